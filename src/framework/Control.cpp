@@ -1,0 +1,171 @@
+#include "framework/Control.h"
+
+#include <QEvent>
+#include <algorithm>
+
+namespace fw {
+
+namespace {
+
+Control* current = nullptr;
+bool moving = false;
+
+// Reports the focus changes Qt makes (clicks, Tab) to the focus manager.
+class FocusWatcher : public QObject {
+ public:
+  explicit FocusWatcher(Control* c) : control_(c) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) FocusManager::QtFocusIn(control_);
+    return false;
+  }
+
+ private:
+  Control* control_;
+};
+
+}  // namespace
+
+Control::Control(const QString& name) : name_(name) {}
+
+Control::~Control() {
+  FocusManager::Forget(this);
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  for (Control* c : children_) c->parent_ = nullptr;
+  if (widget_) {
+    widget_->removeEventFilter(focusWatcher_.get());
+    delete widget_.data();
+  }
+}
+
+void Control::SetWidget(QWidget* widget) {
+  widget_ = widget;
+  focusWatcher_ = std::make_unique<FocusWatcher>(this);
+  widget_->installEventFilter(focusWatcher_.get());
+  widget_->setAttribute(Qt::WA_MacShowFocusRect, false);
+  placeWidget();
+}
+
+void Control::Host(QWidget* host) {
+  host_ = host;
+  placeWidget();
+}
+
+void Control::Parent(Control* parent) {
+  if (parent_ == parent) return;
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  placeWidget();
+}
+
+QWidget* Control::HostWidget() const {
+  if (parent_ && parent_->widget_) return parent_->widget_;
+  return host_;
+}
+
+void Control::placeWidget() {
+  if (!widget_) return;
+  QWidget* host = HostWidget();
+  if (host && widget_->parentWidget() != host) {
+    widget_->setParent(host);
+    widget_->setVisible(visible_);
+  }
+  int x = left_, y = top_;
+  for (Control* p = parent_; p; p = p->parent_) {
+    if (p->widget_ && widget_->parentWidget() == p->widget_) {
+      x -= p->left_;
+      y -= p->top_;
+      break;
+    }
+  }
+  widget_->setGeometry(x, y, std::max(0, width_), std::max(0, height_));
+  for (Control* c : children_) c->placeWidget();
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  placeWidget();
+}
+
+void Control::Visible(bool v) {
+  visible_ = v;
+  if (widget_) widget_->setVisible(v);
+}
+
+void Control::Enabled(bool v) {
+  enabled_ = v;
+  if (widget_) widget_->setEnabled(v);
+}
+
+void Control::SetFocus() { FocusManager::SetFocus(this); }
+bool Control::HasFocus() const { return FocusManager::Current() == this; }
+
+void Control::Refresh() {
+  if (widget_) widget_->update();
+}
+
+void Control::Open() {
+  if (opened_) return;
+  opened_ = true;
+  Event_Open();
+}
+
+void Control::Close() {
+  if (closed_) return;
+  closed_ = true;
+  if (HasFocus()) FocusManager::SetFocus(nullptr);
+  Event_Close();
+}
+
+void Control::Event_Open() {
+  if (onOpen) onOpen();
+}
+void Control::Event_Close() {
+  if (onClose) onClose();
+}
+void Control::Event_GotFocus() {
+  if (onGotFocus) onGotFocus();
+}
+void Control::Event_LostFocus() {
+  if (onLostFocus) onLostFocus();
+}
+
+// ---- FocusManager
+
+Control* FocusManager::Current() { return current; }
+
+void FocusManager::SetFocus(Control* control) {
+  if (control == current) {
+    if (control && control->FocusWidget()) control->FocusWidget()->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  Control* old = current;
+  current = control;
+  moving = true;
+  if (old) old->Event_LostFocus();
+  moving = false;
+  // A lost-focus step may itself have moved the focus on; that move wins.
+  if (current != control) return;
+  if (control && control->FocusWidget()) control->FocusWidget()->setFocus(Qt::OtherFocusReason);
+  if (control) control->Event_GotFocus();
+}
+
+void FocusManager::Forget(Control* control) {
+  if (current == control) current = nullptr;
+}
+
+void FocusManager::QtFocusIn(Control* control) {
+  if (moving || control == current) return;
+  SetFocus(control);
+}
+
+}  // namespace fw

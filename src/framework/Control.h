@@ -1,0 +1,107 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/Object.h"
+
+namespace fw {
+
+// The base of every control: a Qt widget plus the framework's view of it.
+// Positions are window coordinates, also for a control nested in another;
+// focus changes go through the FocusManager and are synchronous.
+class Control : public Object {
+ public:
+  explicit Control(const QString& name = {});
+  ~Control() override;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  QString Name() const { return name_; }
+  void Name(const QString& name) { name_ = name; }
+
+  // The widget that hosts a top-level control (a window's content or, in
+  // tests, a plain widget); window coordinates are measured from its
+  // top-left corner.
+  void Host(QWidget* host);
+  // The control this one lies inside; its widget hosts ours.
+  Control* Parent() const { return parent_; }
+  void Parent(Control* parent);
+  QWidget* Widget() const { return widget_; }
+  QWidget* HostWidget() const;
+
+  int Left() const { return left_; }
+  void Left(int v) { SetBounds(v, top_, width_, height_); }
+  int Top() const { return top_; }
+  void Top(int v) { SetBounds(left_, v, width_, height_); }
+  int Width() const { return width_; }
+  void Width(int v) { SetBounds(left_, top_, v, height_); }
+  int Height() const { return height_; }
+  void Height(int v) { SetBounds(left_, top_, width_, v); }
+  virtual void SetBounds(int left, int top, int width, int height);
+
+  bool Visible() const { return visible_; }
+  virtual void Visible(bool v);
+  bool Enabled() const { return enabled_; }
+  virtual void Enabled(bool v);
+
+  // Gives this control the keyboard focus; the control that had it runs its
+  // lost-focus steps before this returns.
+  void SetFocus();
+  bool HasFocus() const;
+  // Asks for the whole control to be repainted.
+  virtual void Refresh();
+
+  // Raised once each by the window (or a test) in the described order.
+  void Open();
+  void Close();
+  bool IsOpen() const { return opened_ && !closed_; }
+
+  std::function<void()> onOpen;
+  std::function<void()> onClose;
+  std::function<void()> onGotFocus;
+  std::function<void()> onLostFocus;
+
+ protected:
+  // Subclasses make their widget in their constructor and hand it over.
+  void SetWidget(QWidget* widget);
+  virtual void Event_Open();
+  virtual void Event_Close();
+  virtual void Event_GotFocus();
+  virtual void Event_LostFocus();
+  // The Qt widget that takes the keyboard focus for this control.
+  virtual QWidget* FocusWidget() const { return widget_; }
+
+ private:
+  friend class FocusManager;
+  void placeWidget();
+  QString name_;
+  QPointer<QWidget> widget_;
+  QPointer<QWidget> host_;
+  Control* parent_ = nullptr;
+  std::vector<Control*> children_;
+  std::unique_ptr<QObject> focusWatcher_;
+  int left_ = 0, top_ = 0, width_ = 100, height_ = 22;
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool opened_ = false;
+  bool closed_ = false;
+};
+
+// Keeps the one control that has the focus. Moving the focus runs the old
+// control's lost-focus steps, then the new one's got-focus steps, before it
+// returns, whether or not its window is active; Qt's later focus events for
+// the same change are ignored.
+class FocusManager {
+ public:
+  static Control* Current();
+  static void SetFocus(Control* control);  // null: no control has the focus
+  static void Forget(Control* control);    // a control going away
+  // A Qt focus-in the user caused (a click, Tab).
+  static void QtFocusIn(Control* control);
+};
+
+}  // namespace fw

@@ -1,0 +1,321 @@
+#include "framework/Graphics.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+#include "framework/Picture.h"
+
+namespace fw {
+
+double EffectiveTextSize(const DrawState& s) {
+  const double size = s.textSize > 0 ? s.textSize : kDefaultTextSize;
+  switch (s.textUnit) {
+    case TextUnit::Inch: return size * 72.0;
+    case TextUnit::Millimeter: return size * 72.0 / 25.4;
+    default: return size;
+  }
+}
+
+static QFont makeFont(const DrawState& s, const QPaintDevice* device) {
+  QFont f;
+  if (s.textFont != QLatin1String("System") && s.textFont != QLatin1String("SmallSystem") &&
+      !s.textFont.isEmpty())
+    f.setFamily(s.textFont);
+  // A text size is in the surface's own units (pixels on screen).
+  const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72.0;
+  f.setPointSizeF(std::max(0.5, EffectiveTextSize(s) * 72.0 / dpi));
+  f.setBold(s.bold);
+  f.setItalic(s.italic);
+  f.setUnderline(s.underline);
+  return f;
+}
+
+static QColor makeColor(const DrawState& s) {
+  QColor c(Red(s.foreColor), Green(s.foreColor), Blue(s.foreColor));
+  c.setAlphaF(std::clamp(1.0 - s.transparency / 100.0, 0.0, 1.0));
+  return c;
+}
+
+// ---- PainterSurface
+
+PainterSurface::PainterSurface(QPainter* painter) : painter_(painter) {}
+PainterSurface::PainterSurface(QPaintDevice* device) : device_(device) {}
+
+QPaintDevice* PainterSurface::metricsDevice() const {
+  return painter_ ? painter_->device() : device_;
+}
+
+template <class F>
+void PainterSurface::paint(const DrawState& s, const QRect& clip, const QPointF& origin, F&& f) {
+  if (clip.isEmpty()) return;
+  QPainter own;
+  QPainter* p = painter_;
+  if (!p) {
+    if (!own.begin(device_)) return;
+    p = &own;
+  }
+  p->save();
+  p->setClipRect(clip, Qt::IntersectClip);
+  p->translate(origin);
+  p->setRenderHint(QPainter::Antialiasing, false);
+  p->setPen(Qt::NoPen);
+  p->setBrush(Qt::NoBrush);
+  f(*p, makeColor(s));
+  p->restore();
+}
+
+double PainterSurface::StringWidth(const DrawState& s, const QString& text) {
+  return QFontMetricsF(makeFont(s, metricsDevice()), metricsDevice()).horizontalAdvance(text);
+}
+int PainterSurface::TextHeight(const DrawState& s) {
+  return int(std::ceil(QFontMetricsF(makeFont(s, metricsDevice()), metricsDevice()).height()));
+}
+int PainterSurface::TextAscent(const DrawState& s) {
+  return int(std::ceil(QFontMetricsF(makeFont(s, metricsDevice()), metricsDevice()).ascent()));
+}
+
+void PainterSurface::DrawText(const DrawState& s, const QRect& clip, const QPointF& origin,
+                              const QString& text, double x, double y) {
+  paint(s, clip, origin, [&](QPainter& p, const QColor& c) {
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(makeFont(s, p.device()));
+    p.setPen(c);
+    p.drawText(QPointF(x, y), text);
+  });
+}
+
+void PainterSurface::DrawLine(const DrawState& s, const QRect& clip, const QPointF& origin, int x1,
+                              int y1, int x2, int y2) {
+  paint(s, clip, origin, [&](QPainter& p, const QColor& c) {
+    const int pw = std::max(1, s.penWidth), ph = std::max(1, s.penHeight);
+    if (x1 == x2 || y1 == y2) {  // both end points included
+      p.fillRect(QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + pw,
+                       std::abs(y2 - y1) + ph),
+                 c);
+      return;
+    }
+    QPen pen(c, std::max(pw, ph), Qt::SolidLine, Qt::SquareCap);
+    p.setPen(pen);
+    p.drawLine(x1, y1, x2, y2);
+  });
+}
+
+void PainterSurface::FillRect(const DrawState& s, const QRect& clip, const QPointF& origin, int x,
+                              int y, int w, int h) {
+  paint(s, clip, origin, [&](QPainter& p, const QColor& c) { p.fillRect(QRect(x, y, w, h), c); });
+}
+
+void PainterSurface::DrawRect(const DrawState& s, const QRect& clip, const QPointF& origin, int x,
+                              int y, int w, int h) {
+  paint(s, clip, origin, [&](QPainter& p, const QColor& c) {
+    const int pw = std::max(1, s.penWidth), ph = std::max(1, s.penHeight);
+    p.fillRect(QRect(x, y, w, ph), c);
+    p.fillRect(QRect(x, y + h - ph, w, ph), c);
+    p.fillRect(QRect(x, y, pw, h), c);
+    p.fillRect(QRect(x + w - pw, y, pw, h), c);
+  });
+}
+
+void PainterSurface::FillOval(const DrawState& s, const QRect& clip, const QPointF& origin, int x,
+                              int y, int w, int h) {
+  paint(s, clip, origin, [&](QPainter& p, const QColor& c) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(c);
+    p.drawEllipse(QRectF(x, y, w, h));
+  });
+}
+
+void PainterSurface::DrawOval(const DrawState& s, const QRect& clip, const QPointF& origin, int x,
+                              int y, int w, int h) {
+  paint(s, clip, origin, [&](QPainter& p, const QColor& c) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double pw = std::max(1, s.penWidth);
+    p.setPen(QPen(c, pw));
+    p.drawEllipse(QRectF(x + pw / 2, y + pw / 2, w - pw, h - pw));
+  });
+}
+
+void PainterSurface::DrawPicture(const DrawState& s, const QRect& clip, const QPointF& origin,
+                                 const Picture& pic, int x, int y, int w, int h) {
+  paint(s, clip, origin, [&](QPainter& p, const QColor&) {
+    p.setOpacity(std::clamp(1.0 - s.transparency / 100.0, 0.0, 1.0));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRect(x, y, w, h), pic.Image());
+  });
+}
+
+// ---- RecordingSurface
+
+double RecordingSurface::StringWidth(const DrawState& s, const QString& text) {
+  return text.size() * EffectiveTextSize(s) * 0.6;
+}
+int RecordingSurface::TextHeight(const DrawState& s) {
+  return int(std::lround(EffectiveTextSize(s) * 1.2));
+}
+int RecordingSurface::TextAscent(const DrawState& s) {
+  return int(std::lround(EffectiveTextSize(s) * 0.9));
+}
+
+void RecordingSurface::log(DrawOp::Kind kind, const DrawState& s, const QRect& clip,
+                           const QPointF& origin, double x, double y, double w, double h,
+                           const QString& text) {
+  DrawOp op;
+  op.kind = kind;
+  op.text = text;
+  op.x = x;
+  op.y = y;
+  op.w = w;
+  op.h = h;
+  op.originX = origin.x();
+  op.originY = origin.y();
+  op.clip = clip;
+  op.state = s;
+  ops_.push_back(op);
+}
+
+void RecordingSurface::DrawText(const DrawState& s, const QRect& clip, const QPointF& origin,
+                                const QString& text, double x, double y) {
+  log(DrawOp::String, s, clip, origin, x, y, StringWidth(s, text), TextHeight(s), text);
+}
+void RecordingSurface::DrawLine(const DrawState& s, const QRect& clip, const QPointF& origin,
+                                int x1, int y1, int x2, int y2) {
+  log(DrawOp::Line, s, clip, origin, x1, y1, x2, y2);
+}
+void RecordingSurface::FillRect(const DrawState& s, const QRect& clip, const QPointF& origin, int x,
+                                int y, int w, int h) {
+  log(DrawOp::FillRect, s, clip, origin, x, y, w, h);
+}
+void RecordingSurface::DrawRect(const DrawState& s, const QRect& clip, const QPointF& origin, int x,
+                                int y, int w, int h) {
+  log(DrawOp::Rect, s, clip, origin, x, y, w, h);
+}
+void RecordingSurface::FillOval(const DrawState& s, const QRect& clip, const QPointF& origin, int x,
+                                int y, int w, int h) {
+  log(DrawOp::FillOval, s, clip, origin, x, y, w, h);
+}
+void RecordingSurface::DrawOval(const DrawState& s, const QRect& clip, const QPointF& origin, int x,
+                                int y, int w, int h) {
+  log(DrawOp::Oval, s, clip, origin, x, y, w, h);
+}
+void RecordingSurface::DrawPicture(const DrawState& s, const QRect& clip, const QPointF& origin,
+                                   const Picture&, int x, int y, int w, int h) {
+  log(DrawOp::Picture, s, clip, origin, x, y, w, h);
+}
+
+QVector<DrawOp> RecordingSurface::Ops(DrawOp::Kind kind) const {
+  QVector<DrawOp> out;
+  for (const auto& op : ops_)
+    if (op.kind == kind) out.push_back(op);
+  return out;
+}
+
+QStringList RecordingSurface::Strings() const {
+  QStringList out;
+  for (const auto& op : ops_)
+    if (op.kind == DrawOp::String) out << op.text;
+  return out;
+}
+
+// ---- Graphics
+
+Graphics::Graphics(std::shared_ptr<Surface> surface, int width, int height)
+    : surface_(std::move(surface)), width_(width), height_(height), clip_(0, 0, width, height) {}
+
+int Graphics::TextHeight() const { return surface_->TextHeight(state_); }
+int Graphics::TextAscent() const { return surface_->TextAscent(state_); }
+double Graphics::StringWidth(const QString& text) const {
+  return surface_->StringWidth(state_, text);
+}
+
+QString CondenseText(const Graphics& g, const QString& text, double width) {
+  if (g.StringWidth(text) <= width) return text;
+  const QString ellipsis = QString(QChar(0x2026));
+  for (int n = text.size() - 1; n >= 0; --n) {
+    const QString candidate = text.left(n) + ellipsis;
+    if (g.StringWidth(candidate) <= width) return candidate;
+  }
+  return QString();
+}
+
+void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth,
+                          bool condense) {
+  if (wrapWidth <= 0) {
+    surface_->DrawText(state_, clip_, origin_, text, x, y);
+    return;
+  }
+  if (condense) {
+    const QString fitted = CondenseText(*this, text, wrapWidth);
+    if (!fitted.isEmpty()) surface_->DrawText(state_, clip_, origin_, fitted, x, y);
+    return;
+  }
+  // Wrap at blanks; a word longer than the width stands on a line of its own.
+  const double lineHeight = TextHeight();
+  QString line;
+  double baseline = y;
+  for (const QString& word : text.split(' ')) {
+    const QString candidate = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && StringWidth(candidate) > wrapWidth) {
+      surface_->DrawText(state_, clip_, origin_, line, x, baseline);
+      baseline += lineHeight;
+      line = word;
+    } else {
+      line = candidate;
+    }
+  }
+  if (!line.isEmpty()) surface_->DrawText(state_, clip_, origin_, line, x, baseline);
+}
+
+void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
+  surface_->DrawLine(state_, clip_, origin_, x1, y1, x2, y2);
+}
+void Graphics::FillRect(int x, int y, int w, int h) {
+  surface_->FillRect(state_, clip_, origin_, x, y, w, h);
+}
+void Graphics::DrawRect(int x, int y, int w, int h) {
+  surface_->DrawRect(state_, clip_, origin_, x, y, w, h);
+}
+void Graphics::FillOval(int x, int y, int w, int h) {
+  surface_->FillOval(state_, clip_, origin_, x, y, w, h);
+}
+void Graphics::DrawOval(int x, int y, int w, int h) {
+  surface_->DrawOval(state_, clip_, origin_, x, y, w, h);
+}
+void Graphics::DrawPicture(const Picture& pic, int x, int y) {
+  DrawPicture(pic, x, y, pic.Width(), pic.Height());
+}
+void Graphics::DrawPicture(const Picture& pic, int x, int y, int w, int h) {
+  surface_->DrawPicture(state_, clip_, origin_, pic, x, y, w, h);
+}
+
+Graphics Graphics::Clip(int x, int y, int w, int h) const {
+  Graphics g(*this);
+  g.width_ = w;
+  g.height_ = h;
+  g.origin_ = origin_ + QPointF(x, y);
+  const QRect area(int(std::floor(g.origin_.x())), int(std::floor(g.origin_.y())), std::max(0, w),
+                   std::max(0, h));
+  g.clip_ = clip_.intersected(area);
+  return g;
+}
+
+// ---- Picture
+
+Picture::Picture(int width, int height)
+    : image_(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied) {
+  image_.fill(Qt::transparent);
+}
+Picture::Picture(QImage image) : image_(std::move(image)) {}
+
+std::shared_ptr<Picture> Picture::Load(const QString& name) {
+  QImage img(name.startsWith(':') || name.contains('/') ? name : QStringLiteral(":/pictures/") + name);
+  if (img.isNull()) return nullptr;
+  return std::make_shared<Picture>(std::move(img));
+}
+
+Graphics Picture::Graphics() {
+  return fw::Graphics(std::make_shared<PainterSurface>(&image_), Width(), Height());
+}
+
+}  // namespace fw

@@ -1,0 +1,47 @@
+#include "framework/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace fw {
+
+ScriptedAnswers<int>& MessageBox::Script() {
+  static ScriptedAnswers<int> s;
+  return s;
+}
+QVector<MessageBox::Shown>& MessageBox::Log() {
+  static QVector<Shown> log;
+  return log;
+}
+
+int MessageBox::Show(const QString& text, int style, const QString& title) {
+  Log().push_back({text, style, title});
+  const bool yesNoCancel = (style & 7) == 3;
+  if (Seams::Active()) {
+    if (auto answer = Script().Pop()) return *answer;
+    Seams::Unanswered(QStringLiteral("message box \"%1\" (style %2)").arg(text).arg(style));
+    return yesNoCancel ? Cancel : OK;
+  }
+  QMessageBox box(QApplication::activeWindow());
+  box.setText(text);
+  box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+  if ((style & 0x70) == 48) box.setIcon(QMessageBox::Warning);
+  else if ((style & 0x70) == 64) box.setIcon(QMessageBox::Information);
+  else if ((style & 0x70) == 16) box.setIcon(QMessageBox::Critical);
+  else if ((style & 0x70) == 32) box.setIcon(QMessageBox::Question);
+  if (yesNoCancel) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Yes;
+    case QMessageBox::No: return No;
+    case QMessageBox::Cancel: return Cancel;
+    default: return yesNoCancel ? Cancel : OK;
+  }
+}
+
+}  // namespace fw

@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <QVector>
+
+#include "framework/Seams.h"
+
+namespace fw {
+
+// Modal message boxes. Style 0: plain, OK; 48: caution icon, OK;
+// 67: note icon, Yes, No and Cancel. Returns 1 (OK), 6 (Yes), 7 (No) or
+// 2 (Cancel).
+class MessageBox {
+ public:
+  enum Button { OK = 1, Cancel = 2, Yes = 6, No = 7 };
+  static int Show(const QString& text, int style = 0, const QString& title = {});
+
+  // Test seam: the answers of the next boxes, and a log of what was shown.
+  struct Shown {
+    QString text;
+    int style;
+    QString title;
+  };
+  static ScriptedAnswers<int>& Script();
+  static QVector<Shown>& Log();
+};
+
+// The framework's shorthand for a plain box.
+inline void MsgBox(const QString& text) { MessageBox::Show(text, 0); }
+
+}  // namespace fw

@@ -1,0 +1,64 @@
+#include "framework/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace fw {
+
+namespace {
+QString overridePath;
+QStringList seeds;
+}  // namespace
+
+void ProgramFolder::SetSeedFiles(const QStringList& names) { seeds = names; }
+void ProgramFolder::Override(const QString& path) { overridePath = path; }
+
+QString ProgramFolder::ExecutableFolder() {
+  QDir dir(QCoreApplication::applicationDirPath());
+#ifdef Q_OS_MACOS
+  // Contents/MacOS inside Name.app: the folder that holds the bundle.
+  if (dir.path().endsWith(QLatin1String(".app/Contents/MacOS"))) {
+    dir.cdUp();
+    dir.cdUp();
+    dir.cdUp();
+  }
+#endif
+  return dir.absolutePath();
+}
+
+static bool writable(const QString& folder) {
+  QFile probe(QDir(folder).filePath(QStringLiteral(".quorvin-write-test")));
+  if (!probe.open(QIODevice::WriteOnly)) return false;
+  probe.close();
+  probe.remove();
+  return true;
+}
+
+QString ProgramFolder::Path() {
+  if (!overridePath.isEmpty()) return overridePath;
+  static QString resolved;
+  if (!resolved.isEmpty()) return resolved;
+  const QString exe = ExecutableFolder();
+  if (writable(exe)) {
+    resolved = exe;
+    return resolved;
+  }
+  QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(data);
+  for (const auto& name : seeds) {
+    const QString target = QDir(data).filePath(name);
+    const QString source = QDir(exe).filePath(name);
+    if (!QFileInfo::exists(target) && QFileInfo::exists(source)) QFile::copy(source, target);
+  }
+  resolved = data;
+  return resolved;
+}
+
+QString ProgramFolder::File(const QString& name) {
+  return QDir(Path()).filePath(QFileInfo(name).fileName());
+}
+
+}  // namespace fw

@@ -1,0 +1,76 @@
+#include "framework/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace fw {
+
+TextOutputStream::TextOutputStream(const QString& path) : file_(path) {}
+
+std::unique_ptr<TextOutputStream> TextOutputStream::Create(const QString& path) {
+  std::unique_ptr<TextOutputStream> out(new TextOutputStream(path));
+  if (!out->file_.open(QIODevice::WriteOnly)) return nullptr;
+  return out;
+}
+
+void TextOutputStream::Write(const QString& text) {
+  if (closed_) return;
+  const QByteArray bytes = text.toUtf8();
+  if (file_.write(bytes) != bytes.size()) ok_ = false;
+}
+
+void TextOutputStream::WriteLine(const QString& text) { Write(text + QLatin1Char('\n')); }
+
+bool TextOutputStream::Close() {
+  if (closed_) return ok_;
+  closed_ = true;
+  if (!ok_) {
+    file_.cancelWriting();
+    file_.commit();
+    return false;
+  }
+  ok_ = file_.commit();
+  return ok_;
+}
+
+TextOutputStream::~TextOutputStream() {
+  if (!closed_) {
+    file_.cancelWriting();
+    file_.commit();
+  }
+}
+
+std::unique_ptr<TextInputStream> TextInputStream::Open(const QString& path, qint64 maxBytes) {
+  QFileInfo info(path);
+  if (!info.isFile() || info.size() > maxBytes) return nullptr;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray bytes = f.read(maxBytes + 1);
+  if (bytes.size() > maxBytes) return nullptr;
+  std::unique_ptr<TextInputStream> in(new TextInputStream);
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  in->text_ = decoder(bytes);
+  in->isText_ = !decoder.hasError() && !bytes.contains('\0');
+  if (in->text_.startsWith(QChar(0xFEFF))) in->text_.remove(0, 1);
+  return in;
+}
+
+QString TextInputStream::ReadLine() {
+  const qsizetype start = pos_;
+  while (pos_ < text_.size() && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;
+  const QString line = text_.mid(start, pos_ - start);
+  if (pos_ < text_.size()) {
+    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+  }
+  return line;
+}
+
+QString TextInputStream::ReadAll() {
+  const QString rest = text_.mid(pos_);
+  pos_ = text_.size();
+  return rest;
+}
+
+}  // namespace fw

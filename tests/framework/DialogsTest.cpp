@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <QTemporaryDir>
+
+#include "framework/FileDialogs.h"
+#include "framework/Fonts.h"
+#include "framework/MessageBox.h"
+#include "framework/ProgramFolder.h"
+#include "framework/Seams.h"
+#include "framework/Timer.h"
+
+TEST(MessageBoxSeam, ScriptedBoxesReturnTheirCodesAndAreLogged) {
+  fw::MessageBox::Log().clear();
+  fw::MessageBox::Script().Push(fw::MessageBox::No);
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  EXPECT_EQ(fw::MessageBox::Show("Save?", 67), 7);
+  EXPECT_EQ(fw::MessageBox::Show("Too long", 48), 1);
+  ASSERT_EQ(fw::MessageBox::Log().size(), 2);
+  EXPECT_EQ(fw::MessageBox::Log()[0].text, "Save?");
+  EXPECT_EQ(fw::MessageBox::Log()[0].style, 67);
+  EXPECT_EQ(fw::MessageBox::Log()[1].style, 48);
+}
+
+TEST(MessageBoxSeam, AnUnscriptedBoxFailsTheTestInsteadOfBlocking) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        const int answer = fw::MessageBox::Show("Nobody answers this", 67);
+        EXPECT_EQ(answer, fw::MessageBox::Cancel);
+      },
+      "Unanswered message box \"Nobody answers this\"");
+}
+
+TEST(FileDialogSeam, AnswersFromTheScriptWithTheTypesFilter) {
+  fw::FileDialogs::ShownFilters().clear();
+  fw::FileDialogs::Script().Push("/tmp/a.lbl");
+  fw::FileDialogs::Script().Push("");
+  const QVector<fw::FileType> types{{"Label File", {".lbl"}}};
+  EXPECT_EQ(fw::FileDialogs::GetOpenFile(types), "/tmp/a.lbl");
+  EXPECT_EQ(fw::FileDialogs::GetSaveFile(types), "");  // cancelled
+  EXPECT_EQ(fw::FileDialogs::ShownFilters(),
+            QStringList({"Label File (*.lbl)", "Label File (*.lbl)"}));
+  EXPECT_NONFATAL_FAILURE(fw::FileDialogs::GetOpenFile(types), "Unanswered open dialog");
+  EXPECT_EQ(fw::FileTypeFilter({{"Label File", {".lbl"}}, {"Bay File", {".bay"}}}),
+            "Label File (*.lbl);;Bay File (*.bay)");
+}
+
+TEST(ProgramFolderSeam, FilesByPlainNameLandInTheFolder) {
+  QTemporaryDir dir;
+  fw::ProgramFolder::Override(dir.path());
+  EXPECT_EQ(fw::ProgramFolder::File("user.bay"), dir.filePath("user.bay"));
+  // A name cannot leave the folder.
+  EXPECT_EQ(fw::ProgramFolder::File("../../etc/user.bay"), dir.filePath("user.bay"));
+  fw::ProgramFolder::Override({});
+  EXPECT_FALSE(fw::ProgramFolder::Path().isEmpty());
+}
+
+TEST(TimerSeam, FiringRunsTheActionAndASingleTimerStops) {
+  fw::Timer t;
+  int ticks = 0;
+  t.onAction = [&] { ++ticks; };
+  t.Period(10);
+  t.Mode(fw::Timer::ModeMultiple);
+  t.Fire();
+  t.Fire();
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(t.Mode(), fw::Timer::ModeMultiple);
+  t.Mode(fw::Timer::ModeSingle);
+  t.Fire();
+  EXPECT_EQ(t.Mode(), fw::Timer::ModeOff);
+}
+
+TEST(FontsSeam, TheInstalledListCanBePinned) {
+  fw::Fonts::Override(QStringList({"Arial", "Helvetica"}));
+  EXPECT_EQ(fw::Fonts::Installed(), QStringList({"Arial", "Helvetica"}));
+  fw::Fonts::Override(std::nullopt);
+  EXPECT_FALSE(fw::Fonts::Installed().isEmpty());
+}

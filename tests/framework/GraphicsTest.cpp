@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+
+namespace {
+
+struct Canvas {
+  QImage image{60, 40, QImage::Format_RGB32};
+  fw::Graphics g{std::make_shared<fw::PainterSurface>(&image), 60, 40};
+  Canvas() { image.fill(Qt::white); }
+  bool painted(int x, int y) const { return image.pixel(x, y) != qRgb(255, 255, 255); }
+  // The area holding every painted pixel.
+  QRect paintedArea() const {
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (painted(x, y)) r |= QRect(x, y, 1, 1);
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST(Graphics, ClipWithNegativeOriginStaysInsideItsParent) {
+  Canvas c;
+  fw::Graphics cell = c.g.Clip(10, 10, 12, 8);
+  fw::Graphics block = cell.Clip(-6, -3, 40, 30);  // a block larger than its cell
+  EXPECT_EQ(block.Width(), 40);
+  EXPECT_EQ(block.Height(), 30);
+  block.ForeColor(fw::RGB(255, 0, 0));
+  block.FillRect(0, 0, 40, 30);
+  EXPECT_EQ(c.paintedArea(), QRect(10, 10, 12, 8));
+  EXPECT_EQ(c.image.pixel(10, 10), qRgb(255, 0, 0));
+
+  // The block's origin lies at (-6, -3) of the cell: its (6, 3) is the cell's corner.
+  Canvas d;
+  fw::Graphics b2 = d.g.Clip(10, 10, 12, 8).Clip(-6, -3, 40, 30);
+  b2.FillRect(6, 3, 1, 1);
+  EXPECT_EQ(d.paintedArea(), QRect(10, 10, 1, 1));
+}
+
+TEST(Graphics, LinesIncludeBothEndPoints) {
+  Canvas c;
+  c.g.DrawLine(2, 3, 7, 3);
+  EXPECT_EQ(c.paintedArea(), QRect(2, 3, 6, 1));
+  Canvas d;
+  d.g.DrawLine(5, 9, 5, 2);  // drawn upward
+  EXPECT_EQ(d.paintedArea(), QRect(5, 2, 1, 8));
+  Canvas e;
+  e.g.DrawLine(4, 4, 4, 4);
+  EXPECT_EQ(e.paintedArea(), QRect(4, 4, 1, 1));
+}
+
+TEST(Graphics, CondensedStringNeverDrawsPastWrapWidth) {
+  Canvas c;
+  c.g.TextSize(14);
+  const QString text = "A designation far too long for its cell";
+  ASSERT_GT(c.g.StringWidth(text), 30);
+  c.g.DrawString(text, 5, 25, 30, true);
+  const QRect area = c.paintedArea();
+  ASSERT_TRUE(area.isValid());
+  EXPECT_LE(area.right(), 5 + 30);
+
+  auto rec = std::make_shared<fw::RecordingSurface>();
+  fw::Graphics g(rec, 100, 20);
+  g.TextSize(10);  // 6 pixels a character
+  g.DrawString("abcdefghij", 0, 9, 30, true);
+  g.DrawString("abcde", 0, 9, 30, true);
+  EXPECT_EQ(rec->Strings(), QStringList({QString("abcd") + QChar(0x2026), "abcde"}));
+}
+
+TEST(Graphics, WrapsAtBlanksWithoutCondensing) {
+  auto rec = std::make_shared<fw::RecordingSurface>();
+  fw::Graphics g(rec, 100, 100);
+  g.TextSize(10);
+  g.DrawString("In 1 Out 2 Spare", 3, 9, 40);  // 40 px: six characters a line
+  EXPECT_EQ(rec->Strings(), QStringList({"In 1", "Out 2", "Spare"}));
+  ASSERT_EQ(rec->Ops().size(), 3);
+  EXPECT_EQ(rec->Ops()[1].y, 21);  // one line height (12) further down
+}
+
+TEST(Graphics, RecordingLogsStateAndCoordinates) {
+  auto rec = std::make_shared<fw::RecordingSurface>();
+  fw::Graphics g(rec, 200, 100);
+  g.TextFont("Helvetica");
+  g.TextSize(10);
+  g.Bold(true);
+  g.ForeColor(fw::RGB(41, 171, 226));
+  fw::Graphics cell = g.Clip(50, 20, 30, 18);
+  EXPECT_EQ(cell.ForeColor(), fw::RGB(41, 171, 226));  // a clip starts with its parent's state
+  cell.Bold(false);
+  cell.DrawString("Kick", 2, 13);
+  g.FillRect(1, 2, 3, 4);
+  cell.DrawLine(0, 17, 29, 17);
+
+  ASSERT_EQ(rec->Ops().size(), 3);
+  const fw::DrawOp& s = rec->Ops()[0];
+  EXPECT_EQ(s.kind, fw::DrawOp::String);
+  EXPECT_EQ(s.text, "Kick");
+  EXPECT_EQ(s.x, 2);
+  EXPECT_EQ(s.y, 13);
+  EXPECT_EQ(s.originX, 50);
+  EXPECT_EQ(s.originY, 20);
+  EXPECT_EQ(s.clip, QRect(50, 20, 30, 18));
+  EXPECT_EQ(s.state.foreColor, fw::RGB(41, 171, 226));
+  EXPECT_EQ(s.state.textFont, "Helvetica");
+  EXPECT_EQ(s.state.textSize, 10);
+  EXPECT_FALSE(s.state.bold);
+  EXPECT_TRUE(rec->Ops()[1].state.bold);  // the parent kept its own state
+  EXPECT_EQ(rec->Ops()[1].kind, fw::DrawOp::FillRect);
+  EXPECT_EQ(rec->Ops()[2].kind, fw::DrawOp::Line);
+  EXPECT_EQ(rec->Ops()[2].x2(), 29);
+
+  // Fixed metrics: 0.6, 1.2 and 0.9 of the text size.
+  EXPECT_DOUBLE_EQ(g.StringWidth("abc"), 18);
+  EXPECT_EQ(g.TextHeight(), 12);
+  EXPECT_EQ(g.TextAscent(), 9);
+}
+
+TEST(Graphics, ForeColorReadsBackTheLastColourSet) {
+  auto rec = std::make_shared<fw::RecordingSurface>();
+  fw::Graphics g(rec, 10, 10);
+  EXPECT_EQ(g.ForeColor(), 0u);
+  g.ForeColor(fw::RGB(252, 238, 33));
+  EXPECT_EQ(g.ForeColor(), 0xFCEE21u);
+  EXPECT_EQ(fw::Red(g.ForeColor()), 252);
+  EXPECT_EQ(fw::Green(g.ForeColor()), 238);
+  EXPECT_EQ(fw::Blue(g.ForeColor()), 33);
+}
+
+TEST(Graphics, PicturesCarryTheirOwnSurface) {
+  fw::Picture pic(8, 6);
+  {
+    fw::Graphics g = pic.Graphics();
+    g.ForeColor(fw::RGB(0, 0, 255));
+    g.FillOval(0, 0, 8, 6);
+  }
+  EXPECT_EQ(pic.Image().pixelColor(4, 3), QColor(0, 0, 255));
+  EXPECT_EQ(pic.Image().pixelColor(0, 0).alpha(), 0);
+  Canvas c;
+  c.g.DrawPicture(pic, 20, 10);
+  EXPECT_EQ(c.image.pixel(24, 13), qRgb(0, 0, 255));
+  EXPECT_FALSE(c.painted(20, 10));
+}

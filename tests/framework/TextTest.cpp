@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <Qt>
+
+#include "framework/Keys.h"
+#include "framework/Text.h"
+#include "framework/TextFile.h"
+
+TEST(KeyString, MapsSpecialKeysAndPassesTypedText) {
+  struct Case {
+    int key;
+    const char* typed;
+    int code;  // -1: the typed text itself
+  } cases[] = {
+      {Qt::Key_Home, "", 1},     {Qt::Key_End, "", 4},     {Qt::Key_Backspace, "\b", 8},
+      {Qt::Key_Tab, "\t", 9},    {Qt::Key_Return, "\r", 13}, {Qt::Key_Enter, "\r", 13},
+      {Qt::Key_Escape, "\x1b", 27}, {Qt::Key_Left, "", 28}, {Qt::Key_Right, "", 29},
+      {Qt::Key_Up, "", 30},      {Qt::Key_Down, "", 31},   {Qt::Key_Delete, "\x7f", 127},
+      {Qt::Key_A, "a", -1},      {Qt::Key_5, "5", -1},     {Qt::Key_A, "A", -1},
+  };
+  for (const auto& c : cases) {
+    const QString got = fw::KeyString(c.key, QString::fromUtf8(c.typed));
+    if (c.code < 0)
+      EXPECT_EQ(got, QString::fromUtf8(c.typed));
+    else
+      EXPECT_EQ(got, QString(QChar(c.code))) << "key " << c.key;
+  }
+}
+
+TEST(LineEndings, AllKindsBecomeOne) {
+  EXPECT_EQ(fw::ReplaceLineEndings("a\r\nb\rc\nd", "\n"), "a\nb\nc\nd");
+  EXPECT_EQ(fw::ReplaceLineEndings("a\r\r\nb", "\r"), "a\r\rb");
+  EXPECT_EQ(fw::ReplaceLineEndings("\n\r", "|"), "||");
+  EXPECT_EQ(fw::ReplaceLineEndings("plain", "\n"), "plain");
+}
+
+TEST(TextFiles, WriteAndReadLinesWithAnyLineEnd) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a.txt");
+  auto out = fw::TextOutputStream::Create(path);
+  ASSERT_TRUE(out);
+  out->WriteLine("one");
+  out->Write("tw\xc3\xa9");
+  ASSERT_TRUE(out->Close());
+
+  QFile raw(path);
+  ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+  EXPECT_EQ(raw.readAll(), QByteArray("one\ntw\xc3\xa9"));
+  raw.close();
+
+  QFile mixed(dir.filePath("b.txt"));
+  ASSERT_TRUE(mixed.open(QIODevice::WriteOnly));
+  mixed.write("\xEF\xBB\xBFx\r\ny\rz\n\nw");
+  mixed.close();
+  auto in = fw::TextInputStream::Open(mixed.fileName());
+  ASSERT_TRUE(in);
+  QStringList lines;
+  while (!in->EndOfFile()) lines << in->ReadLine();
+  EXPECT_EQ(lines, QStringList({"x", "y", "z", "", "w"}));
+}
+
+TEST(TextFiles, FailedWriteKeepsThePreviousFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("keep.txt");
+  {
+    auto out = fw::TextOutputStream::Create(path);
+    out->WriteLine("old");
+    ASSERT_TRUE(out->Close());
+  }
+  {
+    // Abandoned half way (no Close): nothing replaces the file.
+    auto out = fw::TextOutputStream::Create(path);
+    out->WriteLine("new");
+  }
+  auto in = fw::TextInputStream::Open(path);
+  EXPECT_EQ(in->ReadLine(), "old");
+
+  // A folder that cannot hold the file: refused at creation.
+  EXPECT_EQ(fw::TextOutputStream::Create(dir.filePath("missing/x.txt")), nullptr);
+}
+
+TEST(TextFiles, RefusesWhatIsNotASmallTextFile) {
+  QTemporaryDir dir;
+  EXPECT_EQ(fw::TextInputStream::Open(dir.filePath("none")), nullptr);
+  EXPECT_EQ(fw::TextInputStream::Open(dir.path()), nullptr);
+  QFile big(dir.filePath("big"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  big.write(QByteArray(2000, 'x'));
+  big.close();
+  EXPECT_EQ(fw::TextInputStream::Open(big.fileName(), 1000), nullptr);
+  EXPECT_NE(fw::TextInputStream::Open(big.fileName(), 2000), nullptr);
+  QFile binary(dir.filePath("bin"));
+  ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
+  binary.write(QByteArray("a\0b", 3));
+  binary.close();
+  EXPECT_FALSE(fw::TextInputStream::Open(binary.fileName())->IsText());
+}
