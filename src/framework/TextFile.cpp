@@ -25,6 +25,9 @@ void TextOutputStream::WriteLine(const QString& text) { Write(text + QLatin1Char
 bool TextOutputStream::Close() {
   if (closed_) return ok_;
   closed_ = true;
+  // commit() ignores a failed final flush (a full disk, a size limit) and
+  // would replace the file with a cut-off copy: flush first and check.
+  if (ok_ && !file_.flush()) ok_ = false;
   if (!ok_) {
     file_.cancelWriting();
     file_.commit();
