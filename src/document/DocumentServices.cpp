@@ -1,0 +1,5 @@
+#include "document/DocumentServices.h"
+
+#include "document/UserBayFile.h"
+
+void StartDocumentServices() { UserBayFile::DeclareSeedFile(); }

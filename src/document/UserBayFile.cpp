@@ -1,0 +1,42 @@
+#include "document/UserBayFile.h"
+
+#include <QStringList>
+
+#include "framework/ProgramFolder.h"
+#include "framework/TextFile.h"
+
+QString UserBayFile::Path() { return fw::ProgramFolder::File(FileName); }
+
+void UserBayFile::DeclareSeedFile() { fw::ProgramFolder::SetSeedFiles({FileName}); }
+
+std::optional<QVector<PatchbayDefinition>> UserBayFile::Read(const QString& path) {
+  auto in = fw::TextInputStream::Open(path);
+  if (!in) return std::nullopt;
+  QVector<PatchbayDefinition> rows;
+  while (!in->EndOfFile()) {
+    const QStringList fields = in->ReadLine().split(QLatin1Char(','));
+    PatchbayDefinition row;
+    for (int c = 0; c < PatchbayDefinition::ColumnCount && c < fields.size(); ++c)
+      row.Cell(c, fields[c].trimmed());
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+static QString fieldText(QString cell) {
+  for (QChar& ch : cell)
+    if (ch == QLatin1Char(',') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+      ch = QLatin1Char(' ');
+  return cell;
+}
+
+bool UserBayFile::Write(const QString& path, const QVector<PatchbayDefinition>& rows) {
+  auto out = fw::TextOutputStream::Create(path);
+  if (!out) return false;
+  for (const auto& row : rows) {
+    QStringList fields;
+    for (int c = 0; c < PatchbayDefinition::ColumnCount; ++c) fields << fieldText(row.Cell(c));
+    out->WriteLine(fields.join(QLatin1Char(',')));
+  }
+  return out->Close();
+}

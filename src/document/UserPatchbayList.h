@@ -1,0 +1,34 @@
+#pragma once
+#include <QStringList>
+#include <QVector>
+
+#include "document/PatchbayDefinition.h"
+
+// The user's patchbay definitions while the program runs: what was last
+// loaded from user.bay plus the edits made since. The dialog shows and edits
+// these rows; only Save writes them to the file. Reads outside the list give
+// empty texts and writes outside it are ignored, so a menu entry that
+// outlived its row reads as an empty definition.
+class UserPatchbayList {
+ public:
+  // Replaces the rows with those of user.bay. When the file cannot be read,
+  // shows the caution message, keeps the rows and answers false.
+  bool OpenUserBays();
+  // Writes the rows to user.bay, replacing it, and reloads it. When the file
+  // cannot be written, shows the caution message, leaves the old file and the
+  // rows as they were and answers false.
+  bool SaveUserBays();
+
+  int RowCount() const { return int(rows_.size()); }
+  const QVector<PatchbayDefinition>& Rows() const { return rows_; }
+  PatchbayDefinition Row(int row) const;
+  QString Cell(int row, int column) const;
+  void Cell(int row, int column, const QString& text);
+  void AddRow(const PatchbayDefinition& definition = {});
+  void RemoveRow(int row);
+  // The menu entries: each row's Name, in row order.
+  QStringList Names() const;
+
+ private:
+  QVector<PatchbayDefinition> rows_;
+};

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "document/UserBayFile.h"
+#include "document/UserPatchbayList.h"
+#include "framework/MessageBox.h"
+#include "framework/ProgramFolder.h"
+
+namespace {
+
+const QString kGolden = QStringLiteral(QUORVIN_TEST_DIR "/golden/user.bay");
+const QString kCannotLocate =
+    "Cannot locate user.bay.  Please locate this file and put it inside the Folder where your "
+    "program resides.";
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// The rows of the golden file.
+const QVector<PatchbayDefinition> kRows{
+    {"System Spacing", "7", "7", "48", "10"},
+    {"", "5", "6.65", "48", "8"},  // the Save button adds rows without a name
+    {"Wide 26", "8", "12", "26", "5"},
+    {"", "", "", "", ""},
+};
+
+// A program folder of its own for each test, answered message boxes logged.
+class UserBays : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    fw::ProgramFolder::Override(dir.path());
+    fw::MessageBox::Log().clear();
+  }
+  void TearDown() override { fw::ProgramFolder::Override({}); }
+  QString file() const { return dir.filePath("user.bay"); }
+  QStringList messages() const {
+    QStringList texts;
+    for (const auto& m : fw::MessageBox::Log()) {
+      EXPECT_EQ(m.style, 48);
+      texts << m.text;
+    }
+    return texts;
+  }
+  QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(UserBays, WrittenExactlyAsTheGoldenFileAndReadBack) {
+  ASSERT_TRUE(UserBayFile::Write(file(), kRows));
+  EXPECT_EQ(contents(file()), contents(kGolden));
+  EXPECT_EQ(UserBayFile::Read(kGolden), kRows);
+  EXPECT_EQ(UserBayFile::Path(), file());
+}
+
+TEST_F(UserBays, ReadingTrimsPadsShortLinesAndDropsSurplusFields) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    QVector<PatchbayDefinition> rows;
+  } cases[] = {
+      {"empty file", "", {}},
+      {"blanks around fields", "  Bay A , 7 ,\t7,48 ,10  \n", {{"Bay A", "7", "7", "48", "10"}}},
+      {"short line", "Bay B,5\n", {{"Bay B", "5", "", "", ""}}},
+      {"empty line", "A,1,2,3,4\n\nB,5,6,7,8\n",
+       {{"A", "1", "2", "3", "4"}, {}, {"B", "5", "6", "7", "8"}}},
+      {"long line", "C,1,2,3,4,5,6\n", {{"C", "1", "2", "3", "4"}}},
+      {"empty fields", ",,,,\n", {{}}},
+      {"CR LF and no final line end", "D,1,2,3,4\r\nE,5,6,7,8",
+       {{"D", "1", "2", "3", "4"}, {"E", "5", "6", "7", "8"}}},
+      {"old Mac line ends", "F,1,2,3,4\rG,5,6,7,8\r",
+       {{"F", "1", "2", "3", "4"}, {"G", "5", "6", "7", "8"}}},
+      {"byte-order mark, UTF-8", "\xEF\xBB\xBFK\xC3\xBChl,7,7,48,10\n",
+       {{QString::fromUtf8("K\xC3\xBChl"), "7", "7", "48", "10"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    put(file(), c.bytes);
+    EXPECT_EQ(UserBayFile::Read(file()), c.rows);
+  }
+}
+
+TEST_F(UserBays, AFieldWithACommaOrLineBreakStaysOneField) {
+  const QVector<PatchbayDefinition> rows{{"Neve, old", "7\n", "7", "4\r\n8", "10"}};
+  ASSERT_TRUE(UserBayFile::Write(file(), rows));
+  EXPECT_EQ(contents(file()), "Neve  old,7 ,7,4  8,10\n");
+  EXPECT_EQ(UserBayFile::Read(file()),
+            (QVector<PatchbayDefinition>{{"Neve  old", "7", "7", "4  8", "10"}}));
+}
+
+TEST_F(UserBays, AMissingFileShowsTheMessageAndKeepsTheList) {
+  UserPatchbayList list;
+  list.AddRow({"Kept", "7", "7", "48", "10"});
+  EXPECT_FALSE(UserBayFile::Read(file()).has_value());
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  EXPECT_FALSE(list.OpenUserBays());
+  EXPECT_EQ(messages(), QStringList{kCannotLocate});
+  EXPECT_EQ(list.Names(), QStringList{"Kept"});
+}
+
+TEST_F(UserBays, OpeningReplacesTheRowsAnEmptyFileEmptiesThem) {
+  UserPatchbayList list;
+  list.AddRow({"Old", "7", "7", "48", "10"});
+  QFile::copy(kGolden, file());
+  ASSERT_TRUE(list.OpenUserBays());
+  EXPECT_EQ(list.Rows(), kRows);
+  EXPECT_EQ(list.Names(), QStringList({"System Spacing", "", "Wide 26", ""}));
+  put(file(), "");
+  ASSERT_TRUE(list.OpenUserBays());
+  EXPECT_EQ(list.RowCount(), 0);
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(UserBays, SavingWritesTheRowsAndReloadsThemTrimmed) {
+  UserPatchbayList list;
+  list.AddRow({" System Spacing ", "7", "7", "48", "10"});
+  list.AddRow({"", "5", "6.65", "48", "8"});
+  list.AddRow({"Wide 26", "8", "12", "26", "5"});
+  list.AddRow({"Surplus", "1", "2", "3", "4"});
+  list.AddRow();
+  list.RemoveRow(3);
+  list.RemoveRow(17);  // no such row
+  ASSERT_TRUE(list.SaveUserBays());
+  EXPECT_EQ(contents(file()), " System Spacing ,7,7,48,10\n,5,6.65,48,8\nWide 26,8,12,26,5\n,,,,\n");
+  EXPECT_EQ(list.Rows(), kRows);
+  // A list without rows is an empty file.
+  while (list.RowCount() > 0) list.RemoveRow(0);
+  ASSERT_TRUE(list.SaveUserBays());
+  EXPECT_EQ(contents(file()), QByteArray());
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(UserBays, RowsOutsideTheListReadEmptyAndIgnoreWrites) {
+  UserPatchbayList list;
+  list.AddRow({"Only", "7", "7", "48", "10"});
+  list.Cell(0, 2, "7.5");
+  list.Cell(1, 0, "lost");
+  list.Cell(-1, 0, "lost");
+  EXPECT_EQ(list.Row(0), (PatchbayDefinition{"Only", "7", "7.5", "48", "10"}));
+  EXPECT_EQ(list.Row(1), PatchbayDefinition{});
+  EXPECT_EQ(list.Cell(-1, 0), "");
+  EXPECT_EQ(list.Cell(0, 5), "");
+  EXPECT_EQ(list.RowCount(), 1);
+}
+
+TEST_F(UserBays, AFailedSaveShowsTheMessageAndChangesNothing) {
+  // user.bay is a folder: it cannot be replaced.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("user.bay"));
+  UserPatchbayList list;
+  list.AddRow({"Unsaved", "7", "7", "48", "10"});
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  EXPECT_FALSE(list.SaveUserBays());
+  EXPECT_EQ(messages(), QStringList{kCannotLocate});
+  EXPECT_EQ(list.Names(), QStringList{"Unsaved"});
+  EXPECT_TRUE(QFileInfo(file()).isDir());
+}
+
+TEST_F(UserBays, AWriteThatFailsPartWayKeepsThePreviousFile) {
+  put(file(), "Previous,7,7,48,10\n");
+  // Files may grow to 8 bytes only (root is held to this too).
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 8;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = UserBayFile::Write(file(), kRows);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(contents(file()), "Previous,7,7,48,10\n");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"user.bay"});
+}
