@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "document/LabelGeometry.h"
+#include "framework/MessageBox.h"
 
 namespace {
 
@@ -144,4 +145,20 @@ TEST(LabelGeometry, TheTemporaryLayoutShowsSystemSpacingAndStoresNothing) {
   EXPECT_EQ(w.accepted, (LabelDimensions{"8", "12.2", "24", "0"}));
   ASSERT_EQ(w.applied.size(), 1);
   EXPECT_EQ(w.applied[0].groupSpacingLocation, 24);
+}
+
+TEST(LabelGeometry, MessagesAreCautionBoxesWithoutTitle) {
+  struct BoxedWindow : FakeWindow {
+    void Caution(const QString& text) override { LabelGeometryHost::Caution(text); }
+  } w;
+  w.accepted = {"7", "7", "48", "10"};
+  w.fields = {"7", "8", "48", "10"};
+  fw::MessageBox::Log().clear();
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  LabelGeometry::LabelLayoutTOValueWindow(w);
+  ASSERT_EQ(fw::MessageBox::Log().size(), 1);
+  EXPECT_EQ(fw::MessageBox::Log()[0].text, kTooLong);
+  EXPECT_EQ(fw::MessageBox::Log()[0].style, 48);
+  EXPECT_EQ(fw::MessageBox::Log()[0].title, "");
+  EXPECT_EQ(w.applied.size(), 1);  // the accepted values laid out again
 }
