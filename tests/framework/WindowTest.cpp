@@ -242,3 +242,32 @@ TEST(Window, AWindowReachedThroughItsClassIsMadeOnce) {
   fw::ImplicitInstance<OnlyWindow>::Discard();
   EXPECT_EQ(fw::ImplicitInstance<OnlyWindow>::Existing(), nullptr);
 }
+
+TEST(Window, TabOrderFollowsTabIndexWithinEachContainer) {
+  fw::Window w;
+  w.Visible(false);
+  w.onCreateControls = [&] {
+    auto add = [&](const QString& name, int tabIndex, const QString& parent) {
+      auto* c = w.New<fw::TextField>();
+      w._AddControl(name, c);
+      fw::_SetProperties(*c, fw::DesignRecord().Text("InitialParent", parent).Int("TabIndex", tabIndex));
+    };
+    add("Third", 2, "");
+    add("First", 0, "");
+    w._AddControl("Box", w.New<fw::Rectangle>());
+    fw::_SetProperties(*w._ControlByName("Box"), fw::DesignRecord().Int("TabIndex", 1));
+    add("InBoxSecond", 1, "Box");
+    add("InBoxFirst", 0, "Box");
+  };
+  w.Construct();
+  std::vector<QString> order;
+  QWidget* start = w._ControlByName("First")->Widget();
+  QWidget* f = start;
+  do {
+    for (auto* c : w.Controls())
+      if (c->Widget() == f && (f->focusPolicy() & Qt::TabFocus)) order.push_back(c->Name());
+    f = f->nextInFocusChain();
+  } while (f != start && order.size() < 10);
+  // The rectangle takes no focus; the fields inside it come in its place.
+  EXPECT_EQ(order, (std::vector<QString>{"First", "InBoxFirst", "InBoxSecond", "Third"}));
+}
