@@ -4,10 +4,14 @@
 #include <cstdio>
 
 #include "framework/Keys.h"
+#include "framework/Window.h"
 
 namespace fw {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+// The windows reached through their class go while their widgets still can.
+Application::~Application() { Window::DiscardImplicitWindows(); }
 
 Application* Application::Instance() { return dynamic_cast<Application*>(QCoreApplication::instance()); }
 

@@ -12,6 +12,7 @@ namespace fw {
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
+  ~Application() override;
   static Application* Instance();
 
   bool notify(QObject* receiver, QEvent* event) override;

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "framework/Window.h"
+
 namespace fw {
 
 namespace {
@@ -94,6 +96,61 @@ void Control::SetBounds(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   placeWidget();
+}
+
+void Control::Offset(int dx, int dy) {
+  left_ += dx;
+  top_ += dy;
+  for (Control* c : children_) c->Offset(dx, dy);
+  placeWidget();
+}
+
+void Control::InitialParent(const QString& name) {
+  if (name.isEmpty()) {
+    Parent(nullptr);
+    return;
+  }
+  Control* p = window_ ? window_->_ControlByName(name) : nullptr;
+  if (!p) throw NilObjectException(QStringLiteral("No control named %1 to hold %2").arg(name, name_));
+  Parent(p);
+}
+
+void Control::HelpTag(const QString& v) {
+  helpTag_ = v;
+  if (widget_) widget_->setToolTip(v);
+}
+
+void Control::TabStop(bool v) {
+  tabStop_ = v;
+  if (!widget_) return;
+  QWidget* w = FocusWidget() ? FocusWidget() : widget_.data();
+  const int p = w->focusPolicy();
+  if (!v) w->setFocusPolicy(Qt::FocusPolicy(p & ~Qt::TabFocus));
+  else if (p != Qt::NoFocus) w->setFocusPolicy(Qt::FocusPolicy(p | Qt::TabFocus));
+}
+
+void Control::DeclareProperties(PropertyTable& t) {
+  t.Int("Left", [this](int v) { Left(v); });
+  t.Int("Top", [this](int v) { Top(v); });
+  t.Int("Width", [this](int v) { Width(v); });
+  t.Int("Height", [this](int v) { Height(v); });
+  t.Bool("Visible", [this](bool v) { Visible(v); });
+  t.Bool("Enabled", [this](bool v) { Enabled(v); });
+  t.Text("Name", [this](const QString& v) { Name(v); });
+  t.Int("Index", [this](int v) { Index(v); });
+  t.Text("InitialParent", [this](const QString& v) { InitialParent(v); });
+  t.Text("HelpTag", [this](const QString& v) { HelpTag(v); });
+  t.Int("TabIndex", [this](int v) { TabIndex(v); });
+  t.Bool("TabStop", [this](bool v) { TabStop(v); });
+  t.Bool("LockLeft", [this](bool v) { LockLeft(v); });
+  t.Bool("LockTop", [this](bool v) { LockTop(v); });
+  t.Bool("LockRight", [this](bool v) { LockRight(v); });
+  t.Bool("LockBottom", [this](bool v) { LockBottom(v); });
+  t.Kept("TabPanelIndex", PropertyType::Int32);
+  t.Kept("AutoDeactivate", PropertyType::Boolean);
+  t.Kept("DataField", PropertyType::String);
+  t.Kept("DataSource", PropertyType::String);
+  t.Kept("UseFocusRing", PropertyType::Boolean);
 }
 
 void Control::Visible(bool v) {

@@ -3,17 +3,21 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
+#include "framework/DesignProperties.h"
 #include "framework/Object.h"
 
 namespace fw {
 
+class Window;
+
 // The base of every control: a Qt widget plus the framework's view of it.
 // Positions are window coordinates, also for a control nested in another;
 // focus changes go through the FocusManager and are synchronous.
-class Control : public Object {
+class Control : public Object, public Designable {
  public:
   explicit Control(const QString& name = {});
   ~Control() override;
@@ -32,6 +36,14 @@ class Control : public Object {
   void Parent(Control* parent);
   QWidget* Widget() const { return widget_; }
   QWidget* HostWidget() const;
+  const std::vector<Control*>& Children() const { return children_; }
+  // The window the control belongs to (null for a control made outside one).
+  fw::Window* OwnerWindow() const { return window_; }
+  void OwnerWindow(fw::Window* window) { window_ = window; }
+  // The name of the control this one lies in, "" for the window; setting it
+  // looks the control up in the owner window.
+  QString InitialParent() const { return parent_ ? parent_->Name() : QString(); }
+  void InitialParent(const QString& name);
 
   int Left() const { return left_; }
   void Left(int v) { SetBounds(v, top_, width_, height_); }
@@ -42,6 +54,33 @@ class Control : public Object {
   int Height() const { return height_; }
   void Height(int v) { SetBounds(left_, top_, width_, v); }
   virtual void SetBounds(int left, int top, int width, int height);
+  // Moves the control and everything inside it, which keep their places
+  // relative to each other.
+  void Offset(int dx, int dy);
+
+  // Anchors: which edges of its container the control keeps its distance to
+  // when the container is resized (both edges of an axis: it stretches).
+  bool LockLeft() const { return lockLeft_; }
+  void LockLeft(bool v) { lockLeft_ = v; }
+  bool LockTop() const { return lockTop_; }
+  void LockTop(bool v) { lockTop_ = v; }
+  bool LockRight() const { return lockRight_; }
+  void LockRight(bool v) { lockRight_ = v; }
+  bool LockBottom() const { return lockBottom_; }
+  void LockBottom(bool v) { lockBottom_ = v; }
+
+  // The tooltip.
+  QString HelpTag() const { return helpTag_; }
+  void HelpTag(const QString& v);
+  // Keyboard order among the controls of the same container; the window
+  // applies it once its controls exist.
+  int TabIndex() const { return tabIndex_; }
+  void TabIndex(int v) { tabIndex_ = v; }
+  bool TabStop() const { return tabStop_; }
+  virtual void TabStop(bool v);
+  // The index in a control set; the smallest Int32 for none.
+  int Index() const { return index_; }
+  void Index(int v) { index_ = v; }
 
   bool Visible() const { return visible_; }
   virtual void Visible(bool v);
@@ -74,19 +113,27 @@ class Control : public Object {
   virtual void Event_LostFocus();
   // The Qt widget that takes the keyboard focus for this control.
   virtual QWidget* FocusWidget() const { return widget_; }
+  void DeclareProperties(PropertyTable& table) override;
 
  private:
   friend class FocusManager;
+  friend class Window;
   void placeWidget();
   QString name_;
   QPointer<QWidget> widget_;
   QPointer<QWidget> host_;
   Control* parent_ = nullptr;
+  fw::Window* window_ = nullptr;
   std::vector<Control*> children_;
   std::unique_ptr<QObject> focusWatcher_;
   int left_ = 0, top_ = 0, width_ = 100, height_ = 22;
   bool visible_ = true;
   bool enabled_ = true;
+  bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;
+  QString helpTag_;
+  int tabIndex_ = 0;
+  bool tabStop_ = true;
+  int index_ = std::numeric_limits<int>::min();
   bool opened_ = false;
   bool closed_ = false;
 };

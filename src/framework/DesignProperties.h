@@ -1,0 +1,72 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "framework/DesignRecord.h"
+
+namespace fw {
+
+// The design properties of one object: each name with its declared type and
+// what applying a value does. A later declaration of a name replaces an
+// earlier one, so a subclass can redeclare what its base declared.
+class PropertyTable {
+ public:
+  explicit PropertyTable(QHash<QString, DesignValue>* kept = nullptr) : kept_(kept) {}
+
+  void Bool(const QString& name, std::function<void(bool)> set);
+  void Int(const QString& name, std::function<void(std::int32_t)> set);
+  void Unit(const QString& name, std::function<void(TextUnit)> set);
+  void Rgb(const QString& name, std::function<void(Color)> set);
+  void Single(const QString& name, std::function<void(float)> set);
+  void Double(const QString& name, std::function<void(double)> set);
+  void Text(const QString& name, std::function<void(const QString&)> set);
+  // A property a record may carry that has no effect on this object; its
+  // value is kept so it can be read back.
+  void Kept(const QString& name, PropertyType type);
+
+  std::optional<PropertyType> TypeOf(const QString& name) const;
+  // Applies one value; TypeMismatchException when its type is not the
+  // declared one, UnsupportedOperationException for an unknown name.
+  void Apply(const DesignEntry& entry) const;
+
+ private:
+  struct Slot {
+    PropertyType type;
+    std::function<void(const DesignValue&)> set;
+  };
+  void declare(const QString& name, PropertyType type, std::function<void(const DesignValue&)> set);
+  QHash<QString, Slot> slots_;
+  QHash<QString, DesignValue>* kept_;
+};
+
+// An object that takes design values: a window or a control.
+class Designable {
+ public:
+  virtual ~Designable() = default;
+  // The last value applied to a property that has no effect here.
+  std::optional<DesignValue> KeptValue(const QString& name) const;
+  // The object's properties (built on each call).
+  PropertyTable Properties();
+
+ protected:
+  // Subclasses call their base's declarations first, then add their own.
+  virtual void DeclareProperties(PropertyTable& table) = 0;
+
+ private:
+  QHash<QString, DesignValue> kept_;
+};
+
+// Applies a design record to an object, entry by entry in record order, each
+// by the property's declared type in the object's class. The whole record is
+// read first: a malformed one is refused (see DesignRecord::Decode) and
+// changes nothing.
+void _SetProperties(Designable& object, const QByteArray& record);
+// The same for a record built in code; an entry whose type differs from the
+// property's declared type is refused (TypeMismatchException) before
+// anything is applied.
+void _SetProperties(Designable& object, const DesignRecord& record);
+
+}  // namespace fw

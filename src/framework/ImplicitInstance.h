@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+
+#include "framework/Window.h"
+
+namespace fw {
+
+// The one window of class W reached through its class: made and built on
+// first use, the same window on every later use. The slot is filled before
+// the window is built, so code that reaches the window while it is being
+// built (an Open handler) finds it rather than making a second one.
+template <class W>
+class ImplicitInstance {
+ public:
+  static W& Get() {
+    auto& s = slot();
+    if (s) return *s;
+    static bool registered = false;
+    if (!registered) {
+      registered = true;
+      Window::RegisterImplicit([] { Discard(); });
+    }
+    s = std::make_unique<W>();
+    try {
+      s->Construct();
+    } catch (...) {
+      s.reset();
+      throw;
+    }
+    return *s;
+  }
+  // The window when it has been made, else null; makes nothing.
+  static W* Existing() { return slot().get(); }
+  // Deletes the window; the next Get makes a new one.
+  static void Discard() { slot().reset(); }
+
+ private:
+  static std::unique_ptr<W>& slot() {
+    static std::unique_ptr<W> s;
+    return s;
+  }
+};
+
+}  // namespace fw

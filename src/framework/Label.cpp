@@ -1,0 +1,88 @@
+#include "framework/Label.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace fw {
+
+namespace {
+QLabel* label(const Label* l) { return static_cast<QLabel*>(l->Widget()); }
+}  // namespace
+
+Label::Label(const QString& name) : Control(name) {
+  auto* w = new QLabel;
+  w->setTextFormat(Qt::PlainText);
+  SetWidget(w);
+  apply();
+}
+
+void Label::Text(const QString& v) {
+  text_ = v;
+  apply();
+}
+void Label::TextAlign(int v) {
+  align_ = v;
+  apply();
+}
+void Label::TextColor(Color c) {
+  textColor_ = c;
+  apply();
+}
+void Label::Multiline(bool v) {
+  multiline_ = v;
+  apply();
+}
+void Label::Transparent(bool v) {
+  transparent_ = v;
+  apply();
+}
+void Label::HasBackColor(bool v) {
+  hasBackColor_ = v;
+  apply();
+}
+void Label::BackColor(Color c) {
+  backColor_ = c;
+  apply();
+}
+void Label::Selectable(bool v) {
+  selectable_ = v;
+  apply();
+}
+
+void Label::TextStyleChanged() { label(this)->setFont(StyleFont()); }
+
+void Label::apply() {
+  QLabel* w = label(this);
+  static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+  QString shown = text_;
+  shown.replace(lineEnd, QStringLiteral("\n"));
+  // A single-line label shows its first line.
+  if (!multiline_) shown = shown.section(QLatin1Char('\n'), 0, 0);
+  w->setText(shown);
+  w->setWordWrap(multiline_);
+  Qt::Alignment a = Qt::AlignLeft;
+  if (align_ == AlignCenter) a = Qt::AlignHCenter;
+  if (align_ == AlignRight) a = Qt::AlignRight;
+  w->setAlignment(a | Qt::AlignTop);
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, QColor(Red(textColor_), Green(textColor_), Blue(textColor_)));
+  p.setColor(QPalette::Window, QColor(Red(backColor_), Green(backColor_), Blue(backColor_)));
+  w->setPalette(p);
+  w->setAutoFillBackground(hasBackColor_ && !transparent_);
+  w->setTextInteractionFlags(selectable_ ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+}
+
+void Label::DeclareProperties(PropertyTable& t) {
+  Control::DeclareProperties(t);
+  DeclareTextStyle(t);
+  t.Text("Text", [this](const QString& v) { Text(v); });
+  t.Int("TextAlign", [this](int v) { TextAlign(v); });
+  t.Rgb("TextColor", [this](Color v) { TextColor(v); });
+  t.Bool("Multiline", [this](bool v) { Multiline(v); });
+  t.Bool("Transparent", [this](bool v) { Transparent(v); });
+  t.Bool("HasBackColor", [this](bool v) { HasBackColor(v); });
+  t.Rgb("BackColor", [this](Color v) { BackColor(v); });
+  t.Bool("Selectable", [this](bool v) { Selectable(v); });
+}
+
+}  // namespace fw

@@ -1,0 +1,156 @@
+#include "framework/TextField.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "framework/Keys.h"
+
+namespace fw {
+
+class TextFieldWidget : public QLineEdit {
+ public:
+  explicit TextFieldWidget(TextField* field) : field_(field) {
+    connect(this, &QLineEdit::textEdited, this, [this] {
+      if (!byCode_) field_->Event_TextChange();
+    });
+  }
+  // Code's own edits of the text, which raise no TextChange.
+  template <class F>
+  void byCode(F&& f) {
+    const bool outer = byCode_;
+    byCode_ = true;
+    f();
+    byCode_ = outer;
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    // Tab moves the focus before keyPressEvent would see it.
+    if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && reported(k)) {
+        if (field_->Event_KeyDown(Keys::Tab)) return true;
+      }
+    }
+    return QLineEdit::event(e);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab && reported(e)) {
+      const QString key = KeyString(e->key(), e->text());
+      if (!key.isEmpty() && field_->Event_KeyDown(key)) {
+        e->accept();
+        return;
+      }
+    }
+    QLineEdit::keyPressEvent(e);
+  }
+
+ private:
+  // Keys with the menu shortcut key go to the shortcuts.
+  static bool reported(const QKeyEvent* e) {
+    return !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+  }
+  TextField* field_;
+  bool byCode_ = false;
+};
+
+namespace {
+TextFieldWidget* edit(const TextField* f) { return static_cast<TextFieldWidget*>(f->Widget()); }
+}  // namespace
+
+TextField::TextField(const QString& name) : Control(name) {
+  auto* w = new TextFieldWidget(this);
+  w->setMaxLength(32767);
+  SetWidget(w);
+  applyColors();
+}
+
+QLineEdit* TextField::LineEdit() const { return edit(this); }
+
+QString TextField::Text() const { return edit(this)->text(); }
+void TextField::Text(const QString& v) {
+  edit(this)->byCode([&] { edit(this)->setText(v); });
+}
+
+int TextField::SelStart() const {
+  auto* e = edit(this);
+  return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+}
+void TextField::SelStart(int v) { edit(this)->setCursorPosition(v); }
+int TextField::SelLength() const { return edit(this)->selectionLength(); }
+void TextField::SelLength(int v) {
+  const int start = SelStart();
+  edit(this)->setSelection(start, v);
+}
+QString TextField::SelText() const { return edit(this)->selectedText(); }
+void TextField::SelText(const QString& v) {
+  edit(this)->byCode([&] { edit(this)->insert(v); });
+}
+void TextField::SelectAll() { edit(this)->selectAll(); }
+
+bool TextField::ReadOnly() const { return edit(this)->isReadOnly(); }
+void TextField::ReadOnly(bool v) { edit(this)->setReadOnly(v); }
+
+void TextField::MaximumCharactersAllowed(int v) {
+  limit_ = std::max(0, v);
+  edit(this)->byCode([&] { edit(this)->setMaxLength(limit_ > 0 ? limit_ : 32767); });
+}
+
+void TextField::Alignment(int v) {
+  alignment_ = v;
+  Qt::Alignment a = Qt::AlignLeft;
+  if (v == AlignCenter) a = Qt::AlignHCenter;
+  if (v == AlignRight) a = Qt::AlignRight;
+  edit(this)->setAlignment(a | Qt::AlignVCenter);
+}
+
+void TextField::TextColor(Color c) {
+  textColor_ = c;
+  applyColors();
+}
+void TextField::BackColor(Color c) {
+  backColor_ = c;
+  applyColors();
+}
+void TextField::applyColors() {
+  QPalette p = edit(this)->palette();
+  p.setColor(QPalette::Text, QColor(Red(textColor_), Green(textColor_), Blue(textColor_)));
+  p.setColor(QPalette::Base, QColor(Red(backColor_), Green(backColor_), Blue(backColor_)));
+  edit(this)->setPalette(p);
+}
+
+void TextField::Border(bool v) {
+  border_ = v;
+  edit(this)->setFrame(v);
+}
+bool TextField::Password() const { return edit(this)->echoMode() == QLineEdit::Password; }
+void TextField::Password(bool v) { edit(this)->setEchoMode(v ? QLineEdit::Password : QLineEdit::Normal); }
+QString TextField::CueText() const { return edit(this)->placeholderText(); }
+void TextField::CueText(const QString& v) { edit(this)->setPlaceholderText(v); }
+
+void TextField::TextStyleChanged() { edit(this)->setFont(StyleFont()); }
+
+bool TextField::Event_KeyDown(const QString& key) { return onKeyDown ? onKeyDown(key) : false; }
+void TextField::Event_TextChange() {
+  if (onTextChange) onTextChange();
+}
+
+void TextField::DeclareProperties(PropertyTable& t) {
+  Control::DeclareProperties(t);
+  DeclareTextStyle(t);
+  t.Text("Text", [this](const QString& v) { Text(v); });
+  t.Int("Alignment", [this](int v) { Alignment(v); });
+  t.Int("LimitText", [this](int v) { MaximumCharactersAllowed(v); });
+  t.Bool("ReadOnly", [this](bool v) { ReadOnly(v); });
+  t.Rgb("TextColor", [this](Color v) { TextColor(v); });
+  t.Rgb("BackColor", [this](Color v) { BackColor(v); });
+  t.Bool("Border", [this](bool v) { Border(v); });
+  t.Bool("Password", [this](bool v) { Password(v); });
+  t.Text("CueText", [this](const QString& v) { CueText(v); });
+  t.Kept("AutomaticallyCheckSpelling", PropertyType::Boolean);
+  t.Kept("AcceptTabs", PropertyType::Boolean);
+  t.Kept("Mask", PropertyType::String);
+  t.Kept("Format", PropertyType::String);
+}
+
+}  // namespace fw

@@ -1,0 +1,34 @@
+#include "framework/TextStyle.h"
+
+#include <QApplication>
+
+namespace fw {
+
+QFont TextStyle::StyleFont() const {
+  QFont f = QApplication::font();
+  if (!font_.isEmpty() && font_ != QLatin1String("System") && font_ != QLatin1String("SmallSystem"))
+    f.setFamily(font_);
+  if (size_ > 0) {
+    switch (unit_) {
+      case fw::TextUnit::Pixel: f.setPixelSize(std::max(1, int(size_ + 0.5f))); break;
+      case fw::TextUnit::Inch: f.setPointSizeF(size_ * 72.0); break;
+      case fw::TextUnit::Millimeter: f.setPointSizeF(size_ * 72.0 / 25.4); break;
+      default: f.setPointSizeF(size_); break;
+    }
+  }
+  f.setBold(bold_);
+  f.setItalic(italic_);
+  f.setUnderline(underline_);
+  return f;
+}
+
+void TextStyle::DeclareTextStyle(PropertyTable& t) {
+  t.Text("TextFont", [this](const QString& v) { TextFont(v); });
+  t.Single("TextSize", [this](float v) { TextSize(v); });
+  t.Unit("TextUnit", [this](fw::TextUnit v) { TextUnit(v); });
+  t.Bool("Bold", [this](bool v) { Bold(v); });
+  t.Bool("Italic", [this](bool v) { Italic(v); });
+  t.Bool("Underline", [this](bool v) { Underline(v); });
+}
+
+}  // namespace fw

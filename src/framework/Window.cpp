@@ -1,0 +1,491 @@
+#include "framework/Window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "framework/Control.h"
+#include "framework/Picture.h"
+
+namespace fw {
+
+// Hands the Qt widgets' events to their window.
+class WindowWidgets {
+ public:
+  static bool close(Window* w) { return w->closeRequested(false); }
+  static void hidden(Window* w) { w->hidden(); }
+  static void resized(Window* w, QSize s) { w->contentResized(s.width(), s.height()); }
+  static void paint(Window* w, QWidget* content) { w->paintContent(content); }
+  static bool wheel(Window* w, QWheelEvent* e);
+};
+
+namespace {
+
+class WindowFrame : public QMainWindow {
+ public:
+  explicit WindowFrame(Window* w) : window_(w) {}
+
+ protected:
+  void closeEvent(QCloseEvent* e) override { e->setAccepted(WindowWidgets::close(window_)); }
+  void hideEvent(QHideEvent* e) override {
+    QMainWindow::hideEvent(e);
+    if (!e->spontaneous()) WindowWidgets::hidden(window_);
+  }
+
+ private:
+  Window* window_;
+};
+
+class WindowContent : public QWidget {
+ public:
+  explicit WindowContent(Window* w) : window_(w) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { WindowWidgets::paint(window_, this); }
+  void resizeEvent(QResizeEvent* e) override { WindowWidgets::resized(window_, e->size()); }
+  void wheelEvent(QWheelEvent* e) override { e->setAccepted(WindowWidgets::wheel(window_, e)); }
+
+ private:
+  Window* window_;
+};
+
+// Wheel steps in the framework's sense: positive scrolls down or right.
+int steps(int angle) {
+  if (angle == 0) return 0;
+  const int s = -angle / 120;
+  return s != 0 ? s : (angle > 0 ? -1 : 1);
+}
+
+std::vector<std::function<void()>>& implicitWindows() {
+  static std::vector<std::function<void()>> discards;
+  return discards;
+}
+
+}  // namespace
+
+bool WindowWidgets::wheel(Window* w, QWheelEvent* e) {
+  const QPoint p = e->position().toPoint();
+  return w->Event_MouseWheel(p.x(), p.y(), steps(e->angleDelta().x()), steps(e->angleDelta().y()));
+}
+
+Window::Window() {
+  topWidget_ = new WindowFrame(this);
+  content_ = new WindowContent(this);
+  topWidget_->setCentralWidget(content_);
+  applyFlags();
+  applyLimits();
+  placeTopWidget();
+}
+
+Window::~Window() {
+  if (modalLoop_) modalLoop_->quit();
+  registered_.clear();
+  while (!owned_.empty()) owned_.pop_back();  // later controls first: children before parents
+  delete topWidget_.data();
+}
+
+void Window::Construct() {
+  if (constructed_ || constructing_) return;
+  constructing_ = true;
+  Layout();
+  CreateControls();
+  applyTabOrder();
+  constructing_ = false;
+  constructed_ = true;
+  std::vector<Control*> all;
+  for (const auto& c : owned_) all.push_back(c.get());
+  for (Control* c : registered_)
+    if (std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
+  for (Control* c : all) c->Open();
+  Event_Open();
+  if (visible_ && !closed_) Visible(true);
+}
+
+// ---- Controls
+
+void Window::adopt(std::unique_ptr<Control> control) {
+  control->OwnerWindow(this);
+  control->Host(content_);
+  owned_.push_back(std::move(control));
+}
+
+void Window::_AddControl(const QString& name, Control* control) {
+  if (!control) throw NilObjectException(QStringLiteral("No control to register as ") + name);
+  if (_ControlByName(name))
+    throw RuntimeException(QStringLiteral("A control named %1 is already registered").arg(name));
+  control->Name(name);
+  if (!control->OwnerWindow()) {
+    control->OwnerWindow(this);
+    if (!control->Parent()) control->Host(content_);
+  }
+  registered_.push_back(control);
+}
+
+Control* Window::_ControlByName(const QString& name) const {
+  for (Control* c : registered_)
+    if (c->Name() == name) return c;
+  return nullptr;
+}
+
+// Keyboard order: the controls of a container by TabIndex (creation order
+// among equals), each followed by the controls inside it.
+void Window::applyTabOrder() {
+  std::vector<Control*> all;
+  for (const auto& c : owned_) all.push_back(c.get());
+  for (Control* c : registered_)
+    if (std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
+  std::vector<QWidget*> order;
+  std::function<void(Control*)> visit = [&](Control* container) {
+    std::vector<Control*> kids;
+    for (Control* c : all)
+      if (c->Parent() == container) kids.push_back(c);
+    std::stable_sort(kids.begin(), kids.end(),
+                     [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    for (Control* c : kids) {
+      QWidget* f = c->FocusWidget();
+      if (f && (f->focusPolicy() & Qt::TabFocus)) order.push_back(f);
+      visit(c);
+    }
+  };
+  visit(nullptr);
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// A container grew by dw x dh: each control inside it keeps its distance to
+// the edges it is locked to, stretching when locked to both of an axis, and
+// takes what lies inside it along.
+void Window::anchor(Control* container, int dw, int dh) {
+  if (dw == 0 && dh == 0) return;
+  std::vector<Control*> kids;
+  if (container) {
+    kids = container->Children();
+  } else {
+    for (const auto& c : owned_)
+      if (!c->Parent()) kids.push_back(c.get());
+    for (Control* c : registered_)
+      if (!c->Parent() && std::find(kids.begin(), kids.end(), c) == kids.end()) kids.push_back(c);
+  }
+  for (Control* c : kids) {
+    int mx = 0, my = 0, gw = 0, gh = 0;
+    if (c->LockRight()) (c->LockLeft() ? gw : mx) = dw;
+    if (c->LockBottom()) (c->LockTop() ? gh : my) = dh;
+    if (mx || my) c->Offset(mx, my);
+    if (gw || gh) {
+      c->SetBounds(c->Left(), c->Top(), c->Width() + gw, c->Height() + gh);
+      anchor(c, gw, gh);
+    }
+  }
+}
+
+// ---- Properties
+
+QString Window::Title() const { return topWidget_->windowTitle(); }
+void Window::Title(const QString& title) { topWidget_->setWindowTitle(title); }
+
+void Window::SetBounds(int left, int top, int width, int height) {
+  if (left != left_ || top != top_) placedByCode_ = true;
+  left_ = left;
+  top_ = top;
+  const int w = std::clamp(width, minWidth_, std::max(minWidth_, maxWidth_));
+  const int h = std::clamp(height, minHeight_, std::max(minHeight_, maxHeight_));
+  contentResized(w, h);
+  if (!resizeable_) applyLimits();
+  placeTopWidget();
+}
+
+void Window::contentResized(int w, int h) {
+  if (w == width_ && h == height_) return;
+  const int dw = w - width_, dh = h - height_;
+  width_ = w;
+  height_ = h;
+  if (!constructed_) return;
+  anchor(nullptr, dw, dh);
+  Event_Resized();
+}
+
+void Window::MinWidth(int v) {
+  minWidth_ = v;
+  applyLimits();
+  SetBounds(left_, top_, width_, height_);
+}
+void Window::MinHeight(int v) {
+  minHeight_ = v;
+  applyLimits();
+  SetBounds(left_, top_, width_, height_);
+}
+void Window::MaxWidth(int v) {
+  maxWidth_ = v;
+  applyLimits();
+  SetBounds(left_, top_, width_, height_);
+}
+void Window::MaxHeight(int v) {
+  maxHeight_ = v;
+  applyLimits();
+  SetBounds(left_, top_, width_, height_);
+}
+
+void Window::applyLimits() {
+  if (!resizeable_) {
+    content_->setFixedSize(width_, height_);
+    return;
+  }
+  content_->setMinimumSize(minWidth_, minHeight_);
+  content_->setMaximumSize(std::max(minWidth_, maxWidth_), std::max(minHeight_, maxHeight_));
+}
+
+int Window::extraHeight() const {
+  QWidget* bar = topWidget_->menuWidget();
+  return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+}
+
+void Window::placeTopWidget() {
+  topWidget_->setGeometry(left_, top_, width_, height_ + extraHeight());
+}
+
+void Window::centreOnScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect a = screen->availableGeometry();
+  left_ = a.x() + (a.width() - width_) / 2;
+  top_ = a.y() + (a.height() - height_) / 2;
+  placeTopWidget();
+}
+
+void Window::Frame(int frame) {
+  frame_ = frame;
+  applyFlags();
+}
+void Window::Resizeable(bool v) {
+  resizeable_ = v;
+  applyLimits();
+}
+void Window::CloseButton(bool v) {
+  closeButton_ = v;
+  applyFlags();
+}
+void Window::MinimizeButton(bool v) {
+  minimizeButton_ = v;
+  applyFlags();
+}
+void Window::MaximizeButton(bool v) {
+  maximizeButton_ = v;
+  applyFlags();
+}
+
+void Window::applyFlags() {
+  Qt::WindowFlags f;
+  bool titled = true;
+  switch (frame_) {
+    case FrameMovableModal:
+    case FrameModalDialog:
+    case FrameSheet: f = Qt::Dialog; break;
+    case FrameFloating:
+    case FrameGlobalFloating: f = Qt::Tool; break;
+    case FramePlainBox:
+    case FrameShadowedBox:
+    case FrameRounded:
+      f = Qt::Window | Qt::FramelessWindowHint;
+      titled = false;
+      break;
+    default: f = Qt::Window; break;
+  }
+  if (titled) {
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (closeButton_) f |= Qt::WindowCloseButtonHint;
+    if (minimizeButton_ && frame_ == FrameDocument) f |= Qt::WindowMinimizeButtonHint;
+    if (maximizeButton_ && frame_ == FrameDocument) f |= Qt::WindowMaximizeButtonHint;
+  }
+  if (topWidget_->windowFlags() == f) return;
+  const bool shown = topWidget_->isVisible();
+  topWidget_->setWindowFlags(f);
+  if (shown) topWidget_->show();
+}
+
+void Window::HasBackColor(bool v) {
+  hasBackColor_ = v;
+  content_->update();
+}
+void Window::BackColor(Color c) {
+  backColor_ = c;
+  content_->update();
+}
+void Window::Backdrop(std::shared_ptr<Picture> picture) {
+  backdrop_ = std::move(picture);
+  content_->update();
+}
+
+void Window::paintContent(QWidget* content) {
+  QPainter p(content);
+  if (hasBackColor_) p.fillRect(content->rect(), QColor(Red(backColor_), Green(backColor_), Blue(backColor_)));
+  if (backdrop_) p.drawImage(0, 0, backdrop_->Image());
+}
+
+// ---- Showing and closing
+
+void Window::Visible(bool v) {
+  visible_ = v;
+  if (constructing_) return;  // shown once built
+  if (!constructed_) {
+    if (v) Construct();
+    return;
+  }
+  if (!v) {
+    topWidget_->hide();
+    return;
+  }
+  if (closed_) return;
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    if (placement_ != 0 && !placedByCode_) centreOnScreen();
+  }
+  topWidget_->show();
+  topWidget_->raise();
+}
+
+void Window::hidden() {
+  visible_ = false;
+  if (modalLoop_) modalLoop_->quit();
+}
+
+ScriptedAnswers<std::function<void(Window&)>>& Window::ModalScript() {
+  static ScriptedAnswers<std::function<void(Window&)>> script;
+  return script;
+}
+
+void Window::ShowModal() {
+  if (closed_) return;
+  if (!constructed_) {
+    const bool v = visible_;
+    visible_ = false;  // built hidden, shown modally below
+    Construct();
+    visible_ = v;
+  }
+  if (topWidget_->isVisible()) topWidget_->hide();
+  topWidget_->setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  QEventLoop* outer = modalLoop_;
+  modalLoop_ = &loop;
+  QTimer watchdog;
+  if (Seams::Active()) {
+    if (auto step = ModalScript().Pop())
+      QTimer::singleShot(0, &loop, [this, s = *step] { s(*this); });
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [this] {
+      Seams::Unanswered(QStringLiteral("modal window \"%1\"").arg(Title()));
+      Hide();
+    });
+    watchdog.start(5000);
+  }
+  Visible(true);
+  if (topWidget_->isVisible()) loop.exec();
+  modalLoop_ = outer;
+  if (!topWidget_->isVisible()) topWidget_->setWindowModality(Qt::NonModal);
+}
+
+void Window::Maximize() {
+  topWidget_->setWindowState((topWidget_->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+  if (visible_ && constructed_) topWidget_->showMaximized();
+}
+
+void Window::Minimize() {
+  topWidget_->setWindowState(topWidget_->windowState() | Qt::WindowMinimized);
+}
+
+void Window::Restore() {
+  topWidget_->setWindowState(topWidget_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+bool Window::closeRequested(bool appQuitting) {
+  if (closed_) return true;
+  if (closing_) return false;
+  closing_ = true;
+  bool refused = false;
+  try {
+    refused = Event_CancelClose(appQuitting);
+  } catch (...) {
+    closing_ = false;
+    throw;
+  }
+  closing_ = false;
+  if (refused) return false;
+  closed_ = true;
+  for (const auto& c : owned_) c->Close();
+  Event_Close();
+  return true;
+}
+
+bool Window::Close() {
+  if (!closeRequested(false)) return false;
+  visible_ = false;
+  topWidget_->hide();
+  return true;
+}
+
+// ---- Events
+
+void Window::Layout() {
+  if (onLayout) onLayout();
+}
+void Window::CreateControls() {
+  if (onCreateControls) onCreateControls();
+}
+void Window::Event_Open() {
+  if (onOpen) onOpen();
+}
+void Window::Event_Close() {
+  if (onClose) onClose();
+}
+bool Window::Event_CancelClose(bool appQuitting) {
+  return onCancelClose ? onCancelClose(appQuitting) : false;
+}
+void Window::Event_Resized() {
+  if (onResized) onResized();
+}
+bool Window::Event_MouseWheel(int x, int y, int deltaX, int deltaY) {
+  return onMouseWheel ? onMouseWheel(x, y, deltaX, deltaY) : false;
+}
+
+void Window::DeclareProperties(PropertyTable& t) {
+  t.Int("Left", [this](int v) { Left(v); });
+  t.Int("Top", [this](int v) { Top(v); });
+  t.Int("Width", [this](int v) { Width(v); });
+  t.Int("Height", [this](int v) { Height(v); });
+  t.Int("MinWidth", [this](int v) { MinWidth(v); });
+  t.Int("MinHeight", [this](int v) { MinHeight(v); });
+  t.Int("MaxWidth", [this](int v) { MaxWidth(v); });
+  t.Int("MaxHeight", [this](int v) { MaxHeight(v); });
+  t.Int("Frame", [this](int v) { Frame(v); });
+  t.Text("Title", [this](const QString& v) { Title(v); });
+  t.Bool("CloseButton", [this](bool v) { CloseButton(v); });
+  t.Bool("Resizeable", [this](bool v) { Resizeable(v); });
+  t.Bool("MaximizeButton", [this](bool v) { MaximizeButton(v); });
+  t.Bool("MinimizeButton", [this](bool v) { MinimizeButton(v); });
+  t.Int("Placement", [this](int v) { Placement(v); });
+  t.Bool("Visible", [this](bool v) { Visible(v); });
+  t.Bool("HasBackColor", [this](bool v) { HasBackColor(v); });
+  t.Rgb("BackColor", [this](Color v) { BackColor(v); });
+  t.Kept("FullScreenButton", PropertyType::Boolean);
+  t.Kept("Composite", PropertyType::Boolean);
+  t.Kept("MacProcID", PropertyType::Int32);
+  t.Kept("LiveResize", PropertyType::Boolean);
+  t.Kept("FullScreen", PropertyType::Boolean);
+  t.Kept("MenuBarVisible", PropertyType::Boolean);
+}
+
+// ---- Implicit instances
+
+void Window::RegisterImplicit(std::function<void()> discard) {
+  implicitWindows().push_back(std::move(discard));
+}
+
+void Window::DiscardImplicitWindows() {
+  for (auto& discard : implicitWindows()) discard();
+}
+
+}  // namespace fw

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+
+#include "framework/BevelButton.h"
+#include "framework/Canvas.h"
+#include "framework/Errors.h"
+#include "framework/Graphics.h"
+#include "framework/Keys.h"
+#include "framework/Label.h"
+#include "framework/Picture.h"
+#include "framework/PopupMenu.h"
+#include "framework/Rectangle.h"
+#include "framework/ScrollBar.h"
+#include "framework/TextField.h"
+#include "framework/UpDownArrows.h"
+
+TEST(PopupMenu, RunsItsChangeHandlerOnEveryAssignmentAndChoice) {
+  QWidget host;
+  fw::PopupMenu menu;
+  menu.Host(&host);
+  std::vector<int> seen;  // the index as the handler sees it
+  menu.onChange = [&] { seen.push_back(menu.ListIndex()); };
+  menu.AddRows({"System Spacing", "Redco 96point", "Video Bay"});
+  EXPECT_EQ(menu.ListIndex(), -1);  // adding rows selects nothing and raises nothing
+  EXPECT_TRUE(seen.empty());
+
+  menu.ListIndex(1);
+  menu.ListIndex(1);  // the same index again
+  EXPECT_EQ(seen, (std::vector<int>{1, 1}));
+  EXPECT_EQ(menu.Text(), "Redco 96point");
+
+  menu.ComboBox()->setFocus();
+  QTest::keyClick(menu.ComboBox(), Qt::Key_Down);  // the user picks the next row
+  menu.Choose(2);                                  // and the same row again
+  menu.ListIndex(-1);
+  EXPECT_EQ(seen, (std::vector<int>{1, 1, 2, 2, -1}));
+  EXPECT_EQ(menu.ComboBox()->currentIndex(), -1);
+
+  EXPECT_THROW(menu.ListIndex(3), fw::OutOfBoundsException);
+  EXPECT_THROW(menu.List(3), fw::OutOfBoundsException);
+  EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST(PopupMenu, KeepsTheSelectedRowWhenRowsGo) {
+  fw::PopupMenu menu;
+  menu.AddRows({"a", "b", "c"});
+  menu.ListIndex(2);
+  menu.RemoveRow(0);
+  EXPECT_EQ(menu.ListIndex(), 1);
+  EXPECT_EQ(menu.Text(), "c");
+  menu.RemoveRow(1);
+  EXPECT_EQ(menu.ListIndex(), -1);
+  menu.DeleteAllRows();
+  EXPECT_EQ(menu.ListCount(), 0);
+  // A design selection while the menu has no rows selects none.
+  fw::_SetProperties(menu, fw::DesignRecord().Text("InitialValue", "").Int("ListIndex", 0));
+  EXPECT_EQ(menu.ListIndex(), -1);
+  fw::_SetProperties(menu, fw::DesignRecord().Text("InitialValue", "x\ry").Int("ListIndex", 1));
+  EXPECT_EQ(menu.ListCount(), 2);
+  EXPECT_EQ(menu.Text(), "y");
+}
+
+TEST(TextField, RaisesTextChangeForTheUsersEditsOnly) {
+  QWidget host;
+  fw::TextField field;
+  field.Host(&host);
+  int changes = 0;
+  field.onTextChange = [&] { ++changes; };
+  QTest::keyClicks(field.LineEdit(), "ab");
+  QTest::keyClick(field.LineEdit(), Qt::Key_Backspace);
+  EXPECT_EQ(field.Text(), "a");
+  EXPECT_EQ(changes, 3);
+  field.Text("code");
+  field.SelStart(0);
+  field.SelLength(2);
+  EXPECT_EQ(field.SelText(), "co");
+  field.SelText("mo");
+  EXPECT_EQ(field.Text(), "mode");
+  EXPECT_EQ(changes, 3);
+}
+
+TEST(TextField, KeyDownSeesKeyStringsAndSwallowsWhatItAnswers) {
+  QWidget host;
+  fw::TextField field;
+  field.Host(&host);
+  QStringList keys;
+  field.onKeyDown = [&](const QString& key) {
+    keys << key;
+    return !(key.size() == 1 && (key[0].isDigit() || key == fw::Keys::Backspace));
+  };
+  QTest::keyClicks(field.LineEdit(), "1a2");
+  QTest::keyClick(field.LineEdit(), Qt::Key_Return);
+  QTest::keyClick(field.LineEdit(), Qt::Key_Tab);
+  QTest::keyClick(field.LineEdit(), Qt::Key_Backspace);
+  QTest::keyClick(field.LineEdit(), Qt::Key_A, Qt::ControlModifier);  // a shortcut, not reported
+  EXPECT_EQ(field.Text(), "1");
+  EXPECT_EQ(keys, (QStringList{"1", "a", "2", fw::Keys::Return, fw::Keys::Tab, fw::Keys::Backspace}));
+}
+
+TEST(BevelButton, MenuValueIsTheChosenRowOrMinusOne) {
+  QWidget host;
+  host.resize(200, 100);
+  fw::BevelButton button;
+  button.Host(&host);
+  button.SetBounds(10, 10, 50, 40);
+  host.show();
+  button.HasMenu(1);
+  for (const char* row : {"New Project", "Open Project", "Save Project"}) button.AddRow(row);
+  std::vector<int> actions;
+  button.onMouseDown = [&](int, int) {
+    button.MenuValue(-1);
+    return false;
+  };
+  button.onAction = [&] { actions.push_back(button.MenuValue()); };
+  EXPECT_EQ(button.MenuValue(), -1);
+
+  QTest::mousePress(button.Button(), Qt::LeftButton, {}, QPoint(25, 20));
+  ASSERT_NE(button.OpenMenu(), nullptr);
+  button.ChooseRow(1);
+  EXPECT_EQ(button.OpenMenu(), nullptr);
+  EXPECT_EQ(button.MenuValue(), 1);
+
+  button.Push();  // pressed again, closed without a choice
+  ASSERT_NE(button.OpenMenu(), nullptr);
+  button.OpenMenu()->close();
+  EXPECT_EQ(button.MenuValue(), -1);
+  EXPECT_EQ(actions, (std::vector<int>{1}));
+}
+
+TEST(BevelButton, MouseDownAnsweredTrueSwallowsTheClick) {
+  QWidget host;
+  host.resize(200, 100);
+  fw::BevelButton button;
+  button.Host(&host);
+  host.show();
+  int actions = 0;
+  bool swallow = true;
+  button.onMouseDown = [&](int, int) { return swallow; };
+  button.onAction = [&] { ++actions; };
+  QTest::mouseClick(button.Button(), Qt::LeftButton);
+  EXPECT_EQ(actions, 0);
+  swallow = false;
+  QTest::mouseClick(button.Button(), Qt::LeftButton);
+  EXPECT_EQ(actions, 1);
+}
+
+TEST(Canvas, PaintsItsBackdropThenItsPaintEvent) {
+  fw::Canvas canvas;
+  auto backdrop = std::make_shared<fw::Picture>(4, 4);
+  canvas.Backdrop(backdrop);
+  canvas.onPaint = [](fw::Graphics& g) { g.FillRect(1, 2, 3, 4); };
+  auto rec = std::make_shared<fw::RecordingSurface>();
+  fw::Graphics g(rec, 100, 22);
+  canvas.DrawInto(g);
+  ASSERT_EQ(rec->Ops().size(), 2);
+  EXPECT_EQ(rec->Ops()[0].kind, fw::DrawOp::Picture);
+  EXPECT_EQ(rec->Ops()[1].kind, fw::DrawOp::FillRect);
+}
+
+TEST(Canvas, ReportsDragsAndMouseUpOnlyAfterAClaimedPress) {
+  QWidget host;
+  host.resize(200, 100);
+  fw::Canvas canvas;
+  canvas.Host(&host);
+  canvas.SetBounds(10, 10, 100, 50);
+  host.show();
+  std::vector<QString> log;
+  bool claim = false;
+  canvas.onMouseDown = [&](int x, int y) {
+    log.push_back(QString("down %1,%2").arg(x).arg(y));
+    return claim;
+  };
+  canvas.onMouseDrag = [&](int x, int y) { log.push_back(QString("drag %1,%2").arg(x).arg(y)); };
+  canvas.onMouseUp = [&](int x, int y) { log.push_back(QString("up %1,%2").arg(x).arg(y)); };
+  QWidget* w = canvas.Widget();
+  for (bool c : {false, true}) {
+    claim = c;
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 6));
+    QMouseEvent move(QEvent::MouseMove, QPointF(7, 8), w->mapToGlobal(QPointF(7, 8)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(9, 9));
+  }
+  EXPECT_EQ(log, (std::vector<QString>{"down 5,6", "down 5,6", "drag 7,8", "up 9,9"}));
+}
+
+TEST(Rectangle, DrawsItsFillAndBorder) {
+  fw::Rectangle rect;
+  rect.SetBounds(0, 0, 20, 10);
+  fw::_SetProperties(rect, fw::DesignRecord()
+                               .Rgb("BottomRightColor", fw::RGB(120, 120, 120))
+                               .Rgb("TopLeftColor", fw::RGB(120, 120, 120))
+                               .Int("BorderWidth", 1)
+                               .Rgb("FillColor", fw::RGB(242, 242, 242)));
+  const QImage img = rect.Widget()->grab().toImage();
+  EXPECT_EQ(img.pixelColor(0, 0), QColor(120, 120, 120));
+  EXPECT_EQ(img.pixelColor(19, 9), QColor(120, 120, 120));
+  EXPECT_EQ(img.pixelColor(10, 5), QColor(242, 242, 242));
+}
+
+TEST(Label, ASingleLineLabelShowsItsFirstLine) {
+  fw::Label label;
+  label.Text("Help On/Off.\r");
+  EXPECT_EQ(static_cast<QLabel*>(label.Widget())->text(), "Help On/Off.");
+  label.Text("KEY COMMANDS:\r\rCNTRL + N = New File");
+  label.Multiline(true);
+  EXPECT_EQ(static_cast<QLabel*>(label.Widget())->text(), "KEY COMMANDS:\n\nCNTRL + N = New File");
+}
+
+TEST(SimpleControls, RaiseTheirEvents) {
+  fw::ScrollBar bar;
+  std::vector<int> values;
+  bar.onValueChanged = [&] { values.push_back(bar.Value()); };
+  bar.SetBounds(0, 889, 1910, 10);
+  EXPECT_EQ(bar.Bar()->orientation(), Qt::Horizontal);
+  bar.Value(50);
+  bar.Value(500);  // kept within the range
+  EXPECT_EQ(values, (std::vector<int>{50, 100}));
+
+  fw::UpDownArrows arrows;
+  QStringList steps;
+  arrows.onUp = [&] { steps << "up"; };
+  arrows.onDown = [&] { steps << "down"; };
+  arrows.PushUp();
+  arrows.PushDown();
+  EXPECT_EQ(steps, (QStringList{"up", "down"}));
+}
