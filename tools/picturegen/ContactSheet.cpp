@@ -27,8 +27,8 @@ bool OnPanel(const QString& name) {
 
 std::shared_ptr<fw::Picture> ContactSheet(const PictureSet& pictures) {
   constexpr int kWidth = 1960, kTileW = 240, kTileH = 180, kPerRow = 8;
-  std::vector<const PictureSpec*> small, large;
-  for (const auto& spec : PictureTable()) (spec.width <= 80 ? small : large).push_back(&spec);
+  std::vector<const PictureEntry*> small, large;
+  for (const auto& entry : PictureTable()) (entry.width <= 80 ? small : large).push_back(&entry);
   const int smallRows = int(small.size() + kPerRow - 1) / kPerRow;
   const int height = 60 + smallRows * (kTileH + 10) + 10 + 349 + 40 + 308 + 40 + 80 + 30;
 
@@ -40,17 +40,17 @@ std::shared_ptr<fw::Picture> ContactSheet(const PictureSet& pictures) {
 
   int y = 60;
   for (size_t i = 0; i < small.size(); ++i) {
-    const PictureSpec& spec = *small[i];
-    const auto& pic = pictures.at(spec.name);
+    const PictureEntry& entry = *small[i];
+    const auto& pic = pictures.at(entry.name);
     const int x = 20 + int(i % kPerRow) * kTileW, ty = y + int(i / kPerRow) * (kTileH + 10);
-    g.ForeColor(OnPanel(spec.name) ? palette::kPanelBlue : palette::kToolbar);
+    g.ForeColor(OnPanel(entry.name) ? palette::kPanelBlue : palette::kToolbar);
     g.FillRect(x, ty, kTileW - 10, kTileH);
-    const int big = OnPanel(spec.name) ? 2 : 3;
+    const int big = OnPanel(entry.name) ? 2 : 3;
     g.DrawPicture(*pic, x + 10, ty + 10);
     g.DrawPicture(*pic, x + kTileW - 20 - pic->Width() * big, ty + 10, pic->Width() * big,
                   pic->Height() * big);
-    Caption(g, QStringLiteral("%1  %2 x %3").arg(spec.name).arg(spec.width).arg(spec.height),
-            x + 8, ty + kTileH - 10, 12, OnPanel(spec.name) ? palette::kPaper : palette::kInk);
+    Caption(g, QStringLiteral("%1  %2 x %3").arg(entry.name).arg(entry.width).arg(entry.height),
+            x + 8, ty + kTileH - 10, 12, OnPanel(entry.name) ? palette::kPaper : palette::kInk);
   }
   y += smallRows * (kTileH + 10) + 10;
 

@@ -38,6 +38,12 @@ void MiniPatchbay(Sketch& s, double x, double y, double w, double h) {
       s.Rect(cx, labelTop, pitch, 16);
       s.Paint(fw::RGB(150, 158, 170));
       s.Rect(cx, labelTop, 0.6, 16);
+      static const char* const kNames[] = {"KIK", "SNR", "HAT", "TOM", "OH L", "OH R", "BAS",
+                                           "GTR", "KEY", "VOX", "BV 1", "BV 2", "FX", "PLY",
+                                           "", "TB"};
+      s.Paint(fw::RGB(40, 46, 56), 0.9);
+      s.Text(QString::fromLatin1(kNames[(p + row * 5) % kPoints]), cx + pitch / 2, labelTop + 10.5,
+             6.5, true, Sketch::Align::Centre);
       s.Paint(fw::RGB(16, 17, 20));
       s.Circle(cx + pitch / 2, labelTop + 27, 8);
       s.Paint(fw::RGB(235, 238, 242));

@@ -2,8 +2,8 @@
 
 #include "Drawings.h"
 
-const std::vector<PictureSpec>& PictureTable() {
-  static const std::vector<PictureSpec> table = {
+const std::vector<PictureEntry>& PictureTable() {
+  static const std::vector<PictureEntry> table = {
       {"MainBackground3", "MainBackground3.png", 1920, 900, 1, DrawMainBackground},
       {"ToolbarBackground", "ToolbarBackground.png", 1920, 80, 1, DrawToolbarBackground},
       {"Patchbay", "Patchbay.png", 1875, 308, 2, DrawPatchbay},

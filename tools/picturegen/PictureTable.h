@@ -6,7 +6,7 @@
 // One picture of the program: the name it is known by, its file among the
 // resources, its size and how it is drawn (at `scale` times its size, then
 // reduced, for smooth edges).
-struct PictureSpec {
+struct PictureEntry {
   const char* name;
   const char* file;
   int width;
@@ -15,4 +15,4 @@ struct PictureSpec {
   void (*draw)(Sketch&);
 };
 
-const std::vector<PictureSpec>& PictureTable();
+const std::vector<PictureEntry>& PictureTable();

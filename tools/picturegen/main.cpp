@@ -17,10 +17,10 @@ namespace {
 
 PictureSet DrawAll() {
   PictureSet out;
-  for (const auto& spec : PictureTable()) {
-    Sketch s(spec.width, spec.height, spec.scale);
-    spec.draw(s);
-    out[spec.name] = s.Finish();
+  for (const auto& entry : PictureTable()) {
+    Sketch s(entry.width, entry.height, entry.scale);
+    entry.draw(s);
+    out[entry.name] = s.Finish();
   }
   return out;
 }
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
 
   // The build lists the files it expects; both lists must agree.
   QSet<QString> expected(args.begin() + 1, args.end()), drawn;
-  for (const auto& spec : PictureTable()) drawn.insert(QString::fromLatin1(spec.file));
+  for (const auto& entry : PictureTable()) drawn.insert(QString::fromLatin1(entry.file));
   if (expected != drawn) {
     for (const auto& f : expected - drawn)
       std::fprintf(stderr, "picturegen: no picture is drawn for %s\n", qPrintable(f));
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   const QDir dir(args[0]);
   if (!QDir().mkpath(dir.path())) return 1;
   const PictureSet pictures = DrawAll();
-  for (const auto& spec : PictureTable())
-    if (!Save(*pictures.at(spec.name), dir.filePath(QString::fromLatin1(spec.file)))) return 1;
+  for (const auto& entry : PictureTable())
+    if (!Save(*pictures.at(entry.name), dir.filePath(QString::fromLatin1(entry.file)))) return 1;
   return 0;
 }
