@@ -29,7 +29,7 @@ Contour Rotated(const Contour& contour, Pt about, double deg);
 // Draws a picture at `scale` times its size through the framework's drawing
 // surface and halves it down to size at the end, so that slanted edges come
 // out smooth although the surface itself draws polygons without smoothing.
-// All coordinates are in pixels of the finished picture.
+// All coordinates are in pixels of the finished picture; scale is 1, 2 or 4.
 class Sketch {
  public:
   Sketch(int width, int height, int scale);
