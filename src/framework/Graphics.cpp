@@ -314,6 +314,20 @@ std::shared_ptr<Picture> Picture::Load(const QString& name) {
   return std::make_shared<Picture>(std::move(img));
 }
 
+bool Picture::Save(const QString& path) const {
+  const QString lower = path.toLower();
+  if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"))) {
+    // JPEG has no transparency: what is transparent comes out white, not black.
+    QImage opaque(image_.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter p(&opaque);
+    p.drawImage(0, 0, image_);
+    p.end();
+    return opaque.save(path, "JPEG", 92);
+  }
+  return image_.save(path, "PNG");
+}
+
 Graphics Picture::Graphics() {
   return fw::Graphics(std::make_shared<PainterSurface>(&image_), Width(), Height());
 }

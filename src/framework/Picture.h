@@ -17,6 +17,9 @@ class Picture : public Object {
   // Loads a picture from the application's resources (or a file path);
   // null when there is no such picture.
   static std::shared_ptr<Picture> Load(const QString& name);
+  // Writes the picture to a file: JPEG when the name ends in ".jpg" or
+  // ".jpeg", PNG otherwise. False when it cannot be written.
+  bool Save(const QString& path) const;
 
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }

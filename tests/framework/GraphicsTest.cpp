@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
@@ -144,4 +146,33 @@ TEST(Graphics, PicturesCarryTheirOwnSurface) {
   c.g.DrawPicture(pic, 20, 10);
   EXPECT_EQ(c.image.pixel(24, 13), qRgb(0, 0, 255));
   EXPECT_FALSE(c.painted(20, 10));
+}
+
+// The file's name picks the format; JPEG has no transparency and gets white.
+TEST(Graphics, PicturesSaveAsPngOrJpegByTheirName) {
+  QTemporaryDir dir;
+  fw::Picture pic(8, 8);
+  pic.Graphics().FillRect(0, 0, 4, 8);  // left half black, right half transparent
+  const struct {
+    const char* file;
+    QByteArray start;
+    bool transparent;
+  } cases[] = {{"a.png", "\x89PNG", true}, {"b.jpg", "\xFF\xD8", false}, {"c.JPEG", "\xFF\xD8", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString path = dir.filePath(c.file);
+    ASSERT_TRUE(pic.Save(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(8).startsWith(c.start));
+    const auto back = fw::Picture::Load(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_LT(back->Image().pixelColor(1, 4).lightness(), 20);
+    const QColor right = back->Image().pixelColor(6, 4);
+    if (c.transparent)
+      EXPECT_EQ(right.alpha(), 0);
+    else
+      EXPECT_GT(right.lightness(), 235);
+  }
+  EXPECT_FALSE(pic.Save(dir.filePath("no such folder/d.png")));
 }

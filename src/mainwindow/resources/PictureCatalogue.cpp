@@ -1,0 +1,74 @@
+#include "mainwindow/resources/PictureCatalogue.h"
+
+#include <map>
+
+namespace {
+
+struct Catalogue {
+  QString folder = QStringLiteral(":/pictures/");
+  std::map<QString, std::shared_ptr<fw::Picture>> loaded;  // by file name
+};
+
+Catalogue& catalogue() {
+  static Catalogue c;
+  return c;
+}
+
+}  // namespace
+
+PictureCatalogue::PicturePtr PictureCatalogue::Get(const char* file) {
+  auto& slot = catalogue().loaded[QString::fromLatin1(file)];
+  if (!slot) slot = fw::Picture::Load(catalogue().folder + QString::fromLatin1(file));
+  return slot;
+}
+
+QString PictureCatalogue::Folder() { return catalogue().folder; }
+
+void PictureCatalogue::Folder(const QString& folder) {
+  catalogue().folder = folder.endsWith('/') ? folder : folder + '/';
+  catalogue().loaded.clear();
+}
+
+std::shared_ptr<fw::MouseCursor> PictureCatalogue::RightResizeCursor() { return nullptr; }
+std::shared_ptr<fw::MouseCursor> PictureCatalogue::LeftResizeCursor() { return nullptr; }
+
+PictureCatalogue::PicturePtr PictureCatalogue::MainBackground3() { return Get("MainBackground3.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::ToolbarBackground() { return Get("ToolbarBackground.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::Patchbay() { return Get("Patchbay.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::backgroundGradient() { return Get("backgroundGradient.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::Splash() { return Get("Splash.jpg"); }
+PictureCatalogue::PicturePtr PictureCatalogue::ZelmoBlack() { return Get("Zelmo-Black.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::win() { return Get("win.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::osx() { return Get("osx.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::folder_page() { return Get("folder_page.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::printer() { return Get("printer.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::page_copy() { return Get("page_copy.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::page_paste() { return Get("page_paste.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::shape_align_left() { return Get("shape_align_left.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::shape_align_center() { return Get("shape_align_center.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::draw_line() { return Get("draw_line.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::draw_eraser() { return Get("draw_eraser.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::text_bold() { return Get("text_bold.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::font_size_decrease() { return Get("font_size_decrease.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::font_size_increase() { return Get("font_size_increase.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::White() { return Get("White.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::Yellow() { return Get("Yellow.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::Orange() { return Get("Orange.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::Green() { return Get("Green.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::Blue() { return Get("Blue.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::help() { return Get("help.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::book_edit() { return Get("book_edit.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::add() { return Get("add.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::accept() { return Get("accept_button1.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::Height() { return Get("Height.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::Width() { return Get("Width.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::Points() { return Get("Points.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::Groups() { return Get("Groups.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::computer_edit() { return Get("computer_edit.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::user_add() { return Get("user_add.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::font_go() { return Get("font_go.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::font() { return Get("font.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::font_subscript() { return Get("font_subscript.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::PrintingTop() { return Get("Printing-Top.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::PrintingBottom() { return Get("Printing-Bottom.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::printer_empty() { return Get("printer_empty.png"); }
