@@ -1550,20 +1550,8 @@ void Listbox::contextualClick(const QPoint& p) {
   if (!Enabled()) return;
   auto base = std::make_shared<MenuItem>();
   if (!Event_ConstructContextualMenu(base, p.x(), p.y()) || base->Count() == 0) return;
-  auto* menu = new QMenu(d_->view);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (int i = 0; i < base->Count(); ++i) {
-    auto item = base->Item(i);
-    if (item->Text() == QLatin1String("-")) {
-      menu->addSeparator();
-      continue;
-    }
-    QAction* act = menu->addAction(item->Text());
-    act->setEnabled(item->Enabled());
-    QObject::connect(act, &QAction::triggered, d_->view,
-                     [this, item] { Event_ContextualMenuAction(item); });
-  }
-  menu->popup(d_->view->mapToGlobal(p));
+  ShowContextualMenu(*base, d_->view, p,
+                     [this](std::shared_ptr<MenuItem> item) { Event_ContextualMenuAction(item); });
 }
 
 // ---- Events

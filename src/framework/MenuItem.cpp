@@ -18,3 +18,20 @@ std::shared_ptr<MenuItem> MenuItem::Item(int index) const {
 }
 
 }  // namespace fw
+
+void ShowContextualMenu(const MenuItem& base, QWidget* widget, const QPoint& pos,
+                        std::function<void(std::shared_ptr<MenuItem>)> chosen) {
+  auto* menu = new QMenu(widget);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (int i = 0; i < base.Count(); ++i) {
+    auto item = base.Item(i);
+    if (item->Text() == QLatin1String("-")) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* act = menu->addAction(item->Text());
+    act->setEnabled(item->Enabled());
+    QObject::connect(act, &QAction::triggered, widget, [chosen, item] { chosen(item); });
+  }
+  menu->popup(widget->mapToGlobal(pos));
+}

@@ -1,10 +1,14 @@
 #pragma once
+#include <QPoint>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "framework/Object.h"
 #include "framework/Tag.h"
+
+class QWidget;
 
 namespace fw {
 
@@ -36,5 +40,10 @@ class MenuItem : public Object {
   bool checked_ = false;
   std::vector<std::shared_ptr<MenuItem>> items_;
 };
+
+// Pops up the entries of base as a contextual menu at pos of the widget
+// ("-" is a separator); chosen runs with the entry the user picks.
+void ShowContextualMenu(const MenuItem& base, QWidget* widget, const QPoint& pos,
+                        std::function<void(std::shared_ptr<MenuItem>)> chosen);
 
 }  // namespace fw

@@ -237,20 +237,8 @@ void TextArea::SimulateKey(int qtKey, const QString& text, Qt::KeyboardModifiers
 void TextArea::ContextualClick(int x, int y) {
   auto base = std::make_shared<MenuItem>();
   if (!Event_ConstructContextualMenu(base, x, y) || base->Count() == 0) return;
-  auto* menu = new QMenu(edit_);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (int i = 0; i < base->Count(); ++i) {
-    auto item = base->Item(i);
-    if (item->Text() == QLatin1String("-")) {
-      menu->addSeparator();
-      continue;
-    }
-    QAction* act = menu->addAction(item->Text());
-    act->setEnabled(item->Enabled());
-    QObject::connect(act, &QAction::triggered, edit_,
-                     [this, item] { Event_ContextualMenuAction(item); });
-  }
-  menu->popup(edit_->mapToGlobal(QPoint(x, y)));
+  ShowContextualMenu(*base, edit_, QPoint(x, y),
+                     [this](std::shared_ptr<MenuItem> item) { Event_ContextualMenuAction(item); });
 }
 
 bool TextArea::Event_KeyDown(const QString& key) { return onKeyDown ? onKeyDown(key) : false; }
