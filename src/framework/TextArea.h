@@ -1,0 +1,116 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "framework/Color.h"
+#include "framework/Control.h"
+
+class QPlainTextEdit;
+
+namespace fw {
+
+class MenuItem;
+
+// The framework's editor: a text field that is single-line or multi-line,
+// switchable at run time. Text always holds "\n" line endings (the system's
+// line ending); a single-line editor keeps line breaks put in by code or by
+// SelText but does not insert one for Return.
+class TextArea : public Control {
+ public:
+  explicit TextArea(const QString& name = {});
+  ~TextArea() override;
+
+  // Setting the text from code raises no TextChange.
+  QString Text() const;
+  void Text(const QString& text);
+  // The selected text; assigning replaces the selection (or inserts at the
+  // caret) and leaves the caret after the new text.
+  QString SelText() const;
+  void SelText(const QString& text);
+  int SelStart() const;
+  void SelStart(int pos);  // also empties the selection
+  int SelLength() const;
+  void SelLength(int length);
+  void SelectAll();
+
+  bool MultiLine() const { return multiLine_; }
+  void MultiLine(bool on);
+  // 0 default, 1 left, 2 centre, 3 right.
+  int Alignment() const { return alignment_; }
+  void Alignment(int a);
+  // 0 means none set: the platform's standard colours.
+  Color BackColor() const { return backColor_; }
+  void BackColor(Color c);
+  Color TextColor() const { return textColor_; }
+  void TextColor(Color c);
+  QString TextFont() const { return textFont_; }
+  void TextFont(const QString& f);
+  double TextSize() const { return textSize_; }  // points, 0 the standard size
+  void TextSize(double s);
+  bool Bold() const { return bold_; }
+  void Bold(bool b);
+  bool Italic() const { return italic_; }
+  void Italic(bool b);
+  bool Underline() const { return underline_; }
+  void Underline(bool b);
+  bool Border() const { return border_; }
+  void Border(bool b);
+  bool ScrollBarVertical() const { return scrollV_; }
+  void ScrollBarVertical(bool b);
+  bool ScrollBarHorizontal() const { return scrollH_; }
+  void ScrollBarHorizontal(bool b);
+  bool ReadOnly() const;
+  void ReadOnly(bool b);
+  bool Styled() const { return styled_; }
+  void Styled(bool b) { styled_ = b; }
+  bool UseFocusRing() const { return focusRing_; }
+  void UseFocusRing(bool b) { focusRing_ = b; }
+  // Tab typed by the user is inserted instead of moving the focus.
+  bool AcceptTabs() const { return acceptTabs_; }
+  void AcceptTabs(bool b) { acceptTabs_ = b; }
+
+  // Raised for every key the user types, before the editor acts on it;
+  // true consumes the key.
+  std::function<bool(const QString& key)> onKeyDown;
+  // The user changed the text (never for changes made from code).
+  std::function<void()> onTextChange;
+  // A contextual click at (x, y) in the editor's coordinates; the handler
+  // appends items to base and answers true to have the menu shown.
+  std::function<bool(std::shared_ptr<MenuItem> base, int x, int y)> onConstructContextualMenu;
+  std::function<bool(std::shared_ptr<MenuItem> hitItem)> onContextualMenuAction;
+
+  // Test and framework entry points: a typed key as the user would type it
+  // (goes through KeyDown first), and a contextual click.
+  void SimulateKey(int qtKey, const QString& text = {},
+                   Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void ContextualClick(int x, int y);
+
+  QPlainTextEdit* Editor() const;
+
+ protected:
+  virtual bool Event_KeyDown(const QString& key);
+  virtual void Event_TextChange();
+  virtual bool Event_ConstructContextualMenu(std::shared_ptr<MenuItem> base, int x, int y);
+  virtual bool Event_ContextualMenuAction(std::shared_ptr<MenuItem> hitItem);
+
+ private:
+  class Widget;
+  friend class Widget;
+  bool keyPressed(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers);
+  void applyFormat();
+  Widget* edit_;
+  bool multiLine_ = false;
+  int alignment_ = 0;
+  Color backColor_ = 0;
+  Color textColor_ = 0;
+  QString textFont_ = QStringLiteral("System");
+  double textSize_ = 0;
+  bool bold_ = false, italic_ = false, underline_ = false;
+  bool border_ = true;
+  bool scrollV_ = false, scrollH_ = false;
+  bool styled_ = false, focusRing_ = true, acceptTabs_ = false;
+  bool settingText_ = false;
+};
+
+}  // namespace fw
