@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   list.CellAlignment(-1, 1, 2);
   list.CellAlignment(-1, 2, 3);
   list.CellAlignment(-1, 3, 4);
+  list.CellAlignmentOffset(-1, 3, -50);  // the points 50 px left of the edge
   list.CellBold(1, -1, true);
   list.CellBorderLeft(0, 2, -1, 1, 4);
   list.Selected(2, true);
@@ -60,7 +61,9 @@ int main(int argc, char** argv) {
   };
 
   window.show();
+  window.activateWindow();
   list.Open();
+  list.SetFocus();
   QTimer::singleShot(300, [&] {
     const bool saved = window.grab().save(file);
     app.exit(saved ? 0 : 1);
