@@ -147,6 +147,16 @@ TEST_F(TreeList, FolderKeys) {
     EXPECT_EQ(list.ListCount(), s.rowsAfter) << s.key.toStdString();
   }
   fw::Keyboard::Override(std::nullopt);
+
+  // Keys the owner leaves reach the folder of the one selected row.
+  list.ListIndex(0);
+  bool ownerAnswer = true;
+  list.onKeyDown = [&](const QString&) { return ownerAnswer; };
+  EXPECT_TRUE(list.Event_KeyDown(" "));
+  EXPECT_EQ(list.ListCount(), 5);
+  ownerAnswer = false;
+  EXPECT_TRUE(list.Event_KeyDown(" "));
+  EXPECT_EQ(list.ListCount(), 2);
 }
 
 TEST_F(TreeList, InhibitConnectorMisuse) {
