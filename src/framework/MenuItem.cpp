@@ -1,5 +1,8 @@
 #include "framework/MenuItem.h"
 
+#include <QMenu>
+#include <QWidget>
+
 #include "framework/Errors.h"
 
 namespace fw {
@@ -17,8 +20,6 @@ std::shared_ptr<MenuItem> MenuItem::Item(int index) const {
   return items_[std::size_t(index)];
 }
 
-}  // namespace fw
-
 void ShowContextualMenu(const MenuItem& base, QWidget* widget, const QPoint& pos,
                         std::function<void(std::shared_ptr<MenuItem>)> chosen) {
   auto* menu = new QMenu(widget);
@@ -35,3 +36,5 @@ void ShowContextualMenu(const MenuItem& base, QWidget* widget, const QPoint& pos
   }
   menu->popup(widget->mapToGlobal(pos));
 }
+
+}  // namespace fw
