@@ -9,6 +9,9 @@ namespace {
 
 Control* current = nullptr;
 bool moving = false;
+int holds = 0;
+bool pendingMove = false;
+Control* pending = nullptr;
 
 // Reports the focus changes Qt makes (clicks, Tab) to the focus manager.
 class FocusWatcher : public QObject {
@@ -144,6 +147,11 @@ void Control::Event_LostFocus() {
 Control* FocusManager::Current() { return current; }
 
 void FocusManager::SetFocus(Control* control) {
+  if (holds > 0) {
+    pendingMove = true;
+    pending = control;
+    return;
+  }
   if (control == current) {
     if (control && control->FocusWidget()) control->FocusWidget()->setFocus(Qt::OtherFocusReason);
     return;
@@ -161,11 +169,22 @@ void FocusManager::SetFocus(Control* control) {
 
 void FocusManager::Forget(Control* control) {
   if (current == control) current = nullptr;
+  if (pendingMove && pending == control) pending = nullptr;
 }
 
 void FocusManager::QtFocusIn(Control* control) {
   if (moving || control == current) return;
   SetFocus(control);
+}
+
+FocusManager::Hold::Hold() { ++holds; }
+
+FocusManager::Hold::~Hold() {
+  if (--holds > 0 || !pendingMove) return;
+  pendingMove = false;
+  Control* target = pending;
+  pending = nullptr;
+  SetFocus(target);
 }
 
 }  // namespace fw

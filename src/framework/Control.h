@@ -102,6 +102,17 @@ class FocusManager {
   static void Forget(Control* control);    // a control going away
   // A Qt focus-in the user caused (a click, Tab).
   static void QtFocusIn(Control* control);
+
+  // While a Hold lives (a control painting), focus changes are noted and the
+  // last one is carried out when the outermost Hold ends, so a paint
+  // handler cannot run focus steps inside the paint.
+  class Hold {
+   public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+  };
 };
 
 }  // namespace fw

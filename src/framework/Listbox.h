@@ -1,9 +1,11 @@
 #pragma once
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/Color.h"
 #include "framework/Control.h"
@@ -12,6 +14,7 @@
 namespace fw {
 
 class Graphics;
+struct DrawState;
 class ListColumn;
 class MenuItem;
 class MouseCursor;
@@ -155,6 +158,9 @@ class Listbox : public Control {
   void RequiresSelection(bool on) { requiresSelection_ = on; }
   // The list's window is the active window.
   bool Active() const;
+  // The background of selected rows, while the list (or its editor) has the
+  // focus and while it has not.
+  static Color HighlightColor(bool active);
 
   // ---- Editing
   // Opens the list's editor over the cell with its text, all selected, and
@@ -293,11 +299,70 @@ class Listbox : public Control {
 
  private:
   struct Impl;
+  struct CellData;
+  struct RowData;
+  struct ColumnData;
+  struct PaintScope;
   class View;
   class Editor;
   friend class ListColumn;
-  friend class View;
-  friend class Editor;
+
+  // Rows and cells
+  void insertRaw(int at, const QStringList& texts, bool folder, int indent);
+  void removeRaw(int row);
+  CellData& cell(int row, int column, const char* what) const;
+  ColumnData& column(int column, const char* what) const;
+  void setText(int row, int column, const QString& text);
+  template <class T>
+  void setStyle(int row, int column, T CellData::*field, T value, const char* what);
+  int effectiveType(int row, int column) const;
+  int textOffset(int row, int column) const;
+  // Selection
+  template <class F>
+  void changeSelection(F&& change);
+  void selectRange(int from, int to);
+  // Editing
+  void placeEditor();
+  bool editorKey(const QString& key);
+  void commitEdit();
+  void endEdit(bool write);
+  void cancelEdit();
+  // Geometry
+  DrawState fontState() const;
+  int fontHeight() const;
+  int borderWidth() const;
+  bool verticalBarShown() const;
+  int barExtent() const;
+  QRect dataRect() const;
+  int visibleRows() const;
+  int maxScrollPosition() const;
+  std::vector<int> columnWidths() const;
+  void setWidthExpression(int column, const QString& expression);
+  void scrollRowIntoView(int row);
+  void scrollColumnIntoView(int column);
+  void rowsChanged();
+  void layoutChanged();
+  void syncScrollBars();
+  void requestRepaint(const QRect& r);
+  // Painting
+  void paintPass(Graphics& g, const QRect& area);
+  void styleFor(Graphics& g, int row, int column) const;
+  void paintCell(Graphics& dg, int row, int column, const QRect& r, bool active);
+  void paintAdornments(Graphics& dg, int row, int column, const QRect& r);
+  void drawDefaultText(Graphics& g, int row, int column, int x);
+  void paintLines(Graphics& dg, const std::vector<int>& widths, int rh);
+  void paintHeading(Graphics& g, const std::vector<int>& widths, const QRect& data);
+  // Mouse and keys
+  void mousePress(const QPoint& p, Qt::MouseButton button, Qt::KeyboardModifiers mods,
+                  bool doubleClick);
+  void defaultClick(int row, int column, int x, bool wasSelected, Qt::KeyboardModifiers mods,
+                    bool doubleClick);
+  void startColumnResize(int x);
+  void mouseDrag(const QPoint& p);
+  void mouseRelease(const QPoint& p);
+  void wheel(const QPoint& p, int dx, int dy);
+  void keyPress(int qtKey, const QString& text);
+  void contextualClick(const QPoint& p);
 
   std::unique_ptr<Impl> d_;
   QString initialValue_;

@@ -1,44 +1,270 @@
 #include "framework/TextArea.h"
 
-#include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <algorithm>
 
+#include "framework/Graphics.h"
+#include "framework/Keys.h"
 #include "framework/MenuItem.h"
+#include "framework/Text.h"
 
 namespace fw {
 
-class TextArea::Widget : public QPlainTextEdit {};
+class TextArea::EditWidget : public QTextEdit {
+ public:
+  explicit EditWidget(TextArea* owner) : owner_(owner) {
+    setAcceptRichText(false);
+    setTabChangesFocus(false);
+    document()->setDocumentMargin(2);
+  }
 
-TextArea::TextArea(const QString& name) : Control(name), edit_(new Widget) { SetWidget(edit_); }
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (owner_->keyPressed(e->key(), e->text(), e->modifiers())) QTextEdit::keyPressEvent(e);
+  }
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    owner_->ContextualClick(e->pos().x(), e->pos().y());
+  }
+
+ private:
+  TextArea* owner_;
+};
+
+namespace {
+
+// Text sizes are pixels, as on a drawing surface; 0 is the standard size.
+QFont fontFor(const QString& family, double size, bool bold, bool italic, bool underline,
+              const QWidget* w) {
+  QFont f = QApplication::font();
+  if (family != QLatin1String("System") && family != QLatin1String("SmallSystem") &&
+      !family.isEmpty())
+    f.setFamily(family);
+  const double px = size > 0 ? size : kDefaultTextSize;
+  const double dpi = w && w->logicalDpiY() > 0 ? w->logicalDpiY() : 72.0;
+  f.setPointSizeF(std::max(0.5, px * 72.0 / dpi));
+  f.setBold(bold);
+  f.setItalic(italic);
+  f.setUnderline(underline);
+  return f;
+}
+
+QString plain(QString s) {
+  s.replace(QChar(0x2029), QLatin1Char('\n'));
+  s.replace(QChar(0x2028), QLatin1Char('\n'));
+  return s;
+}
+
+}  // namespace
+
+TextArea::TextArea(const QString& name) : Control(name), edit_(new EditWidget(this)) {
+  SetWidget(edit_);
+  QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] {
+    if (!settingText_) Event_TextChange();
+  });
+  MultiLine(false);
+  applyFormat();
+}
+
 TextArea::~TextArea() = default;
-QString TextArea::Text() const { return {}; }
-void TextArea::Text(const QString&) {}
-QString TextArea::SelText() const { return {}; }
-void TextArea::SelText(const QString&) {}
-int TextArea::SelStart() const { return 0; }
-void TextArea::SelStart(int) {}
-int TextArea::SelLength() const { return 0; }
-void TextArea::SelLength(int) {}
-void TextArea::SelectAll() {}
-void TextArea::MultiLine(bool) {}
-void TextArea::Alignment(int) {}
-void TextArea::BackColor(Color) {}
-void TextArea::TextColor(Color) {}
-void TextArea::TextFont(const QString&) {}
-void TextArea::TextSize(double) {}
-void TextArea::Bold(bool) {}
-void TextArea::Italic(bool) {}
-void TextArea::Underline(bool) {}
-void TextArea::Border(bool) {}
-void TextArea::ScrollBarVertical(bool) {}
-void TextArea::ScrollBarHorizontal(bool) {}
-bool TextArea::ReadOnly() const { return false; }
-void TextArea::ReadOnly(bool) {}
-void TextArea::SimulateKey(int, const QString&, Qt::KeyboardModifiers) {}
-void TextArea::ContextualClick(int, int) {}
-QPlainTextEdit* TextArea::Editor() const { return edit_; }
-bool TextArea::Event_KeyDown(const QString&) { return false; }
-void TextArea::Event_TextChange() {}
-bool TextArea::Event_ConstructContextualMenu(std::shared_ptr<MenuItem>, int, int) { return false; }
-bool TextArea::Event_ContextualMenuAction(std::shared_ptr<MenuItem>) { return false; }
+
+QTextEdit* TextArea::Editor() const { return edit_; }
+
+QString TextArea::Text() const { return plain(edit_->toPlainText()); }
+
+void TextArea::Text(const QString& text) {
+  settingText_ = true;
+  edit_->setPlainText(ReplaceLineEndings(text, QStringLiteral("\n")));
+  settingText_ = false;
+  applyFormat();
+}
+
+QString TextArea::SelText() const { return plain(edit_->textCursor().selectedText()); }
+
+void TextArea::SelText(const QString& text) {
+  QTextCursor c = edit_->textCursor();
+  settingText_ = true;
+  c.insertText(ReplaceLineEndings(text, QStringLiteral("\n")));
+  settingText_ = false;
+  edit_->setTextCursor(c);
+}
+
+int TextArea::SelStart() const { return edit_->textCursor().selectionStart(); }
+
+void TextArea::SelStart(int pos) {
+  QTextCursor c = edit_->textCursor();
+  c.setPosition(std::clamp(pos, 0, int(Text().size())));
+  edit_->setTextCursor(c);
+}
+
+int TextArea::SelLength() const {
+  const QTextCursor c = edit_->textCursor();
+  return c.selectionEnd() - c.selectionStart();
+}
+
+void TextArea::SelLength(int length) {
+  QTextCursor c = edit_->textCursor();
+  const int start = c.selectionStart();
+  c.setPosition(start);
+  c.setPosition(std::clamp(start + length, 0, int(Text().size())), QTextCursor::KeepAnchor);
+  edit_->setTextCursor(c);
+}
+
+void TextArea::SelectAll() { edit_->selectAll(); }
+
+void TextArea::MultiLine(bool on) {
+  multiLine_ = on;
+  edit_->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  ScrollBarVertical(scrollV_);
+  ScrollBarHorizontal(scrollH_);
+}
+
+void TextArea::Alignment(int a) {
+  alignment_ = a;
+  applyFormat();
+}
+
+void TextArea::BackColor(Color c) {
+  backColor_ = c;
+  applyFormat();
+}
+
+void TextArea::TextColor(Color c) {
+  textColor_ = c;
+  applyFormat();
+}
+
+void TextArea::TextFont(const QString& f) {
+  textFont_ = f;
+  applyFormat();
+}
+
+void TextArea::TextSize(double s) {
+  textSize_ = s;
+  applyFormat();
+}
+
+void TextArea::Bold(bool b) {
+  bold_ = b;
+  applyFormat();
+}
+
+void TextArea::Italic(bool b) {
+  italic_ = b;
+  applyFormat();
+}
+
+void TextArea::Underline(bool b) {
+  underline_ = b;
+  applyFormat();
+}
+
+void TextArea::Border(bool b) {
+  border_ = b;
+  edit_->setFrameShape(b ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TextArea::ScrollBarVertical(bool b) {
+  scrollV_ = b;
+  edit_->setVerticalScrollBarPolicy(b ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TextArea::ScrollBarHorizontal(bool b) {
+  scrollH_ = b;
+  edit_->setHorizontalScrollBarPolicy(b ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+bool TextArea::ReadOnly() const { return edit_->isReadOnly(); }
+void TextArea::ReadOnly(bool b) { edit_->setReadOnly(b); }
+
+void TextArea::applyFormat() {
+  const QFont f = fontFor(textFont_, textSize_, bold_, italic_, underline_, edit_);
+  edit_->setFont(f);
+  edit_->document()->setDefaultFont(f);
+  QPalette pal = edit_->palette();
+  const QPalette standard = QApplication::palette(edit_);
+  pal.setColor(QPalette::Base, backColor_ ? QColor(Red(backColor_), Green(backColor_),
+                                                   Blue(backColor_))
+                                          : standard.color(QPalette::Base));
+  pal.setColor(QPalette::Text, textColor_ ? QColor(Red(textColor_), Green(textColor_),
+                                                   Blue(textColor_))
+                                          : standard.color(QPalette::Text));
+  edit_->setPalette(pal);
+  Qt::Alignment a = Qt::AlignLeft;
+  if (alignment_ == 2) a = Qt::AlignHCenter;
+  else if (alignment_ == 3) a = Qt::AlignRight;
+  QTextOption opt = edit_->document()->defaultTextOption();
+  opt.setAlignment(a);
+  opt.setWrapMode(multiLine_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  edit_->document()->setDefaultTextOption(opt);
+  // Existing paragraphs keep their own format; give them the new one.
+  const bool was = settingText_;
+  settingText_ = true;
+  QTextCursor c(edit_->document());
+  c.select(QTextCursor::Document);
+  QTextBlockFormat bf;
+  bf.setAlignment(a);
+  c.mergeBlockFormat(bf);
+  QTextCharFormat cf;
+  cf.setFont(f);
+  c.mergeCharFormat(cf);
+  edit_->setCurrentCharFormat(cf);
+  settingText_ = was;
+}
+
+bool TextArea::keyPressed(int qtKey, const QString& text, Qt::KeyboardModifiers) {
+  if (!Enabled()) return false;
+  const QString key = KeyString(qtKey, text);
+  if (key.isEmpty()) return true;  // a modifier alone
+  if (Event_KeyDown(key)) return false;
+  if (key == Keys::Return && !multiLine_) return false;
+  if (key == Keys::Tab && !acceptTabs_) return false;
+  return true;
+}
+
+void TextArea::SimulateKey(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+  QApplication::sendEvent(edit_, &press);
+  QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+  QApplication::sendEvent(edit_, &release);
+}
+
+void TextArea::ContextualClick(int x, int y) {
+  auto base = std::make_shared<MenuItem>();
+  if (!Event_ConstructContextualMenu(base, x, y) || base->Count() == 0) return;
+  auto* menu = new QMenu(edit_);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (int i = 0; i < base->Count(); ++i) {
+    auto item = base->Item(i);
+    if (item->Text() == QLatin1String("-")) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* act = menu->addAction(item->Text());
+    act->setEnabled(item->Enabled());
+    QObject::connect(act, &QAction::triggered, edit_,
+                     [this, item] { Event_ContextualMenuAction(item); });
+  }
+  menu->popup(edit_->mapToGlobal(QPoint(x, y)));
+}
+
+bool TextArea::Event_KeyDown(const QString& key) { return onKeyDown ? onKeyDown(key) : false; }
+
+void TextArea::Event_TextChange() {
+  if (onTextChange) onTextChange();
+}
+
+bool TextArea::Event_ConstructContextualMenu(std::shared_ptr<MenuItem> base, int x, int y) {
+  return onConstructContextualMenu ? onConstructContextualMenu(std::move(base), x, y) : false;
+}
+
+bool TextArea::Event_ContextualMenuAction(std::shared_ptr<MenuItem> hitItem) {
+  return onContextualMenuAction ? onContextualMenuAction(std::move(hitItem)) : false;
+}
 
 }  // namespace fw

@@ -6,7 +6,7 @@
 #include "framework/Color.h"
 #include "framework/Control.h"
 
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace fw {
 
@@ -86,7 +86,7 @@ class TextArea : public Control {
                    Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void ContextualClick(int x, int y);
 
-  QPlainTextEdit* Editor() const;
+  QTextEdit* Editor() const;
 
  protected:
   virtual bool Event_KeyDown(const QString& key);
@@ -95,11 +95,11 @@ class TextArea : public Control {
   virtual bool Event_ContextualMenuAction(std::shared_ptr<MenuItem> hitItem);
 
  private:
-  class Widget;
-  friend class Widget;
+  class EditWidget;
+  friend class EditWidget;
   bool keyPressed(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers);
   void applyFormat();
-  Widget* edit_;
+  EditWidget* edit_;
   bool multiLine_ = false;
   int alignment_ = 0;
   Color backColor_ = 0;

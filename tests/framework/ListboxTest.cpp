@@ -1,0 +1,525 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTextEdit>
+#include <QWidget>
+#include <set>
+
+#include "framework/Errors.h"
+#include "framework/Graphics.h"
+#include "framework/Keys.h"
+#include "framework/Listbox.h"
+#include "framework/TextArea.h"
+
+namespace {
+
+using Log = std::vector<QString>;
+
+// A list of three rows and three columns (50, 60 and the rest of 298
+// pixels), 20 pixels a row, exactly as high as its rows plus its border.
+struct ListFixture : ::testing::Test {
+  QWidget host;
+  fw::Listbox list{"list"};
+  fw::TextArea other{"other"};
+  Log log;
+
+  void SetUp() override {
+    host.resize(420, 300);
+    list.Host(&host);
+    other.Host(&host);
+    list.SetBounds(10, 20, 300, 62);
+    other.SetBounds(10, 200, 100, 22);
+    list.ColumnCount(3);
+    list.ColumnWidths("50,60,*");
+    list.DefaultRowHeight(20);
+    list.AddRow("a", "b", "c");
+    list.AddRow("d", "", "f");
+    list.AddRow("g", "h", "");
+  }
+  void TearDown() override { fw::Keyboard::Override(std::nullopt); }
+
+  void show() {
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  }
+  // The middle of a cell plus (dx, dy), in the list's coordinates.
+  QPoint at(int row, int column, int dx = 0, int dy = 0) const {
+    const QRect r = list.CellRect(row, column);
+    return r.topLeft() + QPoint(dx, dy);
+  }
+  void click(QPoint p, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::mouseClick(list.Widget(), Qt::LeftButton, mods, p);
+  }
+  void logCellEvents() {
+    list.onCellClick = [&](int r, int c, int x, int y) {
+      log.push_back(QString("click %1,%2 at %3,%4 index %5").arg(r).arg(c).arg(x).arg(y).arg(list.ListIndex()));
+      return false;
+    };
+    list.onDoubleClick = [&] { log.push_back("double"); };
+    list.onChange = [&] { log.push_back(QString("change %1").arg(list.ListIndex())); };
+    list.onCellAction = [&](int r, int c) { log.push_back(QString("action %1,%2 '%3'").arg(r).arg(c).arg(list.Cell(r, c))); };
+    list.onCellLostFocus = [&](int r, int c) { log.push_back(QString("lost %1,%2").arg(r).arg(c)); };
+    list.onCellGotFocus = [&](int r, int c) { log.push_back(QString("got %1,%2").arg(r).arg(c)); };
+    list.onCellKeyDown = [&](int r, int c, const QString& key) {
+      log.push_back(QString("key %1,%2 %3").arg(r).arg(c).arg(key == fw::Keys::Escape ? "esc" : key));
+      return false;
+    };
+  }
+  QTextEdit* editor() const { return list.ActiveCell()->Editor(); }
+};
+
+}  // namespace
+
+TEST_F(ListFixture, SettingTheSelectionFromCodeRaisesChange) {
+  int changes = 0;
+  list.onChange = [&] { ++changes; };
+  struct Step {
+    std::function<void()> act;
+    int changes;  // raised by this step
+    int listIndex, selCount;
+  };
+  list.SelectionType(1);
+  const std::vector<Step> steps = {
+      {[&] { list.ListIndex(1); }, 1, 1, 1},
+      {[&] { list.ListIndex(1); }, 0, 1, 1},  // nothing changes
+      {[&] { list.Selected(2, true); }, 1, 1, 2},
+      {[&] { list.Selected(0, true); }, 1, 0, 3},
+      {[&] { list.Selected(1, false); }, 1, 0, 2},
+      {[&] { list.ListIndex(-1); }, 1, -1, 0},
+      {[&] { list.Selected(2, false); }, 0, -1, 0},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    changes = 0;
+    steps[i].act();
+    EXPECT_EQ(changes, steps[i].changes) << "step " << i;
+    EXPECT_EQ(list.ListIndex(), steps[i].listIndex) << "step " << i;
+    EXPECT_EQ(list.SelCount(), steps[i].selCount) << "step " << i;
+  }
+  // One row at a time: selecting another row replaces the first.
+  list.SelectionType(0);
+  list.Selected(0, true);
+  list.Selected(2, true);
+  EXPECT_EQ(list.SelCount(), 1);
+  EXPECT_EQ(list.ListIndex(), 2);
+}
+
+TEST_F(ListFixture, PaintPassRaisesBackgroundThenTextForEveryVisibleCell) {
+  auto rec = std::make_shared<fw::RecordingSurface>();
+  fw::Graphics g(rec, list.Width(), list.Height());
+  list.onCellBackgroundPaint = [&](fw::Graphics& cg, int r, int c) {
+    log.push_back(QString("bg %1,%2 %3x%4 @%5,%6").arg(r).arg(c).arg(cg.Width()).arg(cg.Height())
+                      .arg(cg.Origin().x()).arg(cg.Origin().y()));
+    return false;
+  };
+  list.onCellTextPaint = [&](fw::Graphics&, int r, int c, int x, int) {
+    log.push_back(QString("text %1,%2 x%3").arg(r).arg(c).arg(x));
+    return false;
+  };
+  list.Paint(g);
+  const Log expected = {
+      "bg 0,0 50x20 @1,1",   "text 0,0 x4", "bg 0,1 60x20 @51,1",  "text 0,1 x4",
+      "bg 0,2 188x20 @111,1", "text 0,2 x4", "bg 1,0 50x20 @1,21",  "text 1,0 x4",
+      "bg 1,1 60x20 @51,21",  "text 1,1 x4", "bg 1,2 188x20 @111,21", "text 1,2 x4",
+      "bg 2,0 50x20 @1,41",   "text 2,0 x4", "bg 2,1 60x20 @51,41",  "text 2,1 x4",
+      "bg 2,2 188x20 @111,41", "text 2,2 x4"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(rec->Strings(), QStringList({"a", "b", "c", "d", "f", "g", "h"}));
+}
+
+TEST_F(ListFixture, TrueFromAPaintHandlerSkipsTheDefault) {
+  auto rec = std::make_shared<fw::RecordingSurface>();
+  fw::Graphics g(rec, list.Width(), list.Height());
+  const fw::Color red = fw::RGB(255, 0, 0), green = fw::RGB(0, 160, 0);
+  list.ListIndex(1);
+  // Row 1 is selected: its background handler answers true for column 0
+  // only, so columns 1 and 2 get the highlight.
+  list.onCellBackgroundPaint = [&](fw::Graphics& cg, int r, int c) {
+    if (r != 1) return false;
+    cg.ForeColor(green);
+    cg.FillRect(0, 0, cg.Width(), cg.Height());
+    return c == 0;
+  };
+  // The text handler draws "a" itself, and leaves red bold for the default
+  // text of "b".
+  list.onCellTextPaint = [&](fw::Graphics& cg, int r, int c, int x, int y) {
+    if (r == 0 && c == 0) {
+      cg.DrawString("own", x, y);
+      return true;
+    }
+    if (r == 0 && c == 1) {
+      cg.ForeColor(red);
+      cg.Bold(true);
+    }
+    return false;
+  };
+  list.Paint(g);
+  EXPECT_EQ(rec->Strings(), QStringList({"own", "b", "c", "d", "f", "g", "h"}));
+  for (const fw::DrawOp& op : rec->Ops(fw::DrawOp::String)) {
+    if (op.text == "b") {
+      EXPECT_EQ(op.state.foreColor, red);
+      EXPECT_TRUE(op.state.bold);
+    } else if (op.text == "c") {
+      EXPECT_EQ(op.state.foreColor, 0u);
+      EXPECT_FALSE(op.state.bold);
+    }
+  }
+  QStringList fills;
+  for (const fw::DrawOp& op : rec->Ops(fw::DrawOp::FillRect))
+    if (op.originY == 21) fills << QString("%1 %2").arg(op.originX).arg(op.state.foreColor == green ? "green" : "highlight");
+  EXPECT_EQ(fills, QStringList({"1 green", "51 green", "51 highlight", "111 green", "111 highlight"}));
+}
+
+TEST_F(ListFixture, ClickReachesCellClickWithCellCoordinatesThenSelects) {
+  show();
+  logCellEvents();
+  click(at(1, 1, 7, 5));
+  EXPECT_EQ(log, Log({"click 1,1 at 7,5 index -1", "change 1"}));
+  EXPECT_EQ(list.ListIndex(), 1);
+
+  // A handler that answers true keeps the selection as it is.
+  log.clear();
+  list.onCellClick = [&](int, int, int, int) { return true; };
+  click(at(2, 2, 3, 3));
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ListFixture, ShiftExtendsAndCommandTogglesTheSelection) {
+  show();
+  list.SelectionType(1);
+  click(at(0, 0, 5, 5));
+  fw::Keyboard::Override(fw::KeyboardState{false, true, false});
+  click(at(2, 0, 5, 5));
+  EXPECT_EQ(list.SelCount(), 3);
+  fw::Keyboard::Override(fw::KeyboardState{false, false, true});
+  click(at(1, 2, 5, 5));
+  EXPECT_TRUE(list.Selected(0));
+  EXPECT_FALSE(list.Selected(1));
+  EXPECT_TRUE(list.Selected(2));
+  fw::Keyboard::Override(fw::KeyboardState{});
+  click(at(1, 0, 5, 5));
+  EXPECT_EQ(list.SelCount(), 1);
+  EXPECT_EQ(list.ListIndex(), 1);
+}
+
+TEST_F(ListFixture, DoubleClickFollowsItsCellClick) {
+  show();
+  logCellEvents();
+  // The first click, then the second press, which Qt follows with the
+  // double-click event.
+  click(at(2, 0, 4, 4));
+  QTest::mouseDClick(list.Widget(), Qt::LeftButton, Qt::NoModifier, at(2, 0, 4, 4));
+  EXPECT_EQ(log, Log({"click 2,0 at 4,4 index -1", "change 2", "click 2,0 at 4,4 index 2",
+                      "double"}));
+}
+
+TEST_F(ListFixture, ClickOnAnEditableCellOfTheSelectedRowOpensTheEditor) {
+  show();
+  list.ColumnType(1, fw::Listbox::TypeEditable);
+  click(at(0, 1, 5, 5));  // selects the row
+  EXPECT_FALSE(list.ActiveCell()->Visible());
+  click(at(0, 1, 5, 5));
+  EXPECT_TRUE(list.ActiveCell()->Visible());
+  EXPECT_EQ(list.EditRow(), 0);
+  EXPECT_EQ(list.EditColumn(), 1);
+}
+
+TEST_F(ListFixture, EditCellShowsTheEditorAndLosingTheFocusCommits) {
+  // The window shown and active, and a window never shown.
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "shown" : "never shown");
+    if (shown) show();
+    log.clear();
+    list.Cell(1, 0, "d");
+    logCellEvents();
+    fw::TextArea* editor = list.ActiveCell();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->Visible());
+    list.EditCell(1, 0);
+    EXPECT_TRUE(editor->Visible());
+    EXPECT_TRUE(editor->HasFocus());
+    EXPECT_EQ(editor->Text(), "d");
+    EXPECT_EQ(editor->SelText(), "d");
+    // Over the cell, in window coordinates.
+    EXPECT_EQ(editor->Left(), list.Left() + 1);
+    EXPECT_EQ(editor->Top(), list.Top() + 21);
+    int changes = 0;
+    list.onCellTextChange = [&](int, int) { ++changes; };
+    QTest::keyClicks(editor->Editor(), "xy");
+    EXPECT_EQ(editor->Text(), "xy");
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(list.Cell(1, 0), "d");  // not before the edit ends
+    log.clear();
+    other.SetFocus();
+    log.push_back("returned");
+    EXPECT_EQ(log, Log({"action 1,0 'xy'", "lost 1,0", "returned"}));
+    EXPECT_EQ(list.Cell(1, 0), "xy");
+    EXPECT_FALSE(editor->Visible());
+    EXPECT_EQ(list.EditRow(), -1);
+  }
+}
+
+TEST_F(ListFixture, EditorKeysEndTheEdit) {
+  show();
+  logCellEvents();
+  struct Case {
+    const char* name;
+    int qtKey;
+    QString cell;  // after the key
+  };
+  const Case cases[] = {{"escape puts the old text back", Qt::Key_Escape, "f"},
+                        {"return keeps the typed text", Qt::Key_Return, "zz"},
+                        {"tab keeps the typed text", Qt::Key_Tab, "zz"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    list.Cell(1, 2, "f");
+    list.EditCell(1, 2);
+    QTest::keyClicks(editor(), "zz");
+    log.clear();
+    QTest::keyClick(editor(), Qt::Key(c.qtKey));
+    EXPECT_EQ(list.Cell(1, 2), c.cell);
+    EXPECT_FALSE(list.ActiveCell()->Visible());
+    EXPECT_TRUE(list.HasFocus());
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1], QString("action 1,2 '%1'").arg(c.cell));
+    EXPECT_EQ(log[2], "lost 1,2");
+  }
+}
+
+TEST_F(ListFixture, CellKeyDownAnsweredTrueKeepsTheEditorOpen) {
+  show();
+  list.onCellKeyDown = [&](int, int, const QString& key) { return key == fw::Keys::Return; };
+  list.EditCell(0, 0);
+  QTest::keyClick(editor(), Qt::Key_Return);
+  EXPECT_TRUE(list.ActiveCell()->Visible());
+  EXPECT_EQ(list.ActiveCell()->Text(), "a");
+  // A multi-line cell takes Return as a line break.
+  list.onCellKeyDown = nullptr;
+  list.CellType(0, 0, fw::Listbox::TypeEditableTextArea);
+  list.EditCell(0, 0);
+  EXPECT_TRUE(list.ActiveCell()->MultiLine());
+  QTest::keyClick(editor(), Qt::Key_End);
+  QTest::keyClick(editor(), Qt::Key_Return);
+  QTest::keyClicks(editor(), "b");
+  EXPECT_TRUE(list.ActiveCell()->Visible());
+  list.SetFocus();
+  EXPECT_EQ(list.Cell(0, 0), "a\nb");
+}
+
+TEST_F(ListFixture, KeysReachKeyDownOnlyWhileNoEditorIsOpen) {
+  show();
+  Log keys;
+  list.onKeyDown = [&](const QString& key) {
+    keys.push_back(key == fw::Keys::Down ? "down" : key);
+    return key == "x";
+  };
+  list.SetFocus();
+  QTest::keyClick(list.Widget(), Qt::Key_Down);
+  EXPECT_EQ(list.ListIndex(), 0);  // the default moves the selection
+  QTest::keyClick(list.Widget(), Qt::Key_X);
+  EXPECT_EQ(keys, Log({"down", "x"}));
+  list.EditCell(0, 0);
+  QTest::keyClick(list.Widget(), Qt::Key_Down);
+  EXPECT_EQ(keys.size(), 2u);
+}
+
+TEST_F(ListFixture, ADisabledListIgnoresClicksAndKeys) {
+  show();
+  logCellEvents();
+  Log keys;
+  list.onKeyDown = [&](const QString& key) {
+    keys.push_back(key);
+    return false;
+  };
+  list.Enabled(false);
+  click(at(1, 1, 5, 5));
+  QTest::keyClick(list.Widget(), Qt::Key_Down);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(list.ListIndex(), -1);
+  list.Enabled(true);
+  click(at(1, 1, 5, 5));
+  EXPECT_EQ(list.ListIndex(), 1);
+}
+
+TEST_F(ListFixture, InvalidateCellRepaintsWhatItNames) {
+  show();
+  std::set<std::pair<int, int>> painted;
+  list.onCellBackgroundPaint = [&](fw::Graphics&, int r, int c) {
+    painted.insert({r, c});
+    return false;
+  };
+  auto repaintAfter = [&](std::function<void()> ask) {
+    QTest::qWait(20);
+    painted.clear();
+    ask();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !painted.empty(); }, 1000));
+    QTest::qWait(20);
+    return painted;
+  };
+  using Cells = std::set<std::pair<int, int>>;
+  Cells all;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) all.insert({r, c});
+  EXPECT_EQ(repaintAfter([&] { list.InvalidateCell(1, 1); }), Cells({{1, 1}}));
+  EXPECT_EQ(repaintAfter([&] { list.InvalidateCell(-1, 2); }), Cells({{0, 2}, {1, 2}, {2, 2}}));
+  EXPECT_EQ(repaintAfter([&] { list.InvalidateCell(2, -1); }), Cells({{2, 0}, {2, 1}, {2, 2}}));
+  EXPECT_EQ(repaintAfter([&] { list.InvalidateCell(-1, -1); }), all);
+}
+
+TEST_F(ListFixture, WritingAnUnchangedCellAsksForNoRepaint) {
+  list.ResetRepaintRequests();
+  list.Cell(0, 0, "a");
+  list.CellBold(0, 1, false);
+  EXPECT_EQ(list.RepaintRequests(), 0);
+  list.Cell(0, 0, "A");
+  EXPECT_EQ(list.RepaintRequests(), 1);
+}
+
+TEST_F(ListFixture, RequestsMadeWhilePaintingWaitForTheEndOfThePass) {
+  auto rec = std::make_shared<fw::RecordingSurface>();
+  fw::Graphics g(rec, list.Width(), list.Height());
+  list.EditCell(0, 0);
+  QTest::keyClicks(editor(), "new");
+  int nestedOps = -1;
+  bool focusMovedInside = true;
+  int requestsInside = -1;
+  list.onCellBackgroundPaint = [&](fw::Graphics&, int r, int c) {
+    if (r == 1 && c == 1) {
+      list.ResetRepaintRequests();
+      list.Cell(2, 2, "written while painting");
+      other.SetFocus();  // would end the edit, which writes a cell and repaints
+      focusMovedInside = other.HasFocus();
+      requestsInside = list.RepaintRequests();
+      const int before = rec->Ops().size();
+      list.Paint(g);  // a nested pass does nothing
+      nestedOps = rec->Ops().size() - before;
+    }
+    return false;
+  };
+  list.Paint(g);
+  EXPECT_FALSE(focusMovedInside);
+  EXPECT_EQ(requestsInside, 0);
+  EXPECT_EQ(nestedOps, 0);
+  // After the pass: the focus moved, the edit ended, one repaint asked for.
+  EXPECT_TRUE(other.HasFocus());
+  EXPECT_EQ(list.Cell(0, 0), "new");
+  EXPECT_EQ(list.RepaintRequests(), 2);  // the deferred repaint, then the edit's own
+}
+
+TEST_F(ListFixture, AHandlerWritingCellsWhilePaintingDoesNotRepaintForever) {
+  show();
+  int passes = 0;
+  list.onCellBackgroundPaint = [&](fw::Graphics&, int r, int c) {
+    if (r == 0 && c == 0) ++passes;
+    list.Cell(r, c, QString("%1-%2").arg(r).arg(c));  // new text once, then the same
+    return false;
+  };
+  list.Refresh();
+  QTest::qWait(200);
+  const int settled = passes;
+  EXPECT_GE(settled, 1);
+  EXPECT_LE(settled, 3);
+  QTest::qWait(100);
+  EXPECT_EQ(passes, settled);
+  EXPECT_EQ(list.Cell(2, 2), "2-2");
+}
+
+TEST_F(ListFixture, ExpandingRaisesExpandRowAndCollapsingRemovesTheChildren) {
+  list.DeleteAllRows();
+  list.Hierarchical(true);
+  list.AddFolder("folder");
+  list.AddRow("after");
+  Log events;
+  list.onExpandRow = [&](int row) {
+    events.push_back(QString("expand %1").arg(row));
+    list.AddRow("child 1");
+    list.AddFolder("child 2");
+  };
+  list.onCollapseRow = [&](int row) { events.push_back(QString("collapse %1").arg(row)); };
+  auto rows = [&] {
+    QStringList out;
+    for (int r = 0; r < list.ListCount(); ++r)
+      out << QString("%1:%2").arg(list.Cell(r, 0)).arg(list.RowDepth(r));
+    return out;
+  };
+  list.Expanded(0, true);
+  EXPECT_EQ(events, Log({"expand 0"}));
+  EXPECT_EQ(rows(), QStringList({"folder:0", "child 1:1", "child 2:1", "after:0"}));
+  EXPECT_EQ(list.LastIndex(), 2);
+  EXPECT_TRUE(list.RowIsFolder(2));
+  // A nested expansion puts its children under its own folder.
+  list.onExpandRow = [&](int row) {
+    events.push_back(QString("expand %1").arg(row));
+    list.AddRow("grandchild");
+  };
+  list.Expanded(2, true);
+  EXPECT_EQ(rows(), QStringList({"folder:0", "child 1:1", "child 2:1", "grandchild:2", "after:0"}));
+  list.Expanded(2, true);  // already open: nothing
+  EXPECT_EQ(events.size(), 2u);
+  list.Expanded(0, false);
+  EXPECT_EQ(events.back(), "collapse 0");
+  EXPECT_EQ(rows(), QStringList({"folder:0", "after:0"}));
+  EXPECT_FALSE(list.Expanded(0));
+}
+
+TEST_F(ListFixture, CellAndColumnAccessors) {
+  EXPECT_EQ(list.Cell(1, -1), "d\t\tf");
+  EXPECT_EQ(list.Cell(-1, 0), "a\rd\rg");
+  list.Cell(2, -1, "x\ty");
+  EXPECT_EQ(list.Cell(2, 0), "x");
+  EXPECT_EQ(list.Cell(2, 1), "y");
+  EXPECT_THROW(list.Cell(3, 0), fw::OutOfBoundsException);
+  EXPECT_THROW(list.CellBold(0, 3, true), fw::OutOfBoundsException);
+
+  list.CellCheck(0, 0, true);
+  EXPECT_EQ(list.CellState(0, 0), fw::Listbox::CheckChecked);
+  list.CellTag(0, 1, fw::Tag(42));
+  EXPECT_EQ(list.CellTag(0, 1).ToInteger(), 42);
+  EXPECT_TRUE(list.CellTag(0, 2).IsNil());
+
+  // 298 pixels inside the border: 50 and 60, the rest to the share.
+  EXPECT_EQ(list.Column(2).WidthActual(), 188);
+  list.ColumnWidths("25%,2*,*");
+  EXPECT_EQ(list.Column(0).WidthActual(), 74);
+  EXPECT_EQ(list.Column(1).WidthActual(), 149);
+  EXPECT_EQ(list.Column(2).WidthActual(), 75);
+  list.Column(1).WidthActual(100);
+  EXPECT_EQ(list.ColumnWidths(), "25%,100,*");
+  EXPECT_EQ(list.Column(2).WidthActual(), 124);
+
+  EXPECT_EQ(list.RowFromXY(5, 45), 2);
+  EXPECT_EQ(list.ColumnFromXY(80, 45), 1);
+  EXPECT_EQ(list.RowFromXY(5, 70), -1);
+
+  list.InitialValue("p\tq\rr\ts");
+  EXPECT_EQ(list.ListCount(), 2);
+  EXPECT_EQ(list.Cell(1, 1), "s");
+}
+
+TEST(TextArea, SwitchesBetweenSingleAndMultiLine) {
+  QWidget host;
+  fw::TextArea area("area");
+  area.Host(&host);
+  int changes = 0;
+  area.onTextChange = [&] { ++changes; };
+  area.Text("one");
+  EXPECT_EQ(changes, 0);  // not for text set from code
+  area.SelStart(3);
+  QTest::keyClick(area.Editor(), Qt::Key_Return);
+  EXPECT_EQ(area.Text(), "one");  // single-line: Return inserts nothing
+  area.SelText("\r\n");           // but code may put a line break in
+  EXPECT_EQ(area.Text(), "one\n");
+  area.MultiLine(true);
+  QTest::keyClicks(area.Editor(), "two");
+  QTest::keyClick(area.Editor(), Qt::Key_Return);
+  EXPECT_EQ(area.Text(), "one\ntwo\n");
+  EXPECT_GT(changes, 0);
+  area.SelStart(4);
+  area.SelLength(3);
+  EXPECT_EQ(area.SelText(), "two");
+  area.onKeyDown = [](const QString& key) { return key == "q"; };
+  QTest::keyClicks(area.Editor(), "qz");
+  EXPECT_EQ(area.Text(), "one\nz\n");
+}
