@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -9,6 +10,8 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
@@ -151,9 +154,9 @@ class Listbox::View : public QWidget {
 
 // The list's own cell editor: reports its keys, text changes and the loss
 // of the focus (which ends the edit) to the list.
-class Listbox::Editor : public TextArea {
+class Listbox::CellEditor : public TextArea {
  public:
-  explicit Editor(Listbox* list) : list_(list) {}
+  explicit CellEditor(Listbox* list) : list_(list) {}
 
  protected:
   bool Event_KeyDown(const QString& key) override {
@@ -181,7 +184,7 @@ struct Listbox::Impl {
   bool hierarchical = false;
   std::vector<Expansion> expanding;
   View* view = nullptr;
-  Editor* editor = nullptr;
+  CellEditor* editor = nullptr;
   QString originalText;
   int anchor = -1;
   QRegion pending;
@@ -190,6 +193,7 @@ struct Listbox::Impl {
   bool pressDefault = false;
   int resizeColumn = -1;
   int resizeStart = 0;
+  mutable int fontHeight = -1;  // of the list's font; -1 until measured
 
   RowData newRow() const {
     RowData r;
@@ -209,7 +213,7 @@ Listbox::Listbox(const QString& name) : Control(name), d_(std::make_unique<Impl>
   d_->view = new View(this);
   SetWidget(d_->view);
   d_->columns.resize(1);
-  d_->editor = new Editor(this);
+  d_->editor = new CellEditor(this);
   d_->editor->Border(false);
   d_->editor->Visible(false);
   d_->editor->Parent(this);
@@ -744,7 +748,7 @@ void Listbox::EditCell(int row, int column) {
   if (row >= ListCount() || column >= ColumnCount()) return;  // a handler removed it
   scrollRowIntoView(row);
   scrollColumnIntoView(column);
-  Editor* e = d_->editor;
+  CellEditor* e = d_->editor;
   const CellData& c = d_->rows[std::size_t(row)].cells[std::size_t(column)];
   editRow_ = row;
   editColumn_ = column;
@@ -772,9 +776,36 @@ void Listbox::EditCell(int row, int column) {
 
 void Listbox::placeEditor() {
   if (editRow_ < 0) return;
-  const QRect r = CellRect(editRow_, editColumn_);
-  d_->editor->SetBounds(Left() + r.x(), Top() + r.y(), std::max(0, r.width() - 1),
-                        std::max(0, r.height() - 1));
+  const int row = editRow_, column = editColumn_;
+  const QRect r = CellRect(row, column);
+  // Keep the cell's edge lines in sight: the editor lies inside them.
+  const auto& cells = d_->rows[std::size_t(row)].cells;
+  const CellData& c = cells[std::size_t(column)];
+  int left = c.borderLeft;
+  if (!left && column > 0) left = cells[std::size_t(column - 1)].borderRight;
+  if (!left) left = column > 0 ? gridV_ : 0;
+  int right = c.borderRight;
+  if (!right && column + 1 < ColumnCount()) right = cells[std::size_t(column + 1)].borderLeft;
+  if (!right) right = gridV_;
+  int top = c.borderTop;
+  if (!top && row > 0) top = d_->rows[std::size_t(row - 1)].cells[std::size_t(column)].borderBottom;
+  if (!top) top = row > 0 ? gridH_ : 0;
+  int bottom = c.borderBottom;
+  if (!bottom && row + 1 < ListCount())
+    bottom = d_->rows[std::size_t(row + 1)].cells[std::size_t(column)].borderTop;
+  if (!bottom) bottom = gridH_;
+  const int insetLeft = left >= BorderThick ? 1 : 0;
+  const int insetTop = top >= BorderThick ? 1 : 0;
+  const int insetRight = right == BorderDouble ? 2 : right > BorderNone ? 1 : 0;
+  const int insetBottom = bottom == BorderDouble ? 2 : bottom > BorderNone ? 1 : 0;
+  const int w = std::max(0, r.width() - insetLeft - insetRight);
+  const int h = std::max(0, r.height() - insetTop - insetBottom);
+  d_->editor->SetBounds(Left() + r.x() + insetLeft, Top() + r.y() + insetTop, w, h);
+  // A single line sits where the cell's text does.
+  QTextEdit* edit = d_->editor->Editor();
+  const int line = QFontMetrics(edit->font()).height();
+  edit->document()->setDocumentMargin(
+      d_->editor->MultiLine() ? 2 : std::clamp((r.height() - line) / 2 + 1 - insetTop, 1, 8));
 }
 
 bool Listbox::editorKey(const QString& key) {
@@ -849,8 +880,11 @@ DrawState Listbox::fontState() const {
 }
 
 int Listbox::fontHeight() const {
-  PainterSurface metrics(static_cast<QPaintDevice*>(d_->view));
-  return metrics.TextHeight(fontState());
+  if (d_->fontHeight < 0) {
+    PainterSurface metrics(static_cast<QPaintDevice*>(d_->view));
+    d_->fontHeight = metrics.TextHeight(fontState());
+  }
+  return d_->fontHeight;
 }
 
 int Listbox::RowHeight() const {
@@ -1026,6 +1060,7 @@ void Listbox::rowsChanged() {
 }
 
 void Listbox::layoutChanged() {
+  d_->fontHeight = -1;
   scrollPosition_ = std::clamp(scrollPosition_, 0, maxScrollPosition());
   syncScrollBars();
   placeEditor();

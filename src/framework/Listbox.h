@@ -304,7 +304,7 @@ class Listbox : public Control {
   struct ColumnData;
   struct PaintScope;
   class View;
-  class Editor;
+  class CellEditor;
   friend class ListColumn;
 
   // Rows and cells
