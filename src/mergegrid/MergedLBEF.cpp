@@ -47,25 +47,21 @@ bool MergedLBEF::Event_KeyDown(const QString& key) {
   }
   const bool option = fw::Keyboard::OptionKey();
   if (MultiLine()) {
-    if (code == ASCII_EOL && !option) {
-      SelText(EOL());
-      return true;
-    }
-    if (code == 9 && option) {
-      SelText(TAB());
-      return true;
-    }
+    if (code == ASCII_EOL && !option) return Insert(EOL());
+    if (code == 9 && option) return Insert(TAB());
     return Report(key);
   }
-  if (option && code == ASCII_EOL) {
-    SelText(EOL());
-    return true;
-  }
-  if (option && code == 9) {
-    SelText(TAB());
-    return true;
-  }
+  if (option && code == ASCII_EOL) return Insert(EOL());
+  if (option && code == 9) return Insert(TAB());
   return Report(key);
+}
+
+// A line break or tab the editor puts in itself changes the text as typing
+// does, so it is reported as a text change.
+bool MergedLBEF::Insert(const QString& text) {
+  SelText(text);
+  Event_TextChange();
+  return true;
 }
 
 void MergedLBEF::Event_LostFocus() {

@@ -57,4 +57,5 @@ class MergedLBEF : public fw::TextArea {
 
  private:
   bool Report(const QString& key);
+  bool Insert(const QString& text);
 };

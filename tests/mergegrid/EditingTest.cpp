@@ -84,6 +84,24 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"2, plain cell", 2, false, true, Status::CellEditor},
         ChoiceCase{"7, plain cell", 7, false, false, Status::ListboxEditor}));
 
+TEST_F(Strip, TheListBoxsOwnEditorReportsThroughTheGrid) {
+  logEvents();
+  grid.Cell(1, 10, "Tom");
+  grid.EditCell(1, 10);
+  fw::TextArea* own = grid.ActiveCell();
+  ASSERT_EQ(own, grid.fw::Listbox::ActiveCell());
+  QTest::keyClicks(own->Editor(), "Kick");
+  own->SimulateKey(Qt::Key_Return, "\r");  // a line break in a single-line cell
+  QTest::keyClicks(own->Editor(), "2");
+  EXPECT_EQ(grid.EditingStatus, Status::ListboxEditor);
+  own->SimulateKey(Qt::Key_Tab, "\t");
+  const QString text = "Kick" + fw::EndOfLine() + "2";
+  EXPECT_EQ(grid.Cell(1, 10), text);
+  EXPECT_EQ(log, (Log{"got 1,10", "key 1,10 9", "action 1,10 '" + text + "'", "lost 1,10"}));
+  EXPECT_EQ(grid.EditingStatus, Status::NotEditing);
+  EXPECT_FALSE(own->Visible());
+}
+
 TEST_F(Strip, TheScrollingEditorServesWhenTheOwnerAsksForIt) {
   grid.MergeCells(1, 4, 1, 2);
   MergedLBEF scroller("scroller");
@@ -201,6 +219,28 @@ TEST_F(Strip, ReturnCommitsTheTextToTheAnchorAndParksTheEditor) {
   EXPECT_EQ(editor.Text(), text);
 }
 
+// The window's own handler of the editor's keys reopens the edit on Return
+// before the editor acts on the key: the text still ends in the anchor,
+// committed twice, with no editor left open.
+TEST_F(Strip, ReturnStillCommitsWhenTheEditorsOwnerReopensTheEdit) {
+  logEvents();
+  grid.MergeCells(1, 4, 1, 2);
+  editor.onKeyDown = [&](const QString& k) {
+    if (k == fw::Keys::Return) grid.EditCell(1, 4);
+    return false;
+  };
+  grid.EditCell(1, 4);
+  type("Tie");
+  log.clear();
+  key(Qt::Key_Return, "\r");
+  EXPECT_EQ(grid.Cell(1, 4), "Tie");
+  EXPECT_EQ(log, (Log{"action 1,4 'Tie'", "lost 1,4", "got 1,4", "key 1,4 13",
+                      "action 1,4 'Tie'", "lost 1,4"}));
+  EXPECT_FALSE(editor.Visible());
+  EXPECT_TRUE(grid.HasFocus());
+  EXPECT_EQ(grid.EditingStatus, Status::NotEditing);
+}
+
 TEST_F(Strip, EscapePutsTheOldTextBackAndStillEndsTheEdit) {
   logEvents();
   grid.Cell(1, 4, "Old");
@@ -297,6 +337,10 @@ TEST_F(Strip, TextChangesAndContextualMenusReachTheOwner) {
   grid.EditCell(1, 5);
   type("a");
   EXPECT_EQ(changes, (Cells{{1, 4}}));
+  option(true);
+  key(Qt::Key_Return, "\r");  // the line break the editor puts in itself
+  EXPECT_EQ(changes, (Cells{{1, 4}, {1, 4}}));
+  option(false);
   // The editor lies at (308, 214), the grid at (175, 190).
   editor.ContextualClick(5, 6);
   EXPECT_EQ(menuAt, QPoint(138, 30));
