@@ -164,7 +164,6 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
 
   // ---- The grid's own events; defaults call the owner's handlers
   virtual void GridEvent_Open();
-  virtual void GridEvent_Close();
   virtual std::shared_ptr<RowInfo> GridEvent_MakeRowTag(int row);
   virtual std::shared_ptr<ItemInfo> GridEvent_MakeCellTag(int row, int column);
   virtual bool GridEvent_CellBackgroundPaint(fw::Graphics& g, int row, int column, bool selected);
