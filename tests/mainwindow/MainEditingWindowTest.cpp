@@ -185,8 +185,10 @@ const std::vector<ControlRow>& FirstBatches() {
       ROW(TextClientName, fw::TextField),
       ROW(CientNameLabel, fw::Label),
       ROW(GridList, ListboxMergable),
+      ROW(MergedLBEF1, MergedLBEF),
       ROW(GridListPatchPoints, fw::Listbox),
       ROW(GridList2, ListboxMergable),
+      ROW(MergedLBEF2, MergedLBEF),
       ROW(GridListPatchPoints2, fw::Listbox),
       ROW(TextPatchbayNumber, fw::TextField),
       ROW(CientPatchbayLabel1, fw::Label),
@@ -296,6 +298,7 @@ TEST(MainEditingWindow, AControlNamedAsParentHoldsItsChildren) {
   };
   const Nesting expected[] = {
       {"TextClientName", ""},         {"GridList", ""},
+      {"MergedLBEF1", "GridList"},    {"MergedLBEF2", "GridList2"},
       {"GridListPatchPoints2", ""},   {"TextClientNotes", ""},
       {"RectangleHelp", ""},          {"Rectangle10", "RectangleHelp"},
       {"CanvasHelp4", "Rectangle10"}, {"HelpLabel14", "RectangleHelp"},
@@ -450,6 +453,46 @@ TEST(MainEditingWindow, TheStripsCarryTheirDesignValues) {
     EXPECT_FALSE(numbers->Border());
     EXPECT_EQ(numbers->Height(), 30);
   }
+}
+
+TEST(MainEditingWindow, EachStripsEditorIsRegisteredWithItAndWaitsHidden) {
+  auto w = Built();
+  struct Pair {
+    ListboxMergable* strip;
+    MergedLBEF* editor;
+  };
+  for (const Pair& p : {Pair{w->GridList(), w->MergedLBEF1()}, Pair{w->GridList2(), w->MergedLBEF2()}}) {
+    SCOPED_TRACE(p.editor->Name().toStdString());
+    // Between edits the editor is hidden, out of its strip.
+    EXPECT_FALSE(p.editor->Visible());
+    EXPECT_NE(p.editor->Parent(), p.strip);
+    EXPECT_EQ(p.editor->LB, p.strip);
+    // An edit of a merged block opens this strip's own editor over it.
+    p.strip->AddRow();
+    p.strip->AddRow();
+    p.strip->Cell(1, 4, "Mix");
+    p.strip->MergeCells(1, 4, 1, 2);
+    p.strip->EditCell(1, 5);
+    EXPECT_EQ(p.strip->ActiveCell(), p.editor);
+    EXPECT_TRUE(p.editor->Visible());
+    EXPECT_EQ(p.editor->Text(), "Mix");
+    w->TextClientName()->SetFocus();  // ends the edit
+    EXPECT_FALSE(p.editor->Visible());
+  }
+}
+
+TEST(MainEditingWindow, TheTwoEditorsDifferInLinesStyleBorderAndFocusRing) {
+  auto w = Built();
+  MergedLBEF* one = w->MergedLBEF1();
+  MergedLBEF* two = w->MergedLBEF2();
+  EXPECT_FALSE(one->MultiLine());
+  EXPECT_FALSE(one->Styled());
+  EXPECT_FALSE(one->Border());
+  EXPECT_FALSE(one->UseFocusRing());
+  EXPECT_TRUE(two->MultiLine());
+  EXPECT_TRUE(two->Styled());
+  EXPECT_TRUE(two->Border());
+  EXPECT_TRUE(two->UseFocusRing());
 }
 
 TEST(MainEditingWindow, TheClientFieldsAndTheirCaptions) {
