@@ -47,6 +47,7 @@ class MergedLBEF : public fw::TextArea {
   static const QString& TAB();
 
  protected:
+  void DeclareProperties(fw::PropertyTable& table) override;
   void Event_TextChange() override;
   bool Event_KeyDown(const QString& key) override;
   void Event_LostFocus() override;
