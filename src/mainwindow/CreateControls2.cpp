@@ -1,0 +1,3 @@
+#include "mainwindow/MainEditingWindow.h"
+
+void MainEditingWindow::_CreateControls2() {}
