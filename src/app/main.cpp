@@ -1,13 +1,16 @@
-#include <QWidget>
+#include <memory>
 
+#include "app/StartUp.h"
 #include "framework/Application.h"
 
 int main(int argc, char** argv) {
-  fw::Application app(argc, argv);
+  fw::Application application(argc, argv);
   fw::Application::setApplicationName(QStringLiteral("Quorvin"));
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("Quorvin Version 2.0"));
-  window.resize(1920, 900);
-  window.show();
-  return app.exec();
+  std::unique_ptr<App> app;
+  // An error in start-up goes to the unhandled-error handler like any other;
+  // without a window to run, the program then ends.
+  if (!application.Guard([&] { app = StartQuorvin(application); })) return 1;
+  const int status = application.exec();
+  app.reset();
+  return status;
 }

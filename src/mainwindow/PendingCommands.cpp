@@ -45,15 +45,6 @@ bool MainEditingWindow::GridList_CellKeyDown(ListboxMergable*, int, int, const Q
   return false;
 }
 bool MainEditingWindow::MergedLBEF1_KeyDown(MergedLBEF*, const QString&) { return false; }
-bool MainEditingWindow::GridListPatchPoints_CellTextPaint(fw::Listbox*, fw::Graphics&, int, int,
-                                                          int, int) {
-  return false;
-}
-bool MainEditingWindow::GridListPatchPoints_CellBackgroundPaint(fw::Listbox*, fw::Graphics&, int,
-                                                                int) {
-  return false;
-}
-void MainEditingWindow::GridListPatchPoints_Open(fw::Listbox*) {}
 void MainEditingWindow::GridList2_DoubleClick(ListboxMergable*) {}
 bool MainEditingWindow::GridList2_CellClick(ListboxMergable*, int, int, int, int) { return false; }
 bool MainEditingWindow::GridList2_CellBackgroundPaint(ListboxMergable*, fw::Graphics&, int, int,
@@ -66,15 +57,6 @@ bool MainEditingWindow::GridList2_CellKeyDown(ListboxMergable*, int, int, const 
   return false;
 }
 bool MainEditingWindow::MergedLBEF2_KeyDown(MergedLBEF*, const QString&) { return false; }
-bool MainEditingWindow::GridListPatchPoints2_CellTextPaint(fw::Listbox*, fw::Graphics&, int, int,
-                                                           int, int) {
-  return false;
-}
-bool MainEditingWindow::GridListPatchPoints2_CellBackgroundPaint(fw::Listbox*, fw::Graphics&, int,
-                                                                 int) {
-  return false;
-}
-void MainEditingWindow::GridListPatchPoints2_Open(fw::Listbox*) {}
 
 // ---- printing/: page setup and the print-out
 void MainEditingWindow::PrintFiles() {}
