@@ -73,9 +73,7 @@ void MainEditingWindow::TextClientNotes_LostFocus(fw::TextArea*) {}
 void MainEditingWindow::TextClientNotes_TextChange(fw::TextArea*) {}
 void MainEditingWindow::OpenValueWindow_Action(fw::PushButton*) {}
 void MainEditingWindow::TestPring_Action(fw::PushButton*) {}
-void MainEditingWindow::FontMenu_Open(fw::PopupMenu*) {}
 void MainEditingWindow::FontMenu_Change(fw::PopupMenu*) {}
-void MainEditingWindow::ToolButtonFileOpen_Open(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonFileOpen_Action(fw::BevelButton*) {}
 bool MainEditingWindow::ToolButtonFileOpen_MouseDown(fw::BevelButton*, int, int) { return false; }
 void MainEditingWindow::ToolButtonCopy_Action(fw::BevelButton*) {}
@@ -87,16 +85,11 @@ void MainEditingWindow::ToolButtonFontUp_Action(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonErase_Action(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonDraw_Action(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonFontDown_Action(fw::BevelButton*) {}
-void MainEditingWindow::FontSizeField_Open(fw::TextField*) {}
 void MainEditingWindow::ToolButtonPrint_Action(fw::BevelButton*) {}
 bool MainEditingWindow::ToolButtonPrint_MouseDown(fw::BevelButton*, int, int) { return false; }
-void MainEditingWindow::ToolButtonPrint_Open(fw::BevelButton*) {}
 void MainEditingWindow::LabelSpacingEditButton2_Action(fw::BevelButton*) {}
 void MainEditingWindow::GreenSaveButton_Action(fw::BevelButton*) {}
 void MainEditingWindow::GreenCheckButton_Action(fw::BevelButton*) {}
-void MainEditingWindow::UserBayCombo_Change(fw::PopupMenu*) {}
-void MainEditingWindow::SystemBayCombo_Open(fw::PopupMenu*) {}
-void MainEditingWindow::SystemBayCombo_Change(fw::PopupMenu*) {}
 bool MainEditingWindow::TextFieldGaps_KeyDown(fw::TextField*, const QString&) { return false; }
 bool MainEditingWindow::TextFieldPoints_KeyDown(fw::TextField*, const QString&) { return false; }
 bool MainEditingWindow::TextFieldWidth_KeyDown(fw::TextField*, const QString&) { return false; }
@@ -112,12 +105,10 @@ bool MainEditingWindow::TextPrintingTweakBottom_KeyDown(fw::TextField*, const QS
   return false;
 }
 void MainEditingWindow::TextPrintingTweakBottom_TextChange(fw::TextField*) {}
-void MainEditingWindow::TextPrintingTweakBottom_Open(fw::TextField*) {}
 bool MainEditingWindow::TextPrintingTweakTop_KeyDown(fw::TextField*, const QString&) {
   return false;
 }
 void MainEditingWindow::TextPrintingTweakTop_TextChange(fw::TextField*) {}
-void MainEditingWindow::TextPrintingTweakTop_Open(fw::TextField*) {}
 void MainEditingWindow::UpDownArrows1_Down(fw::UpDownArrows*) {}
 void MainEditingWindow::UpDownArrows1_Up(fw::UpDownArrows*) {}
 void MainEditingWindow::UpDownArrows2_Down(fw::UpDownArrows*) {}

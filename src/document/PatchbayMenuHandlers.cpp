@@ -1,0 +1,43 @@
+// The main window's patchbay pop-up menus: filling the built-in menu and
+// copying a chosen definition into the four dimension fields.
+#include "document/PatchbayDefinition.h"
+#include "document/SystemPatchbays.h"
+#include "document/UserPatchbays.h"
+#include "mainwindow/MainEditingWindow.h"
+
+namespace {
+
+// Cells 1 to 4 of a definition's row into height, width, points and group
+// spacing, as text, unchecked. Nothing is laid out or marked changed.
+void copyIntoFields(MainEditingWindow& w, const fw::Listbox& list, int row) {
+  w.TextFieldHeight()->Text(list.Cell(row, 1));
+  w.TextFieldWidth()->Text(list.Cell(row, 2));
+  w.TextFieldPoints()->Text(list.Cell(row, 3));
+  w.TextFieldGaps()->Text(list.Cell(row, 4));
+}
+
+}  // namespace
+
+void MainEditingWindow::SystemBayCombo_Open(fw::PopupMenu* menu) {
+  const fw::Listbox* list = SystemPatchbays::Instance().GridlistSystemBays();
+  for (int row = 0; row < list->ListCount(); ++row) menu->AddRow(list->Cell(row, 0));
+}
+
+void MainEditingWindow::SystemBayCombo_Change(fw::PopupMenu* menu) {
+  const int row = menu->ListIndex();
+  const fw::Listbox* list = SystemPatchbays::Instance().GridlistSystemBays();
+  if (row < 0 || row >= list->ListCount()) return;
+  copyIntoFields(*this, *list, row);
+  UserBayCombo()->ListIndex(-1);
+}
+
+void MainEditingWindow::UserBayCombo_Change(fw::PopupMenu* menu) {
+  const int row = menu->ListIndex();
+  if (row < 0) return;
+  // The menu keeps the names of the last load while the dialog's rows may
+  // have been deleted since: an entry without its row is ignored.
+  const fw::Listbox* list = UserPatchbays::Instance().GridlistUserBays();
+  if (row >= list->ListCount()) return;
+  copyIntoFields(*this, *list, row);
+  SystemBayCombo()->ListIndex(-1);
+}
