@@ -7,17 +7,8 @@
 void MainEditingWindow::SavingFiles() {}
 void MainEditingWindow::OpeningFiles() {}
 void MainEditingWindow::SavingAsFiles() {}
-void MainEditingWindow::LabelSpacing() {}
-void MainEditingWindow::LabelLayoutTOValueWindow() {}
 void MainEditingWindow::ApplyAfterOpening() {}
-void MainEditingWindow::TitleUnsavedChanges() {}
-void MainEditingWindow::NewFile() {}
-void MainEditingWindow::BeforeClosing() {}
-void MainEditingWindow::ExitProgram() {}
-void MainEditingWindow::Trap() {}
 void MainEditingWindow::TestOpengingPrint() {}
-void MainEditingWindow::LabelSpacingTemporary() {}
-void MainEditingWindow::OpeningTasks() {}
 
 // ---- editing/: strip interaction and the editing commands
 void MainEditingWindow::EditCurrentCell(int, int) {}
