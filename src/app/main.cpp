@@ -2,6 +2,7 @@
 
 #include "app/StartUp.h"
 #include "framework/Application.h"
+#include "framework/Window.h"
 
 int main(int argc, char** argv) {
   fw::Application application(argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   // without a window to run, the program then ends.
   if (!application.Guard([&] { app = StartQuorvin(application); })) return 1;
   const int status = application.exec();
+  fw::Window::DiscardImplicitWindows();
   app.reset();
   return status;
 }

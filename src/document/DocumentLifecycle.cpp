@@ -49,7 +49,9 @@ void MainEditingWindow::TitleUnsavedChanges() {
 void MainEditingWindow::BeforeClosing() {
   CancelClicked(false);
   if (FileIsDirty() != 1) return;
-  // The application keeps the answer too (every box reports it there).
+  // The application keeps the answer too (every box reports it there). Each
+  // answer sets CancelClicked itself: a close request refused while the box
+  // was open may have set it meanwhile.
   switch (fw::MessageBox::Show(kUnsavedQuestion, 67)) {
     case fw::MessageBox::Yes:
       SavingFiles();
@@ -60,6 +62,7 @@ void MainEditingWindow::BeforeClosing() {
       break;
     case fw::MessageBox::No:
       FileIsDirty(0);
+      CancelClicked(false);
       break;
     default:
       CancelClicked(true);

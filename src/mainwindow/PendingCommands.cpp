@@ -55,7 +55,6 @@ void MainEditingWindow::PageSetup() {}
 
 // ---- app/: the window's Open and the handlers of the toolbar, fields,
 // panels and developer buttons
-void MainEditingWindow::Event_Open() {}
 void MainEditingWindow::TextClientName_LostFocus(fw::TextField*) {}
 void MainEditingWindow::TextClientName_TextChange(fw::TextField*) {}
 void MainEditingWindow::TextPatchbayNumber_LostFocus(fw::TextField*) {}

@@ -150,6 +150,7 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   std::function<int(int row, int column)> onEditingMode;
 
  protected:
+  void DeclareProperties(fw::PropertyTable& table) override;
   // ---- The styled list box's events, answered here
   void ClassEvent_Open() override;
   std::shared_ptr<RowInfo> ClassEvent_MakeRowTag(int row) override;
