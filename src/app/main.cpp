@@ -1,13 +1,13 @@
-#include <QWidget>
-
 #include "framework/Application.h"
+#include "framework/Window.h"
+#include "mainwindow/MainEditingWindow.h"
 
 int main(int argc, char** argv) {
   fw::Application app(argc, argv);
   fw::Application::setApplicationName(QStringLiteral("Quorvin"));
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("Quorvin Version 2.0"));
-  window.resize(1920, 900);
-  window.show();
-  return app.exec();
+  // The main window is reached through its class, which makes and shows it.
+  if (!app.Guard([] { MainEditingWindow::Instance(); })) return 1;
+  const int code = app.exec();
+  fw::Window::DiscardImplicitWindows();
+  return code;
 }

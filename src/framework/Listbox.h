@@ -260,6 +260,7 @@ class Listbox : public Control {
   std::function<bool(int row1, int row2, int column, int& result)> onCompareRows;
 
  protected:
+  void DeclareProperties(PropertyTable& table) override;
   // A key typed while the list has the focus and no editor is open.
   virtual bool Event_KeyDown(const QString& key);
   // The selection changed (by the user or from code).

@@ -268,3 +268,36 @@ bool TextArea::Event_ContextualMenuAction(std::shared_ptr<MenuItem> hitItem) {
 }
 
 }  // namespace fw
+
+namespace fw {
+
+void TextArea::DeclareProperties(PropertyTable& t) {
+  Control::DeclareProperties(t);
+  t.Text("Text", [this](const QString& v) { Text(v); });
+  t.Bool("Multiline", [this](bool v) { MultiLine(v); });
+  t.Int("Alignment", [this](int v) { Alignment(v); });
+  t.Text("TextFont", [this](const QString& v) { TextFont(v); });
+  t.Single("TextSize", [this](float v) { TextSize(v); });
+  t.Bool("Bold", [this](bool v) { Bold(v); });
+  t.Bool("Italic", [this](bool v) { Italic(v); });
+  t.Bool("Underline", [this](bool v) { Underline(v); });
+  t.Rgb("BackColor", [this](Color v) { BackColor(v); });
+  t.Rgb("TextColor", [this](Color v) { TextColor(v); });
+  t.Bool("Border", [this](bool v) { Border(v); });
+  t.Bool("ScrollbarVertical", [this](bool v) { ScrollBarVertical(v); });
+  t.Bool("ScrollbarHorizontal", [this](bool v) { ScrollBarHorizontal(v); });
+  t.Bool("ReadOnly", [this](bool v) { ReadOnly(v); });
+  t.Bool("Styled", [this](bool v) { Styled(v); });
+  t.Bool("UseFocusRing", [this](bool v) { UseFocusRing(v); });
+  t.Bool("AcceptTabs", [this](bool v) { AcceptTabs(v); });
+  t.Kept("TextUnit", PropertyType::TextUnit);
+  t.Kept("AutomaticallyCheckSpelling", PropertyType::Boolean);
+  t.Kept("LimitText", PropertyType::Int32);
+  t.Kept("Mask", PropertyType::String);
+  t.Kept("Format", PropertyType::String);
+  t.Kept("HideSelection", PropertyType::Boolean);
+  t.Kept("LineSpacing", PropertyType::Double);
+  t.Kept("LineHeight", PropertyType::Double);
+}
+
+}  // namespace fw

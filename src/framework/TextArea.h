@@ -89,6 +89,7 @@ class TextArea : public Control {
   QTextEdit* Editor() const;
 
  protected:
+  void DeclareProperties(PropertyTable& table) override;
   virtual bool Event_KeyDown(const QString& key);
   virtual void Event_TextChange();
   virtual bool Event_ConstructContextualMenu(std::shared_ptr<MenuItem> base, int x, int y);

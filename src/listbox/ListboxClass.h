@@ -141,6 +141,8 @@ class ListboxClass : public fw::Listbox {
   std::function<bool(int row, int column)> onSupressTextPaint;
 
  protected:
+  // The design values of the styled list box on top of the list box's.
+  void DeclareProperties(fw::PropertyTable& table) override;
   // ---- The framework's events, answered here
   void Event_Open() override;
   bool Event_KeyDown(const QString& key) override;

@@ -84,11 +84,8 @@ void ListboxMergable::Event_Close() {
     theTimer->Stop();
     theTimer.reset();
   }
-  GridEvent_Close();
-}
-
-void ListboxMergable::GridEvent_Close() {
-  if (onClose) onClose();
+  // Raises Close to the owner.
+  ListboxClass::Event_Close();
 }
 
 // ---- Painting: plain cells reach the owner with their row's selection.

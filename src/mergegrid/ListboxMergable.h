@@ -150,6 +150,7 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   std::function<int(int row, int column)> onEditingMode;
 
  protected:
+  void DeclareProperties(fw::PropertyTable& table) override;
   // ---- The styled list box's events, answered here
   void ClassEvent_Open() override;
   std::shared_ptr<RowInfo> ClassEvent_MakeRowTag(int row) override;
@@ -164,7 +165,6 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
 
   // ---- The grid's own events; defaults call the owner's handlers
   virtual void GridEvent_Open();
-  virtual void GridEvent_Close();
   virtual std::shared_ptr<RowInfo> GridEvent_MakeRowTag(int row);
   virtual std::shared_ptr<ItemInfo> GridEvent_MakeCellTag(int row, int column);
   virtual bool GridEvent_CellBackgroundPaint(fw::Graphics& g, int row, int column, bool selected);

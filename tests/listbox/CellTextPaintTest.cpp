@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+#include <map>
+
 #include "framework/Errors.h"
 #include "framework/Graphics.h"
 #include "framework/Text.h"
@@ -168,6 +171,33 @@ TEST_F(PaintedCell, WrappedTextInATallCell) {
   fw::Graphics low = Cell(40, 24);
   rec->Clear();
   EXPECT_FALSE(Paint(low, 0, 0));
+}
+
+TEST(PaintedList, TheTextContrastsWithWhatTheOwnersBackgroundLeft) {
+  QWidget host;
+  ListHarness list;
+  list.Host(&host);
+  list.SetBounds(0, 0, 200, 80);
+  list.Border(false);
+  list.TextSize(10);
+  list.DefaultRowHeight(20);
+  list.AddRow("dark");
+  list.AddRow("light");
+  list.AddRow("plain");
+  list.onCellBackgroundPaint = [](fw::Graphics& g, int row, int) {
+    if (row > 1) return false;
+    g.ForeColor(row == 0 ? 0x202060 : 0xFCEE21);
+    g.FillRect(0, 0, g.Width(), g.Height());
+    return true;
+  };
+  auto rec = std::make_shared<fw::RecordingSurface>();
+  fw::Graphics g(rec, 200, 80);
+  list.Paint(g);
+  std::map<QString, fw::Color> colours;
+  for (const auto& op : rec->Ops(fw::DrawOp::String)) colours[op.text] = op.state.foreColor;
+  EXPECT_EQ(colours["dark"], 0xFFFFFEu);
+  EXPECT_EQ(colours["light"], 0x000000u);
+  EXPECT_EQ(colours["plain"], 0x000000u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QWidget>
 
 #include "framework/Keys.h"
@@ -125,15 +126,25 @@ TEST(ListboxClass, EventsReachTheOwnerAndTheirAnswersCount) {
   EXPECT_EQ(log, (std::vector<QString>{"open", "key k", "click 0 1 5 6", "key j", "click 0 0 1 2"}));
 }
 
-TEST(ListboxClass, IsActiveNeedsAnEnabledList) {
+TEST(ListboxClass, IsActive) {
   QWidget host;
+  host.show();
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
   ListHarness list;
+  ListHarness other;
   list.Host(&host);
+  other.Host(&host);
+  ASSERT_TRUE(list.Active());
   list.SetFocus();
-  list.Enabled(false);
+  EXPECT_TRUE(list.IsActive());
+  list.Enabled(false);  // disabled, though it holds the focus
   EXPECT_FALSE(list.IsActive());
-  list.CustomEdit(true);
+  list.Enabled(true);
+  other.SetFocus();
   EXPECT_FALSE(list.IsActive());
+  list.CustomEdit(true);  // the subclass's editor has the focus
+  EXPECT_TRUE(list.IsActive());
 }
 
 TEST(ListboxClass, AddRowMakesNoRecordOutsideAnExpansion) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "framework/Graphics.h"
 #include "listbox/ListHarness.h"
 
@@ -53,6 +55,28 @@ TEST(RowBackground, AlternatingRowColours) {
   for (bool active : {true, false})
     for (int row : {0, 1})
       EXPECT_EQ(list.BackgroundColor(row, true, active), fw::Listbox::HighlightColor(active));
+}
+
+TEST(RowBackground, ASelectedRowShowsWhetherTheListIsInUse) {
+  QWidget host;
+  ListHarness list;
+  list.Host(&host);
+  list.SetBounds(0, 0, 200, 60);
+  list.ColumnCount(2);
+  list.AddRow("a", "b");
+  list.AddRow("c", "d");
+  list.Selected(0, true);
+  auto paint = [&](int row) {
+    fw::Graphics g(std::make_shared<fw::RecordingSurface>(), 50, 20);
+    EXPECT_TRUE(list.Event_CellBackgroundPaint(g, row, 0));
+    EXPECT_EQ(list.TmpBkgColor(), g.ForeColor());
+    return g.ForeColor();
+  };
+  EXPECT_EQ(paint(0), fw::Listbox::HighlightColor(false));
+  EXPECT_EQ(paint(1), 0xFFFFFFu);
+  list.EditCell(0, 1);  // an open editor counts as in use
+  EXPECT_EQ(paint(0), fw::Listbox::HighlightColor(true));
+  EXPECT_NE(fw::Listbox::HighlightColor(true), fw::Listbox::HighlightColor(false));
 }
 
 }  // namespace

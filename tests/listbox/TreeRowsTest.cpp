@@ -147,6 +147,16 @@ TEST_F(TreeList, FolderKeys) {
     EXPECT_EQ(list.ListCount(), s.rowsAfter) << s.key.toStdString();
   }
   fw::Keyboard::Override(std::nullopt);
+
+  // Keys the owner leaves reach the folder of the one selected row.
+  list.ListIndex(0);
+  bool ownerAnswer = true;
+  list.onKeyDown = [&](const QString&) { return ownerAnswer; };
+  EXPECT_TRUE(list.Event_KeyDown(" "));
+  EXPECT_EQ(list.ListCount(), 5);
+  ownerAnswer = false;
+  EXPECT_TRUE(list.Event_KeyDown(" "));
+  EXPECT_EQ(list.ListCount(), 2);
 }
 
 TEST_F(TreeList, InhibitConnectorMisuse) {
@@ -182,7 +192,23 @@ TEST(FlatList, TreeOperationsStayIdle) {
   list.CollapseAll();
   list.InhibitConnector(0);
   EXPECT_FALSE(list.ExpandAll());
-  EXPECT_EQ(list.ListCount(), 1);
+  list.InsertRow(0, "r", 1);
+  list.InsertFolder(0, "f", 1);
+  EXPECT_EQ(list.ListCount(), 3);
+  for (int r = 0; r < 3; ++r) EXPECT_FALSE(list.RealRowTag(r).As<RowInfo>());
+}
+
+TEST_F(TreeList, InsertedRowsGetTheirLevel) {
+  list.AddFolder("F");
+  list.InsertRow(1, "plain top", 0);  // no level to note: no record
+  list.InsertRow(1, "r", 2);
+  list.InsertFolder(1, "f", 1);
+  EXPECT_FALSE(Rec(3));
+  EXPECT_EQ(Rec(2)->Indent, 2);
+  EXPECT_EQ(Rec(2)->NodeType, 0);
+  EXPECT_EQ(Rec(1)->Indent, 1);
+  EXPECT_EQ(Rec(1)->NodeType, 1);
+  EXPECT_TRUE(Rec(1)->ConnectionList.empty());
 }
 
 struct NodeLines : ::testing::Test {

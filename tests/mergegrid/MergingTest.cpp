@@ -91,6 +91,27 @@ TEST(MergeCells, TwoRowBlockTakesTheOuterEdgesOfItsFirstCells) {
   for (auto [r, c] : Cells{{3, 0}, {3, 1}}) EXPECT_EQ(g.fw::Listbox::CellBorderTop(r, c), 1);
 }
 
+TEST(MergeCells, TreeRowsMergeOnlyWithinOneLevel) {
+  TestGrid g(0, 2);
+  g.Hierarchical(true);
+  g.onExpandRow = [&](int) {
+    g.AddRow("a");
+    g.AddRow("b");
+  };
+  g.AddFolder("F");
+  g.Expanded(0, true);
+  g.AddRow("z");
+  g.MergeCells(0, 0, 2, 1);  // an open folder and its first child
+  EXPECT_EQ(g.RowRecord(1)->NodeType, 2);
+  try {
+    g.MergeCells(2, 0, 2, 1);  // the last child and a top-level row
+    FAIL() << "no error";
+  } catch (const fw::TypeMismatchException& e) {
+    EXPECT_EQ(e.Message(), "MergeCells: Can not merge cells with incompatable Indent levels");
+    EXPECT_EQ(e.ErrorNumber(), 0);
+  }
+}
+
 struct OutOfBoundsCase {
   int row, column, rows, columns;
 };
