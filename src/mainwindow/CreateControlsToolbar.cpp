@@ -112,8 +112,11 @@ fw::BevelButton* captionButton(W& w, const QString& name, int left, int top, int
                                const QString& caption, const Picture& picture, int inset,
                                const QString& helpTag, std::int32_t tab) {
   DesignRecord r = placed(kToolbar, left, top, width, 25);
+  // Size 10 in pixels: the buttons' fixed widths were made for captions of
+  // that height, which 10 points would outgrow on a 96-dpi screen.
   r.Text("Caption", caption)
       .Single("TextSize", 10)
+      .Unit("TextUnit", fw::TextUnit::Pixel)
       .Text("HelpTag", helpTag)
       .Int("Bevel", fw::BevelButton::BevelNone)
       .Int("IconAlign", fw::BevelButton::IconAlignLeft)
