@@ -223,6 +223,54 @@ TEST_F(PatchbayMenus, AnEntryWhoseRowIsGoneIsIgnored) {
   EXPECT_EQ(w().SystemBayCombo()->ListIndex(), 2);
 }
 
+TEST_F(PatchbayMenus, SaveShowsTheDialogWithANewRowOfTheFieldsAndWritesNothing) {
+  put(file(), "First,6,9,30,2\n");
+  UserPatchbays& bays = UserPatchbays::Instance();
+  bays.OpenUserBays();
+  fields("7", "7", "60", "10");
+  QVector<PatchbayDefinition> shown;
+  for (int press = 0; press < 2; ++press) {
+    fw::Window::ModalScript().Push([&shown](fw::Window& dialog) {
+      shown = static_cast<UserPatchbays&>(dialog).Definitions();
+      static_cast<UserPatchbays&>(dialog).ButtonCancel()->Push();
+    });
+    w().GreenSaveButton()->Push();
+  }
+  EXPECT_FALSE(bays.Visible());
+  EXPECT_EQ(shown, (QVector<PatchbayDefinition>{{"First", "6", "9", "30", "2"},
+                                                {"", "7", "7", "60", "10"},
+                                                {"", "7", "7", "60", "10"}}));
+  EXPECT_EQ(contents(file()), "First,6,9,30,2\n");
+  EXPECT_EQ(entries(w().UserBayCombo()), QStringList{"First"});
+
+  // Edit reloads the file: the rows left by Cancel are gone, and the first
+  // definition is in the fields.
+  fields("1", "2", "3", "4");
+  fw::Window::ModalScript().Push([&shown](fw::Window& dialog) {
+    shown = static_cast<UserPatchbays&>(dialog).Definitions();
+    dialog.Hide();
+  });
+  w().LabelSpacingEditButton2()->Push();
+  EXPECT_EQ(shown, (QVector<PatchbayDefinition>{{"First", "6", "9", "30", "2"}}));
+  EXPECT_EQ(fields(), QStringList({"6", "9", "30", "2"}));
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PatchbayMenus, SaveAndExitWritesTheDialogsRowsAndRefillsTheMenu) {
+  put(file(), "First,6,9,30,2\n");
+  UserPatchbays::Instance().OpenUserBays();
+  fw::Window::ModalScript().Push([](fw::Window& dialog) {
+    auto& bays = static_cast<UserPatchbays&>(dialog);
+    bays.GridlistUserBays()->Cell(1, 0, "Named");
+    bays.ButtonOK()->Push();
+  });
+  fields("8", "12.2", "24", "0");
+  w().GreenSaveButton()->Push();
+  EXPECT_EQ(contents(file()), "First,6,9,30,2\nNamed,8,12.2,24,0\n");
+  EXPECT_EQ(entries(w().UserBayCombo()), QStringList({"First", "Named"}));
+  EXPECT_EQ(fields(), QStringList({"6", "9", "30", "2"}));
+}
+
 TEST_F(PatchbayMenus, TheStarterUserBayBesideTheProgramLoadsWithoutAMessage) {
   const QString beside = QStringLiteral(QUORVIN_BIN_DIR);
   ASSERT_TRUE(QFileInfo::exists(beside + "/user.bay"));
