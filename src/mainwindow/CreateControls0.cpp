@@ -48,6 +48,12 @@ void MainEditingWindow::_CreateControls0() {
   Connect(GridList(), &fw::Control::onOpen, this, &W::GridList_Open);
   Connect(GridList(), &fw::Listbox::onCellKeyDown, this, &W::GridList_CellKeyDown);
 
+  // Strip 1's editor: single-line, without border or focus ring.
+  Make<MergedLBEF>(*this, "MergedLBEF1",
+                   dr::CellEditor({.parent = "GridList", .multiline = false, .top = 198,
+                                   .name = "MergedLBEF1"}));
+  Connect(MergedLBEF1(), &fw::TextArea::onKeyDown, this, &W::MergedLBEF1_KeyDown);
+
   Make<fw::Listbox>(*this, "GridListPatchPoints",
                     dr::NumberStrip(240, "GridListPatchPoints", 6));
   Connect(GridListPatchPoints(), &fw::Listbox::onCellTextPaint, this,
@@ -65,6 +71,13 @@ void MainEditingWindow::_CreateControls0() {
   Connect(GridList2(), &fw::Listbox::onKeyDown, this, &W::GridList2_KeyDown);
   Connect(GridList2(), &fw::Control::onOpen, this, &W::GridList2_Open);
   Connect(GridList2(), &fw::Listbox::onCellKeyDown, this, &W::GridList2_CellKeyDown);
+
+  // Strip 2's editor: multi-line, styled, with border and focus ring, until
+  // an edit makes it single-line.
+  Make<MergedLBEF>(*this, "MergedLBEF2",
+                   dr::CellEditor({.parent = "GridList2", .multiline = true, .top = 313,
+                                   .name = "MergedLBEF2"}));
+  Connect(MergedLBEF2(), &fw::TextArea::onKeyDown, this, &W::MergedLBEF2_KeyDown);
 
   Make<fw::Listbox>(*this, "GridListPatchPoints2",
                     dr::NumberStrip(355, "GridListPatchPoints2", 7));

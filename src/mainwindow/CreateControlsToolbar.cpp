@@ -112,8 +112,11 @@ fw::BevelButton* captionButton(W& w, const QString& name, int left, int top, int
                                const QString& caption, const Picture& picture, int inset,
                                const QString& helpTag, std::int32_t tab) {
   DesignRecord r = placed(kToolbar, left, top, width, 25);
+  // Size 10 in pixels: the buttons' fixed widths were made for captions of
+  // that height, which 10 points would outgrow on a 96-dpi screen.
   r.Text("Caption", caption)
       .Single("TextSize", 10)
+      .Unit("TextUnit", fw::TextUnit::Pixel)
       .Text("HelpTag", helpTag)
       .Int("Bevel", fw::BevelButton::BevelNone)
       .Int("IconAlign", fw::BevelButton::IconAlignLeft)
@@ -366,16 +369,16 @@ void MainEditingWindow::_CreateControls4() {
              PanelTexts::About(), kTopRight);
   {
     DesignRecord r = placed(kInfo, 1407, 620, 468, 256);
-    r.Int("TabIndex", TabNoFocus);
-    fw::TextArea* eula = make<fw::TextArea>(w, "TextEULA", nullptr, anchored(r, kTopRight));
-    eula->MultiLine(true);
-    eula->Styled(true);
-    eula->ScrollBarVertical(true);
-    eula->Border(false);
-    eula->BackColor(kPanel);
-    eula->TextColor(fw::RGB(255, 255, 255));
-    eula->ReadOnly(false);
-    eula->Text(PanelTexts::Licence());
+    r.Text("Text", PanelTexts::Licence())
+        .Bool("Multiline", true)
+        .Bool("Styled", true)
+        .Bool("ScrollbarVertical", true)
+        .Bool("Border", false)
+        .Rgb("BackColor", kPanel)
+        .Rgb("TextColor", fw::RGB(255, 255, 255))
+        .Bool("ReadOnly", false)
+        .Int("TabIndex", TabNoFocus);
+    make<fw::TextArea>(w, "TextEULA", nullptr, anchored(r, kTopRight));
   }
   pictureCanvas(w, "CanvasZelmo", kInfo, 1742, 475, 75, 75, PC::ZelmoBlack(), {}, kTopRight);
   {

@@ -18,12 +18,12 @@
 #include "framework/UpDownArrows.h"
 #include "framework/Window.h"
 #include "mergegrid/ListboxMergable.h"
+#include "mergegrid/MergedLBEF.h"
 
 namespace fw {
 class Graphics;
 class PrinterSetup;
 }  // namespace fw
-class MergedLBEF;
 
 // The program's one document window: the two label strips with their
 // editors and number strips, the client fields, the toolbar and its panels.

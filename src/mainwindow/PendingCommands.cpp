@@ -77,8 +77,6 @@ void MainEditingWindow::ToolButtonDraw_Action(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonFontDown_Action(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonPrint_Action(fw::BevelButton*) {}
 bool MainEditingWindow::ToolButtonPrint_MouseDown(fw::BevelButton*, int, int) { return false; }
-void MainEditingWindow::LabelSpacingEditButton2_Action(fw::BevelButton*) {}
-void MainEditingWindow::GreenSaveButton_Action(fw::BevelButton*) {}
 void MainEditingWindow::GreenCheckButton_Action(fw::BevelButton*) {}
 bool MainEditingWindow::TextFieldGaps_KeyDown(fw::TextField*, const QString&) { return false; }
 bool MainEditingWindow::TextFieldPoints_KeyDown(fw::TextField*, const QString&) { return false; }

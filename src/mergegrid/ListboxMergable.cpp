@@ -9,6 +9,7 @@ ListboxMergable::ListboxMergable(const QString& name) : ListboxClass(name) {}
 ListboxMergable::~ListboxMergable() {
   // A timer that outlives the grid must not reach back into it.
   if (theTimer) theTimer->Stop();
+  ReleaseEditors();
 }
 
 // ---- Records
@@ -90,13 +91,6 @@ void ListboxMergable::Event_Close() {
 
 // ---- Painting: plain cells reach the owner with their row's selection.
 
-bool ListboxMergable::ClassEvent_CellBackgroundPaint(fw::Graphics& g, int row, int column) {
-  CurrentRow(row);
-  CurrentColumn(column);
-  const bool selected = row >= 0 && row < ListCount() && Selected(row);
-  return GridEvent_CellBackgroundPaint(g, row, column, selected);
-}
-
 bool ListboxMergable::ClassEvent_CellTextPaint(fw::Graphics& g, int row, int column, int x, int y,
                                                int& vertAlign, int& vertOffset, int& lineGap) {
   CurrentRow(row);
@@ -153,9 +147,3 @@ MergedLBEF* ListboxMergable::EF() const {
   if (EditScrollBar) return EFScroll ? EFScroll : EFNoScroll;
   return EFNoScroll ? EFNoScroll : EFScroll;
 }
-
-fw::TextArea* ListboxMergable::ActiveCell() const { return fw::Listbox::ActiveCell(); }
-
-bool ListboxMergable::EFEvent(EventType, MergedLBEF*) { return false; }
-
-void ListboxMergable::RegisterEF(MergedLBEF*) {}

@@ -12,6 +12,7 @@
 #include "mergegrid/MergedCells.h"
 
 namespace fw {
+class MenuItem;
 class TextArea;
 }
 class MLB_DragTimer;
@@ -130,8 +131,16 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   // ---- In-cell editing (MergeableLB)
   bool EFEvent(EventType type, MergedLBEF* editor) override;
   void RegisterEF(MergedLBEF* editor) override;
-  // The editor in use: the list box's own, or a registered one.
+  // An editor going away: the grid drops it, and ends an edit it had open.
+  void UnregisterEF(MergedLBEF* editor);
+  // The editor in use: the list box's own, or a registered one. Showing only
+  // while it is visible.
   fw::TextArea* ActiveCell() const;
+  // Edits the cell, or the whole block it lies in: a block (and a plain cell
+  // when EditingMode asks for it) in a registered editor laid over it, a
+  // plain cell otherwise in the list box's own editor. An edit still open is
+  // committed first.
+  void EditCell(int row, int column) override;
 
   // ---- Public properties
   int CurrentRow() const { return currentRow_; }        // the cell being painted
@@ -159,9 +168,26 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   bool ClassEvent_CellTextPaint(fw::Graphics& g, int row, int column, int x, int y,
                                 int& vertAlign, int& vertOffset, int& lineGap) override;
   bool ClassEvent_SupressTextPaint(int row, int column) override;
+  bool ClassEvent_CellClick(int row, int column, int x, int y) override;
+  void ClassEvent_CellLostFocus(int row, int column) override;
+  bool ClassEvent_CellKeyDown(int row, int column, const QString& key) override;
+  bool ClassEvent_KeyDown(const QString& key) override;
   // ---- The framework's events, answered here
   void Event_Close() override;
   bool Event_CompareRows(int row1, int row2, int column, int& result) override;
+  void Event_Change() override;
+  void Event_GotFocus() override;
+  void Event_CellGotFocus(int row, int column) override;
+  void Event_CellTextChange(int row, int column) override;
+  void Event_CellAction(int row, int column) override;
+  bool Event_ConstructContextualMenu(std::shared_ptr<fw::MenuItem> base, int x, int y) override;
+  bool Event_ContextualMenuAction(std::shared_ptr<fw::MenuItem> hitItem) override;
+  // A mouse-down ends an edit outside the rows and starts the drag timer.
+  bool Event_MouseDown(int x, int y) override;
+  void Event_MouseDrag(int x, int y) override;
+  void Event_MouseUp(int x, int y) override;
+  // Swallowed while an editor shows: the editor would be left behind.
+  bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
 
   // ---- The grid's own events; defaults call the owner's handlers
   virtual void GridEvent_Open();
@@ -174,6 +200,21 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   virtual bool GridEvent_CompareRows(int row1, int column1, int row2, int column2,
                                      int mergeFlags, int column, int& result);
   virtual int GridEvent_EditingMode(int row, int column);
+  virtual void GridEvent_Change();
+  virtual void GridEvent_GotFocus();
+  virtual bool GridEvent_KeyDown(const QString& key);
+  virtual bool GridEvent_CellClick(int row, int column, int x, int y);
+  virtual bool GridEvent_CellKeyDown(int row, int column, const QString& key);
+  virtual void GridEvent_CellGotFocus(int row, int column);
+  virtual void GridEvent_CellLostFocus(int row, int column);
+  virtual void GridEvent_CellTextChange(int row, int column);
+  virtual void GridEvent_CellAction(int row, int column);
+  virtual bool GridEvent_ConstructContextualMenu(std::shared_ptr<fw::MenuItem> base, int x,
+                                                 int y);
+  virtual bool GridEvent_ContextualMenuAction(std::shared_ptr<fw::MenuItem> hitItem);
+  virtual bool GridEvent_MouseDown(int x, int y);
+  virtual void GridEvent_MouseDrag(int x, int y);
+  virtual void GridEvent_MouseUp(int x, int y);
 
   // Every repaint the grid asks for ends here, in the list box's own
   // InvalidateCell (-1 for all rows or all columns).
@@ -217,6 +258,23 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   MergedLBEF* EF() const;
 
  private:
+  // Block painting
+  void CheckResize();
+  bool PaintBlockCell(fw::Graphics& g, int row, int column, MergedCells& block);
+  // Editing
+  bool PlaceEditor(MergedLBEF& editor, const std::shared_ptr<MergedCells>& block, int row,
+                   int column);
+  bool AbandonEdit(MergedCells& block);
+  bool CommitEdit(MergedLBEF& editor);
+  void DropEdit(MergedLBEF& editor);
+  bool EditedCellInList(const MergedLBEF& editor) const;
+  // The grid going away: its editors no longer reach it.
+  void ReleaseEditors();
+  // The block a registered editor lies over, from EditCell to the commit.
+  std::shared_ptr<MergedCells> editBlock_;
+  // Every editor that registered and has not gone away.
+  std::vector<MergedLBEF*> editors_;
+
   enum class Edge { Top, Left, Bottom, Right };
   void SetBorder(Edge edge, int row, int column, int rows, int columns, int style);
   void SetOneBorder(Edge edge, int row, int column, int style);

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/resources/PictureCatalogue.h"
 
@@ -185,8 +187,10 @@ const std::vector<ControlRow>& FirstBatches() {
       ROW(TextClientName, fw::TextField),
       ROW(CientNameLabel, fw::Label),
       ROW(GridList, ListboxMergable),
+      ROW(MergedLBEF1, MergedLBEF),
       ROW(GridListPatchPoints, fw::Listbox),
       ROW(GridList2, ListboxMergable),
+      ROW(MergedLBEF2, MergedLBEF),
       ROW(GridListPatchPoints2, fw::Listbox),
       ROW(TextPatchbayNumber, fw::TextField),
       ROW(CientPatchbayLabel1, fw::Label),
@@ -296,6 +300,7 @@ TEST(MainEditingWindow, AControlNamedAsParentHoldsItsChildren) {
   };
   const Nesting expected[] = {
       {"TextClientName", ""},         {"GridList", ""},
+      {"MergedLBEF1", "GridList"},    {"MergedLBEF2", "GridList2"},
       {"GridListPatchPoints2", ""},   {"TextClientNotes", ""},
       {"RectangleHelp", ""},          {"Rectangle10", "RectangleHelp"},
       {"CanvasHelp4", "Rectangle10"}, {"HelpLabel14", "RectangleHelp"},
@@ -329,6 +334,164 @@ TEST(MainEditingWindow, AControlNamedAsParentHoldsItsChildren) {
     }
   });
   for (const QString& p : problems) ADD_FAILURE() << p.toStdString();
+}
+
+// ---- Event hookups
+
+// Records which handler each control event reaches.
+class RecordingWindow : public MainEditingWindow {
+ public:
+  std::vector<std::pair<QString, fw::Control*>> calls;
+  bool Rec(const char* handler, fw::Control* c) {
+    calls.emplace_back(handler, c);
+    return false;
+  }
+
+  void TextClientName_LostFocus(fw::TextField* c) override { Rec("TextClientName_LostFocus", c); }
+  void TextClientName_TextChange(fw::TextField* c) override { Rec("TextClientName_TextChange", c); }
+  void GridList_DoubleClick(ListboxMergable* c) override { Rec("GridList_DoubleClick", c); }
+  bool GridList_CellClick(ListboxMergable* c, int, int, int, int) override {
+    return Rec("GridList_CellClick", c);
+  }
+  bool GridList_CellBackgroundPaint(ListboxMergable* c, fw::Graphics&, int, int, bool) override {
+    return Rec("GridList_CellBackgroundPaint", c);
+  }
+  void GridList_CellAction(ListboxMergable* c, int, int) override { Rec("GridList_CellAction", c); }
+  bool GridList_KeyDown(ListboxMergable* c, const QString&) override {
+    return Rec("GridList_KeyDown", c);
+  }
+  void GridList_Open(ListboxMergable* c) override { Rec("GridList_Open", c); }
+  bool GridList_CellKeyDown(ListboxMergable* c, int, int, const QString&) override {
+    return Rec("GridList_CellKeyDown", c);
+  }
+  bool MergedLBEF1_KeyDown(MergedLBEF* c, const QString&) override {
+    return Rec("MergedLBEF1_KeyDown", c);
+  }
+  bool GridListPatchPoints_CellTextPaint(fw::Listbox* c, fw::Graphics&, int, int, int,
+                                         int) override {
+    return Rec("GridListPatchPoints_CellTextPaint", c);
+  }
+  bool GridListPatchPoints_CellBackgroundPaint(fw::Listbox* c, fw::Graphics&, int, int) override {
+    return Rec("GridListPatchPoints_CellBackgroundPaint", c);
+  }
+  void GridListPatchPoints_Open(fw::Listbox* c) override { Rec("GridListPatchPoints_Open", c); }
+  void GridList2_DoubleClick(ListboxMergable* c) override { Rec("GridList2_DoubleClick", c); }
+  bool GridList2_CellClick(ListboxMergable* c, int, int, int, int) override {
+    return Rec("GridList2_CellClick", c);
+  }
+  bool GridList2_CellBackgroundPaint(ListboxMergable* c, fw::Graphics&, int, int, bool) override {
+    return Rec("GridList2_CellBackgroundPaint", c);
+  }
+  void GridList2_CellAction(ListboxMergable* c, int, int) override {
+    Rec("GridList2_CellAction", c);
+  }
+  bool GridList2_KeyDown(ListboxMergable* c, const QString&) override {
+    return Rec("GridList2_KeyDown", c);
+  }
+  void GridList2_Open(ListboxMergable* c) override { Rec("GridList2_Open", c); }
+  bool GridList2_CellKeyDown(ListboxMergable* c, int, int, const QString&) override {
+    return Rec("GridList2_CellKeyDown", c);
+  }
+  bool MergedLBEF2_KeyDown(MergedLBEF* c, const QString&) override {
+    return Rec("MergedLBEF2_KeyDown", c);
+  }
+  bool GridListPatchPoints2_CellTextPaint(fw::Listbox* c, fw::Graphics&, int, int, int,
+                                          int) override {
+    return Rec("GridListPatchPoints2_CellTextPaint", c);
+  }
+  bool GridListPatchPoints2_CellBackgroundPaint(fw::Listbox* c, fw::Graphics&, int,
+                                                int) override {
+    return Rec("GridListPatchPoints2_CellBackgroundPaint", c);
+  }
+  void GridListPatchPoints2_Open(fw::Listbox* c) override { Rec("GridListPatchPoints2_Open", c); }
+  void TextPatchbayNumber_LostFocus(fw::TextField* c) override {
+    Rec("TextPatchbayNumber_LostFocus", c);
+  }
+  void TextPatchbayNumber_TextChange(fw::TextField* c) override {
+    Rec("TextPatchbayNumber_TextChange", c);
+  }
+  void TextClientNotes_LostFocus(fw::TextArea* c) override { Rec("TextClientNotes_LostFocus", c); }
+  void TextClientNotes_TextChange(fw::TextArea* c) override {
+    Rec("TextClientNotes_TextChange", c);
+  }
+  void OpenValueWindow_Action(fw::PushButton* c) override { Rec("OpenValueWindow_Action", c); }
+  void TestPring_Action(fw::PushButton* c) override { Rec("TestPring_Action", c); }
+};
+
+TEST(MainEditingWindow, EachControlEventReachesItsOwnHandlerWithTheControl) {
+  RecordingWindow w;
+  w.Construct();
+  fw::Picture picture(40, 30);
+  fw::Graphics g = picture.Graphics();
+  struct Hookup {
+    const char* control;
+    const char* handler;
+    std::function<void(RecordingWindow&)> raise;
+  };
+  const Hookup hookups[] = {
+      {"TextClientName", "TextClientName_LostFocus",
+       [](RecordingWindow& w) { w.TextClientName()->onLostFocus(); }},
+      {"TextClientName", "TextClientName_TextChange",
+       [](RecordingWindow& w) { w.TextClientName()->onTextChange(); }},
+      {"GridList", "GridList_DoubleClick", [](RecordingWindow& w) { w.GridList()->onDoubleClick(); }},
+      {"GridList", "GridList_CellClick",
+       [](RecordingWindow& w) { w.GridList()->onCellClick(0, 1, 2, 3); }},
+      {"GridList", "GridList_CellBackgroundPaint",
+       [&g](RecordingWindow& w) { w.GridList()->onCellBackgroundPaint(g, 0, 1, false); }},
+      {"GridList", "GridList_CellAction",
+       [](RecordingWindow& w) { w.GridList()->onCellAction(0, 1); }},
+      {"GridList", "GridList_KeyDown", [](RecordingWindow& w) { w.GridList()->onKeyDown("a"); }},
+      {"GridList", "GridList_Open", [](RecordingWindow& w) { w.GridList()->onOpen(); }},
+      {"GridList", "GridList_CellKeyDown",
+       [](RecordingWindow& w) { w.GridList()->onCellKeyDown(0, 1, "a"); }},
+      {"MergedLBEF1", "MergedLBEF1_KeyDown",
+       [](RecordingWindow& w) { w.MergedLBEF1()->onKeyDown("a"); }},
+      {"GridListPatchPoints", "GridListPatchPoints_CellTextPaint",
+       [&g](RecordingWindow& w) { w.GridListPatchPoints()->onCellTextPaint(g, 0, 1, 2, 3); }},
+      {"GridListPatchPoints", "GridListPatchPoints_CellBackgroundPaint",
+       [&g](RecordingWindow& w) { w.GridListPatchPoints()->onCellBackgroundPaint(g, 0, 1); }},
+      {"GridListPatchPoints", "GridListPatchPoints_Open",
+       [](RecordingWindow& w) { w.GridListPatchPoints()->onOpen(); }},
+      {"GridList2", "GridList2_DoubleClick",
+       [](RecordingWindow& w) { w.GridList2()->onDoubleClick(); }},
+      {"GridList2", "GridList2_CellClick",
+       [](RecordingWindow& w) { w.GridList2()->onCellClick(0, 1, 2, 3); }},
+      {"GridList2", "GridList2_CellBackgroundPaint",
+       [&g](RecordingWindow& w) { w.GridList2()->onCellBackgroundPaint(g, 0, 1, true); }},
+      {"GridList2", "GridList2_CellAction",
+       [](RecordingWindow& w) { w.GridList2()->onCellAction(0, 1); }},
+      {"GridList2", "GridList2_KeyDown", [](RecordingWindow& w) { w.GridList2()->onKeyDown("a"); }},
+      {"GridList2", "GridList2_Open", [](RecordingWindow& w) { w.GridList2()->onOpen(); }},
+      {"GridList2", "GridList2_CellKeyDown",
+       [](RecordingWindow& w) { w.GridList2()->onCellKeyDown(0, 1, "a"); }},
+      {"MergedLBEF2", "MergedLBEF2_KeyDown",
+       [](RecordingWindow& w) { w.MergedLBEF2()->onKeyDown("a"); }},
+      {"GridListPatchPoints2", "GridListPatchPoints2_CellTextPaint",
+       [&g](RecordingWindow& w) { w.GridListPatchPoints2()->onCellTextPaint(g, 0, 1, 2, 3); }},
+      {"GridListPatchPoints2", "GridListPatchPoints2_CellBackgroundPaint",
+       [&g](RecordingWindow& w) { w.GridListPatchPoints2()->onCellBackgroundPaint(g, 0, 1); }},
+      {"GridListPatchPoints2", "GridListPatchPoints2_Open",
+       [](RecordingWindow& w) { w.GridListPatchPoints2()->onOpen(); }},
+      {"TextPatchbayNumber", "TextPatchbayNumber_LostFocus",
+       [](RecordingWindow& w) { w.TextPatchbayNumber()->onLostFocus(); }},
+      {"TextPatchbayNumber", "TextPatchbayNumber_TextChange",
+       [](RecordingWindow& w) { w.TextPatchbayNumber()->onTextChange(); }},
+      {"TextClientNotes", "TextClientNotes_LostFocus",
+       [](RecordingWindow& w) { w.TextClientNotes()->onLostFocus(); }},
+      {"TextClientNotes", "TextClientNotes_TextChange",
+       [](RecordingWindow& w) { w.TextClientNotes()->onTextChange(); }},
+      {"OpenValueWindow", "OpenValueWindow_Action",
+       [](RecordingWindow& w) { w.OpenValueWindow()->onAction(); }},
+      {"TestPring", "TestPring_Action", [](RecordingWindow& w) { w.TestPring()->onAction(); }},
+  };
+  for (const Hookup& h : hookups) {
+    SCOPED_TRACE(h.handler);
+    w.calls.clear();
+    h.raise(w);
+    ASSERT_EQ(w.calls.size(), 1u);
+    EXPECT_EQ(w.calls[0].first, h.handler);
+    EXPECT_EQ(w.calls[0].second, w._ControlByName(h.control));
+  }
 }
 
 // ---- Help panel
@@ -455,6 +618,46 @@ TEST(MainEditingWindow, TheStripsCarryTheirDesignValues) {
     EXPECT_FALSE(numbers->Border());
     EXPECT_EQ(numbers->Height(), 30);
   }
+}
+
+TEST(MainEditingWindow, EachStripsEditorIsRegisteredWithItAndWaitsHidden) {
+  auto w = Built();
+  struct Pair {
+    ListboxMergable* strip;
+    MergedLBEF* editor;
+  };
+  for (const Pair& p : {Pair{w->GridList(), w->MergedLBEF1()}, Pair{w->GridList2(), w->MergedLBEF2()}}) {
+    SCOPED_TRACE(p.editor->Name().toStdString());
+    // Between edits the editor is hidden, out of its strip.
+    EXPECT_FALSE(p.editor->Visible());
+    EXPECT_NE(p.editor->Parent(), p.strip);
+    EXPECT_EQ(p.editor->LB, p.strip);
+    // An edit of a merged block opens this strip's own editor over it.
+    p.strip->AddRow();
+    p.strip->AddRow();
+    p.strip->Cell(1, 4, "Mix");
+    p.strip->MergeCells(1, 4, 1, 2);
+    p.strip->EditCell(1, 5);
+    EXPECT_EQ(p.strip->ActiveCell(), p.editor);
+    EXPECT_TRUE(p.editor->Visible());
+    EXPECT_EQ(p.editor->Text(), "Mix");
+    w->TextClientName()->SetFocus();  // ends the edit
+    EXPECT_FALSE(p.editor->Visible());
+  }
+}
+
+TEST(MainEditingWindow, TheTwoEditorsDifferInLinesStyleBorderAndFocusRing) {
+  auto w = Built();
+  MergedLBEF* one = w->MergedLBEF1();
+  MergedLBEF* two = w->MergedLBEF2();
+  EXPECT_FALSE(one->MultiLine());
+  EXPECT_FALSE(one->Styled());
+  EXPECT_FALSE(one->Border());
+  EXPECT_FALSE(one->UseFocusRing());
+  EXPECT_TRUE(two->MultiLine());
+  EXPECT_TRUE(two->Styled());
+  EXPECT_TRUE(two->Border());
+  EXPECT_TRUE(two->UseFocusRing());
 }
 
 TEST(MainEditingWindow, TheClientFieldsAndTheirCaptions) {

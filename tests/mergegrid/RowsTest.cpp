@@ -99,7 +99,10 @@ TEST_F(RowsWithBlocks, RemovingTheLastRowOfABlockKeepsItsBottomEdge) {
 }
 
 TEST_F(RowsWithBlocks, ABlockOfTheRemovedRowGoesWithItsSelection) {
-  g.ListIndex(4);
+  // P stays on the selection through row 2.
+  g.SelectionType(1);
+  g.Selected(2, true);
+  g.Selected(4, true);
   g.RemoveRow(4);
   EXPECT_EQ(g.SelectedBlocks, (std::vector<std::shared_ptr<MergedCells>>{P}));
   for (int r = 0; r < g.ListCount(); ++r)
@@ -112,7 +115,9 @@ TEST(RowsWithBlocksOnAStrip, BothPairsOfARemovedSelectedRowLeaveTheSelection) {
   TestGrid g(2, 48);
   auto a = Merge(g, 1, 0, 1, 2), b = Merge(g, 1, 10, 1, 2), top = Merge(g, 0, 0, 1, 2);
   g.SelectedBlocks = {top, a, b};
-  g.ListIndex(1);
+  g.SelectionType(1);
+  g.Selected(0, true);
+  g.Selected(1, true);
   g.RemoveRow(1);
   EXPECT_EQ(g.SelectedBlocks, (std::vector<std::shared_ptr<MergedCells>>{top}));
   EXPECT_EQ(g.ListCount(), 1);

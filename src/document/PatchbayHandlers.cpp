@@ -1,5 +1,6 @@
-// The main window's patchbay pop-up menus: filling the built-in menu and
-// copying a chosen definition into the four dimension fields.
+// The main window's patchbay pop-up menus and the buttons of the user's
+// definitions: filling the built-in menu, copying a chosen definition into
+// the four dimension fields, opening the user dialog.
 #include "document/PatchbayDefinition.h"
 #include "document/SystemPatchbays.h"
 #include "document/UserPatchbays.h"
@@ -40,4 +41,23 @@ void MainEditingWindow::UserBayCombo_Change(fw::PopupMenu* menu) {
   if (row >= list->ListCount()) return;
   copyIntoFields(*this, *list, row);
   SystemBayCombo()->ListIndex(-1);
+}
+
+void MainEditingWindow::LabelSpacingEditButton2_Action(fw::BevelButton*) {
+  // The file's rows replace what an earlier Cancel left in the dialog.
+  UserPatchbays& bays = UserPatchbays::Instance();
+  bays.OpenUserBays();
+  bays.ShowModal();
+}
+
+void MainEditingWindow::GreenSaveButton_Action(fw::BevelButton*) {
+  UserPatchbays& bays = UserPatchbays::Instance();
+  bays.Show();
+  // The fields as they stand, applied or not, under an empty name for the
+  // user to fill in; nothing is written until the dialog saves.
+  bays.GridlistUserBays()->AddRow(QStringList{QString(), TextFieldHeight()->Text(),
+                                              TextFieldWidth()->Text(), TextFieldPoints()->Text(),
+                                              TextFieldGaps()->Text()});
+  bays.Hide();
+  bays.ShowModal();
 }

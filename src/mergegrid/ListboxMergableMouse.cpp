@@ -1,0 +1,37 @@
+// The mouse steps the label strips rely on: a mouse-down ends an edit and
+// starts the drag repaint, the wheel waits while an editor shows.
+#include "framework/TextArea.h"
+#include "mergegrid/ListboxMergable.h"
+#include "mergegrid/MLB_DragTimer.h"
+
+bool ListboxMergable::Event_MouseDown(int x, int y) {
+  if (GridEvent_MouseDown(x, y)) return true;
+  // A click outside every row ends the edit.
+  if (EditingStatus != EditStatus::NotEditing && RowFromXY(x, y) == -1) SetFocus();
+  // The grid takes no column resize over yet; the list box resizes its own.
+  ResizingColumn = -1;
+  const fw::TextArea* editor = ActiveCell();
+  if (!(editor && editor->Visible())) {
+    const int row = RowFromXY(x, y);
+    if (row >= 0 && theTimer) theTimer->Start(this, row);
+  }
+  return false;
+}
+
+void ListboxMergable::Event_MouseDrag(int x, int y) { GridEvent_MouseDrag(x, y); }
+
+void ListboxMergable::Event_MouseUp(int x, int y) {
+  if (ResizingColumn >= 0) {
+    MouseCursor(nullptr);
+    InvalidateBlocks(ResizeInvalidBlocks);
+    ResizingColumn = -1;
+    ResizeInvalidBlocks.clear();
+  }
+  GridEvent_MouseUp(x, y);
+}
+
+bool ListboxMergable::Event_MouseWheel(int, int, int, int) {
+  // Scrolling would leave an open editor behind over the wrong cell.
+  const fw::TextArea* editor = ActiveCell();
+  return editor && editor->Visible();
+}
