@@ -4,16 +4,10 @@
 #include "mainwindow/MainEditingWindow.h"
 
 // ---- document/: the Label File, geometry, lifecycle
-void MainEditingWindow::SavingFiles() {}
-void MainEditingWindow::OpeningFiles() {}
-void MainEditingWindow::SavingAsFiles() {}
-void MainEditingWindow::ApplyAfterOpening() {}
 void MainEditingWindow::TestOpengingPrint() {}
 
 // ---- editing/: strip interaction and the editing commands
 void MainEditingWindow::EditCurrentCell(int, int) {}
-void MainEditingWindow::Copy() {}
-void MainEditingWindow::Paste() {}
 void MainEditingWindow::CenterMerge() {}
 void MainEditingWindow::UnCenterMerge() {}
 void MainEditingWindow::Draw() {}

@@ -1,0 +1,155 @@
+#include "document/LabelFile.h"
+
+#include "document/TrackedValuesTable.h"
+#include "framework/TextFile.h"
+
+namespace {
+
+// Table rows whose missing fields are clear flags rather than empty texts:
+// the merge, line and bold rows of the four text lines.
+bool IsFlagRow(int row) {
+  using T = TrackedValuesTable;
+  return (row >= T::MergedRows && row < T::MergedRows + 4) ||
+         (row >= T::BorderRows && row < T::BoldRows + 4);
+}
+
+bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+// White space that does not end a record.
+bool IsBlank(QChar c) { return c.isSpace() && !IsLineEnd(c); }
+
+bool NeedsQuotes(const QString& text) {
+  for (QChar c : text) {
+    if (c == QLatin1Char(',') || IsLineEnd(c)) return true;
+  }
+  for (QChar c : text) {
+    if (!c.isSpace()) return c == QLatin1Char('"');
+  }
+  return false;
+}
+
+// Splits a file's text into records of fields.
+class RecordReader {
+ public:
+  explicit RecordReader(const QString& text) : text_(text) {}
+
+  bool AtEnd() const { return pos_ >= text_.size(); }
+
+  QStringList Next() {
+    QStringList fields;
+    for (;;) {
+      fields << NextField();
+      if (AtEnd()) break;
+      const QChar c = text_[pos_++];
+      if (c == QLatin1Char(',')) continue;
+      // A line end: CR LF counts as one.
+      if (c == QLatin1Char('\r') && !AtEnd() && text_[pos_] == QLatin1Char('\n')) ++pos_;
+      break;
+    }
+    return fields;
+  }
+
+ private:
+  // Leaves pos_ on the comma or line end after the field, or at the end.
+  QString NextField() {
+    const qsizetype start = pos_;
+    qsizetype p = start;
+    while (p < text_.size() && IsBlank(text_[p])) ++p;
+    if (p < text_.size() && text_[p] == QLatin1Char('"')) {
+      if (auto quoted = Quoted(p)) return *quoted;
+    }
+    // Raw: up to the next comma or line end, trimmed.
+    p = start;
+    while (p < text_.size() && text_[p] != QLatin1Char(',') && !IsLineEnd(text_[p])) ++p;
+    pos_ = p;
+    return text_.mid(start, p - start).trimmed();
+  }
+
+  // A well-formed quoted field opening at p: its closing quote followed by
+  // nothing but blanks up to a comma, a line end or the end of the text.
+  std::optional<QString> Quoted(qsizetype p) {
+    QString content;
+    for (qsizetype q = p + 1; q < text_.size(); ++q) {
+      if (text_[q] != QLatin1Char('"')) {
+        content += text_[q];
+        continue;
+      }
+      if (q + 1 < text_.size() && text_[q + 1] == QLatin1Char('"')) {
+        content += QLatin1Char('"');
+        ++q;
+        continue;
+      }
+      ++q;  // past the closing quote
+      while (q < text_.size() && IsBlank(text_[q])) ++q;
+      if (q < text_.size() && text_[q] != QLatin1Char(',') && !IsLineEnd(text_[q]))
+        return std::nullopt;
+      pos_ = q;
+      return content;
+    }
+    return std::nullopt;  // never closed
+  }
+
+  const QString& text_;
+  qsizetype pos_ = 0;
+};
+
+QStringList Padded(QStringList fields, const QString& filler) {
+  fields = fields.mid(0, LabelDocument::Columns);
+  while (fields.size() < LabelDocument::Columns) fields << filler;
+  return fields;
+}
+
+void WriteRecord(QString& out, const QStringList& fields) {
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += QLatin1Char(',');
+    out += LabelFile::Field(fields[i]);
+  }
+  out += QLatin1Char('\n');
+}
+
+}  // namespace
+
+namespace LabelFile {
+
+QString Field(const QString& text) {
+  if (!NeedsQuotes(text)) return text;
+  QString quoted = text;
+  quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString Write(const LabelDocument& document) {
+  QString out;
+  for (const QStringList& line : document.lines) WriteRecord(out, line);
+  for (const QStringList& row : document.table) WriteRecord(out, row);
+  return out;
+}
+
+std::optional<LabelDocument> Read(const QString& text) {
+  RecordReader reader(text);
+  QVector<QStringList> records;
+  while (records.size() < RecordsRead && !reader.AtEnd()) records << reader.Next();
+  if (records.size() < RecordsRead) return std::nullopt;
+
+  LabelDocument document;
+  for (int line = 0; line < LabelDocument::LineCount; ++line)
+    document.lines[std::size_t(line)] = Padded(records[line], {});
+  for (int row = 0; row < TableRowsRead; ++row)
+    document.table << Padded(records[LabelDocument::LineCount + row],
+                             IsFlagRow(row) ? QStringLiteral("0") : QString());
+  return document;
+}
+
+bool WriteFile(const QString& path, const LabelDocument& document) {
+  auto out = fw::TextOutputStream::Create(path);
+  if (!out) return false;
+  out->Write(Write(document));
+  return out->Close();
+}
+
+std::optional<LabelDocument> ReadFile(const QString& path) {
+  auto in = fw::TextInputStream::Open(path, MaxFileBytes);
+  if (!in || !in->IsText()) return std::nullopt;
+  return Read(in->ReadAll());
+}
+
+}  // namespace LabelFile

@@ -1,0 +1,198 @@
+// The Label File's text, without a window: quoting, tolerance and refusals.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "document/LabelFile.h"
+
+namespace {
+
+// A document of empty texts whose flag rows hold "0", as the reader pads it.
+LabelDocument Blank() {
+  LabelDocument d;
+  for (auto& line : d.lines)
+    for (int c = 0; c < 49; ++c) line << QString();
+  for (int row = 0; row < 45; ++row) {
+    const bool flags = (row >= 4 && row <= 7) || (row >= 10 && row <= 17);
+    QStringList cells;
+    for (int c = 0; c < 49; ++c) cells << (flags ? QStringLiteral("0") : QString());
+    d.table << cells;
+  }
+  return d;
+}
+
+// n records of the blank document's text, ended by the given line end.
+QString BlankText(const QString& eol = QStringLiteral("\n"), int records = 49) {
+  QString text = LabelFile::Write(Blank());
+  QStringList lines = text.split(QLatin1Char('\n'));
+  lines.removeLast();
+  lines = lines.mid(0, records);
+  return lines.join(eol) + eol;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+}  // namespace
+
+TEST(LabelFileFormat, FieldsAreQuotedOnlyWhenTheyMustBe) {
+  struct Case {
+    QString text, written;
+  } cases[] = {
+      {"", ""},
+      {"IN 1", "IN 1"},
+      {" Kick ", " Kick "},                 // blanks are written, trimmed on reading
+      {"say \"hi\"", "say \"hi\""},         // a quote that does not lead stays raw
+      {"a,b", "\"a,b\""},
+      {"Snare\ntop", "\"Snare\ntop\""},
+      {"Snare\rtop", "\"Snare\rtop\""},
+      {"\"Vox\" 2", "\"\"\"Vox\"\" 2\""},
+      {"  \"x", "\"  \"\"x\""},              // first non-blank is a quote
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LabelFile::Field(c.text), c.written) << c.text.toStdString();
+}
+
+TEST(LabelFileFormat, AnOrdinaryDocumentIsPlainCommaSeparatedText) {
+  LabelDocument d = Blank();
+  d.lines[0][0] = QStringLiteral("OUT 1");
+  d.lines[0][48] = QStringLiteral(" Gap ");
+  const QString text = LabelFile::Write(d);
+  EXPECT_FALSE(text.contains(QLatin1Char('"')));
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 50);  // 49 records, each ended by LF
+  EXPECT_EQ(lines[0], QStringLiteral("OUT 1") + QString(47, QLatin1Char(',')) + ", Gap ");
+  EXPECT_EQ(lines[1], QString(48, QLatin1Char(',')));
+  EXPECT_EQ(lines[4 + 4], QStringList(QList<QString>(49, QStringLiteral("0"))).join(','));
+  EXPECT_EQ(lines[49], QString());
+}
+
+TEST(LabelFileFormat, QuotedTextsReadBackUnchangedAndPlainOnesTrimmed) {
+  LabelDocument d = Blank();
+  const QStringList texts{"a,b", " a, b ", "Snare\ntop", "two\r\nlines\n", "\"Vox\" 2",
+                          "  \"x", "\"", ",", "\"\"", "say \"hi\""};
+  for (int i = 0; i < texts.size(); ++i) d.lines[std::size_t(i % 4)][i] = texts[i];
+  d.table[9][6] = QStringLiteral("Studio, A");  // client name with a comma
+  d.table[9][8] = QStringLiteral("notes\nover two lines");
+  d.lines[3][47] = QStringLiteral("  padded  ");
+  d.lines[3][48] = QStringLiteral("last");
+
+  LabelDocument expected = d;
+  expected.lines[3][47] = QStringLiteral("padded");
+  const auto read = LabelFile::Read(LabelFile::Write(d));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, expected);
+}
+
+TEST(LabelFileFormat, ReaderToleratesLineEndsShortAndLongRecords) {
+  const LabelDocument blank = Blank();
+  struct Case {
+    const char* what;
+    QString text;
+    LabelDocument expected;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"LF", BlankText("\n"), blank});
+  cases.push_back({"CRLF", BlankText("\r\n"), blank});
+  cases.push_back({"CR", BlankText("\r"), blank});
+  cases.push_back({"no final line end", BlankText().chopped(1), blank});
+  {
+    // Short records are padded: texts with "", flag rows with "0".
+    QStringList lines = BlankText().split('\n');
+    lines[0] = QStringLiteral("A,B");
+    lines[4 + 4] = QStringLiteral("1");   // Merged Top 1
+    lines[4 + 9] = QStringLiteral("7");   // settings row: height only
+    lines[4 + 22] = QString();            // a colour row, empty
+    LabelDocument e = blank;
+    e.lines[0][0] = "A";
+    e.lines[0][1] = "B";
+    e.table[4][0] = "1";
+    e.table[9][0] = "7";
+    cases.push_back({"short records", lines.join('\n'), e});
+  }
+  {
+    // Surplus fields and records are ignored.
+    QStringList lines = BlankText().split('\n');
+    lines[1] = QString(48, ',') + "x,SURPLUS,MORE";
+    lines.insert(49, QStringLiteral("EXTRA,RECORD"));
+    LabelDocument e = blank;
+    e.lines[1][48] = "x";
+    cases.push_back({"surplus", lines.join('\n'), e});
+  }
+  {
+    // A quoted line break stays in its field: the file has 50 physical
+    // lines but 49 records.
+    QStringList lines = BlankText().split('\n');
+    lines[2] = QStringLiteral("\"Bass\nDI\",  \"a\"\"b\" ,\"open");
+    lines[3] = QStringLiteral("\"ab\"c,d");
+    LabelDocument e = blank;
+    e.lines[2][0] = "Bass\nDI";
+    e.lines[2][1] = "a\"b";
+    e.lines[2][2] = "\"open";  // never closed: read raw
+    e.lines[3][0] = "\"ab\"c";  // text after the closing quote: read raw
+    e.lines[3][1] = "d";
+    cases.push_back({"quoted fields", lines.join('\n'), e});
+  }
+  for (const auto& c : cases) {
+    const auto read = LabelFile::Read(c.text);
+    ASSERT_TRUE(read) << c.what;
+    EXPECT_EQ(*read, c.expected) << c.what;
+  }
+}
+
+TEST(LabelFileFormat, TooFewRecordsAreNoLabelFile) {
+  EXPECT_FALSE(LabelFile::Read(QString()));
+  EXPECT_FALSE(LabelFile::Read(BlankText("\n", 48)));
+  EXPECT_FALSE(LabelFile::Read(QStringLiteral("Mine,6,7,40,5\n")));  // a Bay File
+  // A quoted line break does not make a record.
+  QStringList lines = BlankText("\n", 48).split('\n');
+  lines[0] = QStringLiteral("\"one\ntwo\"");
+  EXPECT_FALSE(LabelFile::Read(lines.join('\n')));
+}
+
+TEST(LabelFileFormat, FilesWithByteOrderMarkAreReadAndOthersRefused) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("a.lbl");
+
+  WriteBytes(path, "\xEF\xBB\xBF" + BlankText("\r\n").toUtf8());
+  const auto read = LabelFile::ReadFile(path);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, Blank());
+
+  QByteArray binary = BlankText().toUtf8();
+  binary[10] = '\0';
+  WriteBytes(path, binary);
+  EXPECT_FALSE(LabelFile::ReadFile(path)) << "binary";
+
+  WriteBytes(path, "\xFF\xFE" + BlankText().toUtf8());
+  EXPECT_FALSE(LabelFile::ReadFile(path)) << "not UTF-8";
+
+  QByteArray big = BlankText().toUtf8();
+  big += QByteArray((1 << 20) + 1 - big.size(), ' ');
+  WriteBytes(path, big);
+  EXPECT_FALSE(LabelFile::ReadFile(path)) << "larger than 1 MiB";
+  big.chop(1);
+  WriteBytes(path, big);
+  EXPECT_TRUE(LabelFile::ReadFile(path)) << "exactly 1 MiB";
+
+  EXPECT_FALSE(LabelFile::ReadFile(dir.filePath("missing.lbl")));
+  EXPECT_FALSE(LabelFile::ReadFile(dir.path())) << "a folder";
+}
+
+TEST(LabelFileFormat, AFileThatCannotBeCreatedLeavesTheOldOne) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("a.lbl");
+  ASSERT_TRUE(LabelFile::WriteFile(path, Blank()));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()), LabelFile::Write(Blank()));
+  // A path below a plain file cannot be created, not even by root.
+  EXPECT_FALSE(LabelFile::WriteFile(path + "/b.lbl", Blank()));
+}

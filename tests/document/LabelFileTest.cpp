@@ -1,0 +1,395 @@
+// Save, Save As and Open on the real main window, dialogs answered through
+// the seams.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "document/MainWindowFixture.h"
+#include "framework/FileDialogs.h"
+#include "framework/FolderItem.h"
+
+namespace {
+
+using T = TrackedValuesTable;
+
+const QString kQuestion =
+    "[67] Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?";
+const QString kNotOpened = "[0] The file could not be opened.";
+const QString kNotCreated = "The file could not be created!";
+
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+class LabelFileTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(files_.isValid());
+    fw::FileDialogs::Script().Clear();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(fw::FileDialogs::Script().Empty()) << "a scripted dialog was not shown";
+    fw::FileDialogs::Script().Clear();
+    MainWindowTest::TearDown();
+  }
+
+  QString Path(const QString& name) { return files_.filePath(name); }
+  T& Table() { return ValueWindow::Table(); }
+
+  // A label as the editing commands leave it: texts on all four lines, a
+  // pair merged on Top 1 and on Bottom 1, a divider, bold, colours, the
+  // client fields and a font.
+  void MakeLabel() {
+    ListboxMergable* s1 = w().GridList();
+    ListboxMergable* s2 = w().GridList2();
+    s1->Cell(0, 0, "OUT 1");
+    s1->Cell(1, 0, "IN 1");
+    s1->Cell(0, 5, "Kick");
+    s1->MergeCells(0, 5, 1, 2);
+    Table().Cell(T::MergedRows + 0, 5, "1");
+    s1->Cell(1, 5, "Snare");
+    s1->MergeCells(1, 5, 1, 2);
+    Table().Cell(T::MergedRows + 1, 5, "1");
+    s1->Cell(0, 48, "Gap");
+    s2->Cell(0, 10, "Vox");
+    s2->CellBorderLeft(0, 10, 1, 1, fw::Listbox::BorderThick);
+    Table().Cell(T::BorderRows + 2, 10, "1");
+    s2->Cell(1, 47, "Bass");
+    s2->CellBold(1, 47, true);
+    Table().Cell(T::BoldRows + 3, 47, "1");
+    for (int row : {22, 23}) Table().Cell(row, 5, "2");
+    for (int row : {24, 25}) Table().Cell(row, 10, "4");
+    w().TextClientName()->Text("Studio A");
+    Table().Cell(T::BayStyleRow, T::ClientNameColumn, "Studio A");
+    w().TextPatchbayNumber()->Text("PB 3");
+    Table().Cell(T::BayStyleRow, T::PatchbayNumberColumn, "PB 3");
+    Table().Cell(T::BayStyleRow, T::NotesColumn, "Notes");
+    Table().Cell(T::BayStyleRow, T::FontColumn, "Helvetica");
+    w().TitleUnsavedChanges();
+  }
+
+  void SaveTo(const QString& path) {
+    fw::FileDialogs::Script().Push(path);
+    w().SavingFiles();
+  }
+  void OpenFrom(const QString& path) {
+    fw::FileDialogs::Script().Push(path);
+    w().OpeningFiles();
+  }
+
+  QStringList TableRow(int row) { return RowTexts(&Table(), row); }
+
+  struct Snapshot {
+    QStringList lines[4];
+    QVector<QStringList> table;
+    QString title;
+    std::shared_ptr<fw::FolderItem> file;
+    int dirty;
+    bool operator==(const Snapshot&) const = default;
+  };
+  Snapshot Take() {
+    Snapshot s;
+    s.lines[0] = RowTexts(w().GridList(), 0);
+    s.lines[1] = RowTexts(w().GridList(), 1);
+    s.lines[2] = RowTexts(w().GridList2(), 0);
+    s.lines[3] = RowTexts(w().GridList2(), 1);
+    for (int row = 0; row < Table().ListCount(); ++row) s.table << TableRow(row);
+    s.title = w().Title();
+    s.file = w().TheFile();
+    s.dirty = w().FileIsDirty();
+    return s;
+  }
+
+ private:
+  QTemporaryDir files_;
+};
+
+}  // namespace
+
+TEST_F(LabelFileTest, SavingWritesTheGoldenFileAndMarksTheDocumentSaved) {
+  MakeLabel();
+  const QString path = Path("Studio A.lbl");
+  SaveTo(path);
+  EXPECT_TRUE(Shown().isEmpty());
+
+  QFile golden(QUORVIN_TEST_DIR "/golden/label.lbl");
+  ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+  const QByteArray expected = golden.readAll();
+  EXPECT_EQ(Bytes(path), expected);
+  // The parts that matter, spelled out: the pair's text in its left field
+  // and an empty right field on both lines of the first strip.
+  const QList<QByteArray> lines = expected.split('\n');
+  EXPECT_EQ(lines[0], "OUT 1,,,,,Kick" + QByteArray(43, ',') + "Gap");
+  EXPECT_EQ(lines[1], "IN 1,,,,,Snare" + QByteArray(43, ','));
+  EXPECT_EQ(lines[4 + 4], "0,0,0,0,0,1" + QByteArray(",0").repeated(43));
+  EXPECT_EQ(lines.size(), 4 + T::InitialRowCount + 1);  // ended by LF
+
+  EXPECT_EQ(w().Title(), "Studio A.lbl");
+  EXPECT_EQ(w().FileIsDirty(), 0);
+  ASSERT_TRUE(w().TheFile());
+  EXPECT_EQ(w().TheFile()->NativePath(), path);
+  // The bottom line's pair was dissolved to be read and is merged again.
+  EXPECT_EQ(w().GridList()->CellInfo(1, 6).Columns, 2);
+  EXPECT_EQ(w().GridList()->CellInfo(0, 6).Columns, 2);
+
+  // Saving again goes to the same file without a dialog or a question.
+  w().GridList()->Cell(0, 1, "later");
+  w().SavingFiles();
+  EXPECT_TRUE(Bytes(path).startsWith("OUT 1,later,"));
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(LabelFileTest, SaveNewOpenRestoresStripsAndTable) {
+  MakeLabel();
+  w().GridList()->Cell(1, 20, " padded ");
+  const QString path = Path("round.lbl");
+  SaveTo(path);
+  const QVector<QStringList> saved = Take().table.mid(0, 45);
+
+  w().NewFile();
+  EXPECT_EQ(w().GridList()->Cell(0, 0), "");
+  OpenFrom(path);
+  EXPECT_TRUE(Shown().isEmpty());
+
+  EXPECT_EQ(Table().ListCount(), 45);
+  EXPECT_EQ(Take().table, saved);
+  ListboxMergable* s1 = w().GridList();
+  ListboxMergable* s2 = w().GridList2();
+  EXPECT_EQ(s1->Cell(0, 0), "OUT 1");
+  EXPECT_EQ(s1->Cell(1, 0), "IN 1");
+  EXPECT_EQ(s1->Cell(1, 20), "padded");  // blanks around a text are trimmed
+  EXPECT_EQ(s1->Cell(0, 5), "Kick");
+  EXPECT_EQ(s1->CellInfo(0, 5), (CellInfo{0, 5, 1, 2, false}));
+  EXPECT_EQ(s1->CellInfo(1, 5), (CellInfo{1, 5, 1, 2, false}));
+  EXPECT_EQ(s1->CellInfo(1, 7).Columns, 1);
+  EXPECT_EQ(s2->CellBorderLeft(0, 10), fw::Listbox::BorderThick);
+  EXPECT_NE(s2->CellBorderLeft(0, 11), fw::Listbox::BorderThick);
+  EXPECT_TRUE(s2->CellBold(1, 47));
+  EXPECT_FALSE(s2->CellBold(1, 46));
+  EXPECT_EQ(s2->CellAlignment(1, 30), fw::Listbox::AlignCenter);
+  EXPECT_EQ(w().TextClientName()->Text(), "Studio A");
+  EXPECT_EQ(w().TextPatchbayNumber()->Text(), "PB 3");
+  EXPECT_EQ(w().TextClientNotes()->Text(), "Notes");
+  EXPECT_EQ(w().CurrentFont()->Text(), "Helvetica");
+  EXPECT_EQ(s1->TextFont(), "Helvetica");
+  EXPECT_EQ(Fields(), QStringList({"7", "7", "48", "10"}));
+  EXPECT_EQ(s1->ColumnCount(), 49);
+  EXPECT_EQ(w().Title(), "round.lbl");
+  EXPECT_EQ(w().FileIsDirty(), 0);
+
+  // A document read from a file is written back as 49 lines.
+  const QString again = Path("again.lbl");
+  fw::FileDialogs::Script().Push(again);
+  w().SavingAsFiles();
+  EXPECT_EQ(Bytes(again).count('\n'), 49);
+  EXPECT_EQ(w().Title(), "again.lbl");
+}
+
+TEST_F(LabelFileTest, TextsWithCommasLineBreaksAndQuotesSurviveTheFile) {
+  const QStringList texts{"L,R", "Snare\ntop", "\"Vox\" 2", " a, b "};
+  for (int i = 0; i < texts.size(); ++i) w().GridList2()->Cell(1, i, texts[i]);
+  Table().Cell(T::BayStyleRow, T::ClientNameColumn, "Smith, Jones");
+  const QString path = Path("quoted.lbl");
+  SaveTo(path);
+  EXPECT_TRUE(Bytes(path).contains("\"L,R\",\"Snare\ntop\",\"\"\"Vox\"\" 2\",\" a, b \","));
+
+  w().NewFile();
+  OpenFrom(path);
+  for (int i = 0; i < texts.size(); ++i) EXPECT_EQ(w().GridList2()->Cell(1, i), texts[i]);
+  EXPECT_EQ(w().GridList2()->Cell(1, 4), "");
+  EXPECT_EQ(w().TextClientName()->Text(), "Smith, Jones");
+  EXPECT_EQ(Table().Cell(44, 0), "");  // no line moved down
+  EXPECT_EQ(Table().Cell(T::MergedRows + 3, 48), "0");
+}
+
+TEST_F(LabelFileTest, OpenIgnoresMergesThatCannotFit) {
+  QStringList lines = QString::fromUtf8(Bytes(QUORVIN_TEST_DIR "/golden/label.lbl")).split('\n');
+  // A merge at the last column of Top 2, beside a good one at column 30.
+  QStringList flags = lines[4 + 6].split(',');
+  flags[30] = "1";
+  flags[48] = "1";
+  lines[4 + 6] = flags.join(',');
+  const QString path = Path("edge.lbl");
+  WriteBytes(path, lines.join("\r\n").toUtf8());
+  OpenFrom(path);
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(w().GridList2()->CellInfo(0, 30).Columns, 2);
+  EXPECT_EQ(w().GridList2()->CellInfo(0, 48).Columns, 1);
+  EXPECT_EQ(w().Title(), "edge.lbl");
+}
+
+TEST_F(LabelFileTest, AFileThatIsNoLabelFileLeavesTheDocumentAsItWas) {
+  const QByteArray good = Bytes(QUORVIN_TEST_DIR "/golden/label.lbl");
+  QByteArray binary = good;
+  binary[3] = '\0';
+  QByteArray big = good + QByteArray((1 << 20) - good.size() + 1, '\n');
+  const QList<QByteArray> lines = good.split('\n');
+  const QByteArray short48 = lines.mid(0, 48).join('\n') + '\n';
+  struct Case {
+    const char* what;
+    std::optional<QByteArray> bytes;  // none: no such file
+  } cases[] = {{"48 records", short48},
+               {"a bay file", QByteArray("Mine,6,7,40,5\n")},
+               {"empty", QByteArray()},
+               {"binary", binary},
+               {"larger than 1 MiB", big},
+               {"missing", std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    MakeLabel();
+    const Snapshot before = Take();
+    const QString path = Path(c.bytes ? "bad.lbl" : "missing.lbl");
+    if (c.bytes) WriteBytes(path, *c.bytes);
+    // Unsaved changes: the question comes first, answered No.
+    fw::MessageBox::Script().Push(fw::MessageBox::No);
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    OpenFrom(path);
+    EXPECT_EQ(Shown(), QStringList({kQuestion, kNotOpened}));
+    Snapshot after = Take();
+    after.dirty = before.dirty;  // the No answer cleared it
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(w().GridList()->CellInfo(0, 5).Columns, 2);
+    TearDown();
+  }
+}
+
+TEST_F(LabelFileTest, ASaveThatFailsChangesNothing) {
+  MakeLabel();
+  const QString path = Path("kept.lbl");
+  SaveTo(path);
+  const QByteArray onDisk = Bytes(path);
+  w().GridList()->Cell(0, 0, "changed");
+  w().TitleUnsavedChanges();
+  const Snapshot before = Take();
+
+  // A path below a plain file can never be created, not even by root.
+  const QString unwritable = path + "/x.lbl";
+  struct Case {
+    const char* what;
+    std::function<void()> save;
+  } cases[] = {
+      {"Save to a file that cannot be created",
+       [&] {
+         w().TheFile(std::make_shared<fw::FolderItem>(unwritable));
+         w().SavingFiles();
+         w().TheFile(before.file);
+       }},
+      {"Save As to a file that cannot be created",
+       [&] {
+         fw::FileDialogs::Script().Push(unwritable);
+         w().SavingAsFiles();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fw::MessageBox::Log().clear();
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    c.save();
+    EXPECT_EQ(Shown(), QStringList{kNotCreated});
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(fw::MessageBox::Log().value(0).title, "");
+  }
+  EXPECT_EQ(Bytes(path), onDisk);
+  EXPECT_FALSE(QFileInfo::exists(unwritable));
+}
+
+TEST_F(LabelFileTest, CancelledDialogsChangeNothing) {
+  MakeLabel();
+  const Snapshot before = Take();
+  fw::FileDialogs::Script().Push("");
+  w().SavingFiles();
+  EXPECT_EQ(Take(), before);
+
+  w().FileIsDirty(0);
+  fw::FileDialogs::Script().Push("");
+  w().OpeningFiles();
+  Snapshot after = Take();
+  after.dirty = 1;
+  EXPECT_EQ(after, before);
+  EXPECT_TRUE(Shown().isEmpty());
+
+  // Save As forgets the file; cancelled, the next Save asks again.
+  SaveTo(Path("a.lbl"));
+  fw::FileDialogs::Script().Push("");
+  w().SavingAsFiles();
+  EXPECT_EQ(w().Title(), "a.lbl");
+  EXPECT_EQ(w().TheFile(), nullptr);
+  SaveTo(Path("b.lbl"));
+  EXPECT_EQ(w().Title(), "b.lbl");
+}
+
+TEST_F(LabelFileTest, OpenAsksAboutUnsavedChangesFirst) {
+  MakeLabel();
+  const QString path = Path("first.lbl");
+  SaveTo(path);
+  w().GridList()->Cell(0, 0, "unsaved");
+  w().TitleUnsavedChanges();
+
+  // Cancel: no dialog, nothing changes.
+  const Snapshot before = Take();
+  fw::MessageBox::Script().Push(fw::MessageBox::Cancel);
+  w().OpeningFiles();
+  EXPECT_EQ(Take(), before);
+  EXPECT_EQ(Shown(), QStringList{kQuestion});
+
+  // Yes saves to the document's file, then opens.
+  fw::MessageBox::Log().clear();
+  fw::MessageBox::Script().Push(fw::MessageBox::Yes);
+  OpenFrom(path);
+  EXPECT_EQ(Shown(), QStringList{kQuestion});
+  EXPECT_EQ(w().GridList()->Cell(0, 0), "unsaved");
+  EXPECT_TRUE(Bytes(path).startsWith("unsaved,"));
+  EXPECT_EQ(w().FileIsDirty(), 0);
+}
+
+// Yes to the question followed by a save that does not happen counts as
+// Cancel: the operation that asked stops and nothing is lost.
+TEST_F(LabelFileTest, YesWithoutASaveCountsAsCancel) {
+  const QString other = Path("other.lbl");
+  SaveTo(other);  // a file Open could read
+  w().TheFile(nullptr);
+  w().Title("Quorvin Version 2.0");
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+  } operations[] = {
+      {"New", [&] { w().NewFile(); }},
+      {"Open", [&] { w().OpeningFiles(); }},
+      {"Exit", [&] { w().ExitProgram(); }},
+  };
+  for (const auto& op : operations) {
+    for (const bool fails : {false, true}) {
+      SCOPED_TRACE(std::string(op.what) + (fails ? ": file not created" : ": dialog cancelled"));
+      MakeLabel();
+      const Snapshot before = Take();
+      fw::MessageBox::Log().clear();
+      fw::MessageBox::Script().Push(fw::MessageBox::Yes);
+      if (fails) {
+        fw::FileDialogs::Script().Push(other + "/x.lbl");
+        fw::MessageBox::Script().Push(fw::MessageBox::OK);
+      } else {
+        fw::FileDialogs::Script().Push("");
+      }
+      op.run();
+      EXPECT_EQ(Shown(), fails ? QStringList({kQuestion, kNotCreated}) : QStringList{kQuestion});
+      EXPECT_TRUE(w().CancelClicked());
+      EXPECT_EQ(Take(), before);
+      EXPECT_TRUE(Quits().empty());
+    }
+  }
+}
