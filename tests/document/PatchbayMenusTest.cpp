@@ -44,6 +44,7 @@ class PatchbayMenus : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
+    w();  // opened with the starter user.bay beside the test program
     fw::ProgramFolder::Override(dir.path());
     UserPatchbays::Discard();
     fw::MessageBox::Log().clear();

@@ -19,7 +19,7 @@ MainEditingWindow& window() { return MainEditingWindow::Instance(); }
 struct Row {
   const char* name;
   int left, top, width, height;
-  const char* text;  // a button's caption or a field's design text
+  const char* text;  // a button's caption or a field's text
   const char* helpTag;
   Accessor picture;
 };
@@ -46,10 +46,11 @@ const Row kToolbar[] = {
     {"GreenSaveButton", 300, 38, 58, 25, " Save", "Save Current Label Spacing to User Bays",
      &P::add},
     {"LabelSpacingEditButton2", 533, 38, 56, 25, " Edit", "Edit User Bays", &P::book_edit},
-    {"TextFieldHeight", 173, 9, 39, 25, "8", "Label Height", nullptr},
+    // The opened window shows "System Spacing" in the dimension fields.
+    {"TextFieldHeight", 173, 9, 39, 25, "7", "Label Height", nullptr},
     {"TextFieldWidth", 173, 38, 39, 25, "7", "Width Between Patch Points", nullptr},
     {"TextFieldPoints", 258, 9, 39, 25, "48", "TT Points Per Row", nullptr},
-    {"TextFieldGaps", 258, 38, 39, 25, "", "Space Between Groups", nullptr},
+    {"TextFieldGaps", 258, 38, 39, 25, "10", "Space Between Groups", nullptr},
     {"CanvasHeight", 137, 7, 30, 30, "", "", &P::Height},
     {"CanvasWidth", 137, 35, 30, 30, "", "", &P::Width},
     {"CanvasPoints", 222, 7, 30, 30, "", "", &P::Points},
