@@ -45,7 +45,6 @@ bool MainEditingWindow::MergedLBEF2_KeyDown(MergedLBEF*, const QString&) { retur
 
 // ---- printing/: page setup and the print-out
 void MainEditingWindow::PrintFiles() {}
-void MainEditingWindow::PageSetup() {}
 
 // ---- app/: the window's Open and the handlers of the toolbar, fields,
 // panels and developer buttons
@@ -82,17 +81,4 @@ void MainEditingWindow::ToolButtonGreen_Action(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonYellow_Action(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonWhite_Action(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonHelp_Action(fw::BevelButton*) {}
-void MainEditingWindow::Rectangle8_MouseExit(fw::Rectangle*) {}
-bool MainEditingWindow::TextPrintingTweakBottom_KeyDown(fw::TextField*, const QString&) {
-  return false;
-}
-void MainEditingWindow::TextPrintingTweakBottom_TextChange(fw::TextField*) {}
-bool MainEditingWindow::TextPrintingTweakTop_KeyDown(fw::TextField*, const QString&) {
-  return false;
-}
-void MainEditingWindow::TextPrintingTweakTop_TextChange(fw::TextField*) {}
-void MainEditingWindow::UpDownArrows1_Down(fw::UpDownArrows*) {}
-void MainEditingWindow::UpDownArrows1_Up(fw::UpDownArrows*) {}
-void MainEditingWindow::UpDownArrows2_Down(fw::UpDownArrows*) {}
-void MainEditingWindow::UpDownArrows2_Up(fw::UpDownArrows*) {}
 bool MainEditingWindow::ScrollBar2_MouseWheel(fw::ScrollBar*, int, int, int, int) { return false; }

@@ -1,0 +1,56 @@
+#include "printing/PrintColumnSteps.h"
+
+#include "framework/Numbers.h"
+#include "printing/LabelPalette.h"
+
+void PrintColumnColour(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s, int column,
+                       double x, double w) {
+  const auto colour = LabelPalette::ColourOf(s.Flag(s.colourRow, column));
+  if (!colour) return;
+  g.Transparency(0);
+  g.ForeColor(*colour);
+  g.FillRect(fw::whole(x), fw::whole(double(m.TopY) - 2), fw::whole(w + 1),
+             fw::whole(m.StripHeight + 5));
+}
+
+void PrintColumnDivider(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s, int column,
+                        double x) {
+  if (s.FlagSet(s.dividerTopRow, column)) g.DrawLine(fw::whole(x), m.TopY, fw::whole(x), m.MidY);
+  if (s.FlagSet(s.dividerBottomRow, column))
+    g.DrawLine(fw::whole(x), m.BottomY, fw::whole(x), m.MidY);
+}
+
+namespace {
+
+// One text centred on x + offset by its regular-weight width.
+void drawText(fw::Graphics& g, const PrintedStrip& s, int row, int column, double x, double offset,
+              int baseline, int boldRow) {
+  const QString text = s.strip.Cell(row, column);
+  const double half = g.StringWidth(text) / 2;
+  if (s.FlagSet(boldRow, column)) g.Bold(true);
+  g.DrawString(text, fw::whole(x - half + offset), baseline);
+  g.Bold(false);
+}
+
+}  // namespace
+
+void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s, int column,
+                     double x, double merged, double single) {
+  g.ForeColor(fw::RGB(0, 0, 0));
+  g.Bold(false);
+  const bool top = s.HasCell(0, column);
+  const bool bottom = s.HasCell(1, column);
+  // Each cell must then hold only its own text.
+  if (top) s.strip.UnMergeCells(0, column);
+  if (bottom) s.strip.UnMergeCells(1, column);
+
+  const QString mergeTop = s.Flag(s.mergeTopRow, column);
+  const QString mergeBottom = s.Flag(s.mergeBottomRow, column);
+  const QLatin1String set("1"), clear("0");
+  if (top && mergeTop == set) drawText(g, s, 0, column, x, merged, m.TopTextY, s.boldTopRow);
+  if (bottom && mergeBottom == set)
+    drawText(g, s, 1, column, x, merged, m.BottomTextY, s.boldBottomRow);
+  if (top && mergeTop == clear) drawText(g, s, 0, column, x, single, m.TopTextY, s.boldTopRow);
+  if (bottom && mergeBottom == clear)
+    drawText(g, s, 1, column, x, single, m.BottomTextY, s.boldBottomRow);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "framework/Graphics.h"
+#include "printing/PrintMetrics.h"
+#include "printing/PrintedStrip.h"
+
+// The per-column steps of the print-out, drawn in the band that the metrics
+// describe; x is the column's left edge. A column the table or the strip
+// lacks prints nothing.
+
+// Fills the column's background from its colour code, one unit wider than
+// w and from two units above the strip's top edge.
+void PrintColumnColour(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s, int column,
+                       double x, double w);
+
+// Draws the divider lines at the column's left edge: the upper half of the
+// strip for the top line's flag, the lower half for the bottom line's.
+void PrintColumnDivider(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s, int column,
+                        double x);
+
+// Takes the column's merged blocks apart in both lines, then draws the
+// texts of its top and bottom line centred on x + merged (merge flag "1")
+// or x + single (merge flag "0"), bold where the bold flag is "1".
+void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s, int column,
+                     double x, double merged, double single);

@@ -1,0 +1,42 @@
+#include "printing/PrintMetrics.h"
+
+#include <algorithm>
+
+#include "framework/Numbers.h"
+
+namespace {
+// No grid comes near this many columns; the bound only keeps column
+// arithmetic on a typed-in points count within int.
+constexpr double kPointCountBound = 1e6;
+}  // namespace
+
+PrintMetrics PrintMetrics::Compute(const PrintDimensions& fields, int textHeight, int tweakTop,
+                                   int tweakBottom) {
+  PrintMetrics m;
+  m.PointCount = std::clamp(fw::readNumber(fields.points), -kPointCountBound, kPointCountBound);
+  m.MidY = StripPitch;
+  m.StripHeight = fw::readNumber(fields.height) * PrintUnitsPerMm;
+  m.ColumnWidth = fw::readNumber(fields.width) * PrintUnitsPerMm;
+  m.HalfColumnWidth = fw::readNumber(fields.width) * PrintUnitsPerMm / 2;
+  const double gaps = fw::readNumber(fields.groupSpacing);
+  m.GapWidth = gaps * PrintUnitsPerMm;
+  m.HalfGapWidth = gaps * PrintUnitsPerMm / 2;
+  m.TopY = fw::whole(m.MidY - m.StripHeight / 2);
+  m.TopTextY = fw::whole(double(m.TopY) + textHeight - tweakTop);
+  m.BottomY = fw::whole(m.MidY + m.StripHeight / 2);
+  m.BottomTextY = fw::whole(double(m.BottomY) + tweakBottom);
+  // Without a group spacing the gap column is an ordinary column.
+  if (gaps == 0) {
+    m.GapWidth = m.ColumnWidth;
+    m.HalfGapWidth = m.HalfColumnWidth;
+  }
+  m.StartX = m.ColumnWidth + PrintLeftMargin;
+  return m;
+}
+
+// Saturating, like every measure made whole: a huge typed height gives
+// extreme edges, never an overflow.
+void PrintMetrics::NextBand() {
+  for (int* y : {&TopY, &BottomY, &MidY, &TopTextY, &BottomTextY})
+    *y = fw::whole(double(*y) + StripPitch);
+}

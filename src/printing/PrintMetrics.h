@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+
+// Drawing units of the printed page per millimetre of the label.
+constexpr double PrintUnitsPerMm = 3.7;
+// Vertical distance between the page's bands; also the middle of band 1.
+constexpr int StripPitch = 80;
+// Left offset of the header and of the column walks.
+constexpr int PrintLeftMargin = 15;
+
+// The dimension fields' texts as they stand, applied or not.
+struct PrintDimensions {
+  QString height;
+  QString width;
+  QString points;
+  QString groupSpacing;
+};
+
+// The print-out's measures in drawing units, computed once per print. The
+// five vertical measures are those of the band being drawn; NextBand moves
+// them to the band below.
+struct PrintMetrics {
+  double PointCount = 0;
+  double ColumnWidth = 0;
+  double HalfColumnWidth = 0;
+  double StripHeight = 0;
+  double GapWidth = 0;
+  double HalfGapWidth = 0;
+  int MidY = 0;
+  int TopY = 0;
+  int BottomY = 0;
+  int TopTextY = 0;
+  int BottomTextY = 0;
+  double StartX = 0;
+
+  // Band 1's measures. textHeight is that of the label font in regular
+  // weight; the print offsets raise the top texts and lower the bottom ones.
+  static PrintMetrics Compute(const PrintDimensions& fields, int textHeight, int tweakTop,
+                              int tweakBottom);
+  void NextBand();
+
+  // Offset of a merged text whose block begins at the gap column: the
+  // middle of the gap column and the column after it.
+  double GapMergedOffset() const { return (GapWidth + ColumnWidth) / 2; }
+};

@@ -1,0 +1,70 @@
+#include "printing/PrintRightPiece.h"
+
+#include "framework/Numbers.h"
+#include "printing/PrintColumnSteps.h"
+
+namespace {
+// The first whole number greater than p/2 - 1: the gap column.
+int gapColumn(double p) {
+  int g = fw::whole(p / 2 - 1);
+  while (g <= p / 2 - 1) ++g;
+  while (g - 1 > p / 2 - 1) --g;
+  return g;
+}
+}  // namespace
+
+// Each walk starts at StartX with its own first column; a walk stops at
+// the first column past the last that the table (colours, dividers) or the
+// strip (texts) has.
+
+void PrintRightPiece::ColourWalk(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s) {
+  const double p = m.PointCount;
+  const int columns = s.table.ColumnCount();
+  const int gap = gapColumn(p);
+  double x = m.StartX;
+  for (int c = gap - 2; c < gap; ++c) {
+    PrintColumnColour(g, m, s, c, x, m.ColumnWidth);
+    x += m.ColumnWidth;
+  }
+  PrintColumnColour(g, m, s, gap, x, m.GapWidth);
+  x += m.GapWidth;
+  for (int c = gap + 1; c <= p && c < columns; ++c) {
+    PrintColumnColour(g, m, s, c, x, m.ColumnWidth);
+    x += m.ColumnWidth;
+  }
+}
+
+void PrintRightPiece::DividerWalk(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s) {
+  const double p = m.PointCount;
+  const int columns = s.table.ColumnCount();
+  const int d = fw::whole(p / 2 - 2);
+  double x = m.StartX;
+  for (int c = d; c <= d + 1; ++c) {
+    PrintColumnDivider(g, m, s, c, x);
+    x += m.ColumnWidth;
+  }
+  PrintColumnDivider(g, m, s, d + 2, x);
+  x += m.GapWidth;
+  for (int c = d + 3; c <= p - 1 && c < columns; ++c) {
+    PrintColumnDivider(g, m, s, c, x);
+    x += m.ColumnWidth;
+  }
+}
+
+void PrintRightPiece::TextWalk(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s) {
+  const double p = m.PointCount;
+  const int columns = s.strip.ColumnCount();
+  const int t = fw::whole(p / 2 - 2);
+  double x = m.StartX;
+  for (int c = t; c <= t + 1; ++c) {
+    PrintColumnText(g, m, s, c, x, m.ColumnWidth, m.HalfColumnWidth);
+    x += m.ColumnWidth;
+  }
+  // Taken as the gap column.
+  PrintColumnText(g, m, s, t + 2, x, m.GapMergedOffset(), m.HalfGapWidth);
+  x += m.GapWidth;
+  for (int c = fw::whole(p / 2 + 1); c <= p && c < columns; ++c) {
+    PrintColumnText(g, m, s, c, x, m.ColumnWidth, m.HalfColumnWidth);
+    x += m.ColumnWidth;
+  }
+}
