@@ -1,13 +1,18 @@
+#include <memory>
+
+#include "app/StartUp.h"
 #include "framework/Application.h"
 #include "framework/Window.h"
-#include "mainwindow/MainEditingWindow.h"
 
 int main(int argc, char** argv) {
-  fw::Application app(argc, argv);
+  fw::Application application(argc, argv);
   fw::Application::setApplicationName(QStringLiteral("Quorvin"));
-  // The main window is reached through its class, which makes and shows it.
-  if (!app.Guard([] { MainEditingWindow::Instance(); })) return 1;
-  const int code = app.exec();
+  std::unique_ptr<App> app;
+  // An error in start-up goes to the unhandled-error handler like any other;
+  // without a window to run, the program then ends.
+  if (!application.Guard([&] { app = StartQuorvin(application); })) return 1;
+  const int status = application.exec();
   fw::Window::DiscardImplicitWindows();
-  return code;
+  app.reset();
+  return status;
 }

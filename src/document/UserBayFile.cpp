@@ -5,7 +5,13 @@
 #include "framework/ProgramFolder.h"
 #include "framework/TextFile.h"
 
-QString UserBayFile::Path() { return fw::ProgramFolder::File(FileName); }
+QString UserBayFile::Path() {
+  // The starter file must be declared before the program's folder is first
+  // settled, or a program installed in a read-only place would start without it.
+  static const bool seeded = (DeclareSeedFile(), true);
+  (void)seeded;
+  return fw::ProgramFolder::File(FileName);
+}
 
 void UserBayFile::DeclareSeedFile() { fw::ProgramFolder::SetSeedFiles({FileName}); }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "framework/Keys.h"
+#include "framework/Seams.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -54,6 +55,17 @@ void Application::Report(const std::exception& e) {
   Quit(1);
 }
 
-void Application::Quit(int exitCode) { QCoreApplication::exit(exitCode); }
+void Application::Quit(int exitCode) {
+  if (Seams::Active()) {
+    QuitLog().push_back(exitCode);
+    return;
+  }
+  QCoreApplication::exit(exitCode);
+}
+
+QVector<int>& Application::QuitLog() {
+  static QVector<int> log;
+  return log;
+}
 
 }  // namespace fw

@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <QVector>
 #include <functional>
 
 #include "framework/Errors.h"
@@ -24,7 +25,11 @@ class Application : public QApplication {
   bool Guard(const std::function<void()>& f);
   void Report(const std::exception& e);
 
+  // Ends the event loop; exec() returns exitCode.
   void Quit(int exitCode = 0);
+  // Under test a quit ends nothing (no event loop could run after it): its
+  // code is logged here instead.
+  static QVector<int>& QuitLog();
 };
 
 }  // namespace fw

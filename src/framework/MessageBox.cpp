@@ -5,22 +5,14 @@
 
 namespace fw {
 
-ScriptedAnswers<int>& MessageBox::Script() {
-  static ScriptedAnswers<int> s;
-  return s;
-}
-QVector<MessageBox::Shown>& MessageBox::Log() {
-  static QVector<Shown> log;
-  return log;
-}
+namespace {
 
-int MessageBox::Show(const QString& text, int style, const QString& title) {
-  Log().push_back({text, style, title});
+int ask(const QString& text, int style, const QString& title) {
   const bool yesNoCancel = (style & 7) == 3;
   if (Seams::Active()) {
-    if (auto answer = Script().Pop()) return *answer;
+    if (auto answer = MessageBox::Script().Pop()) return *answer;
     Seams::Unanswered(QStringLiteral("message box \"%1\" (style %2)").arg(text).arg(style));
-    return yesNoCancel ? Cancel : OK;
+    return yesNoCancel ? MessageBox::Cancel : MessageBox::OK;
   }
   QMessageBox box(QApplication::activeWindow());
   box.setText(text);
@@ -37,11 +29,33 @@ int MessageBox::Show(const QString& text, int style, const QString& title) {
     box.setStandardButtons(QMessageBox::Ok);
   }
   switch (box.exec()) {
-    case QMessageBox::Yes: return Yes;
-    case QMessageBox::No: return No;
-    case QMessageBox::Cancel: return Cancel;
-    default: return yesNoCancel ? Cancel : OK;
+    case QMessageBox::Yes: return MessageBox::Yes;
+    case QMessageBox::No: return MessageBox::No;
+    case QMessageBox::Cancel: return MessageBox::Cancel;
+    default: return yesNoCancel ? MessageBox::Cancel : MessageBox::OK;
   }
+}
+
+}  // namespace
+
+ScriptedAnswers<int>& MessageBox::Script() {
+  static ScriptedAnswers<int> s;
+  return s;
+}
+QVector<MessageBox::Shown>& MessageBox::Log() {
+  static QVector<Shown> log;
+  return log;
+}
+std::function<void(int)>& MessageBox::Answered() {
+  static std::function<void(int)> f;
+  return f;
+}
+
+int MessageBox::Show(const QString& text, int style, const QString& title) {
+  Log().push_back({text, style, title});
+  const int button = ask(text, style, title);
+  if (Answered()) Answered()(button);
+  return button;
 }
 
 }  // namespace fw

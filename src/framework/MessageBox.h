@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVector>
+#include <functional>
 
 #include "framework/Seams.h"
 
@@ -13,6 +14,10 @@ class MessageBox {
  public:
   enum Button { OK = 1, Cancel = 2, Yes = 6, No = 7 };
   static int Show(const QString& text, int style = 0, const QString& title = {});
+
+  // Told the code of the button that closed every box, scripted answers
+  // included, before Show returns: the application keeps the last one.
+  static std::function<void(int button)>& Answered();
 
   // Test seam: the answers of the next boxes, and a log of what was shown.
   struct Shown {

@@ -342,7 +342,9 @@ void Window::Visible(bool v) {
   if (closed_) return;
   if (!shownOnce_) {
     shownOnce_ = true;
-    if (placement_ != 0 && !placedByCode_) centreOnScreen();
+    // Placing a maximised window would restore it.
+    const bool maximised = topWidget_->windowState() & Qt::WindowMaximized;
+    if (placement_ != 0 && !placedByCode_ && !maximised) centreOnScreen();
   }
   topWidget_->show();
   topWidget_->raise();

@@ -7,17 +7,8 @@
 void MainEditingWindow::SavingFiles() {}
 void MainEditingWindow::OpeningFiles() {}
 void MainEditingWindow::SavingAsFiles() {}
-void MainEditingWindow::LabelSpacing() {}
-void MainEditingWindow::LabelLayoutTOValueWindow() {}
 void MainEditingWindow::ApplyAfterOpening() {}
-void MainEditingWindow::TitleUnsavedChanges() {}
-void MainEditingWindow::NewFile() {}
-void MainEditingWindow::BeforeClosing() {}
-void MainEditingWindow::ExitProgram() {}
-void MainEditingWindow::Trap() {}
 void MainEditingWindow::TestOpengingPrint() {}
-void MainEditingWindow::LabelSpacingTemporary() {}
-void MainEditingWindow::OpeningTasks() {}
 
 // ---- editing/: strip interaction and the editing commands
 void MainEditingWindow::EditCurrentCell(int, int) {}
@@ -45,15 +36,6 @@ bool MainEditingWindow::GridList_CellKeyDown(ListboxMergable*, int, int, const Q
   return false;
 }
 bool MainEditingWindow::MergedLBEF1_KeyDown(MergedLBEF*, const QString&) { return false; }
-bool MainEditingWindow::GridListPatchPoints_CellTextPaint(fw::Listbox*, fw::Graphics&, int, int,
-                                                          int, int) {
-  return false;
-}
-bool MainEditingWindow::GridListPatchPoints_CellBackgroundPaint(fw::Listbox*, fw::Graphics&, int,
-                                                                int) {
-  return false;
-}
-void MainEditingWindow::GridListPatchPoints_Open(fw::Listbox*) {}
 void MainEditingWindow::GridList2_DoubleClick(ListboxMergable*) {}
 bool MainEditingWindow::GridList2_CellClick(ListboxMergable*, int, int, int, int) { return false; }
 bool MainEditingWindow::GridList2_CellBackgroundPaint(ListboxMergable*, fw::Graphics&, int, int,
@@ -66,15 +48,6 @@ bool MainEditingWindow::GridList2_CellKeyDown(ListboxMergable*, int, int, const 
   return false;
 }
 bool MainEditingWindow::MergedLBEF2_KeyDown(MergedLBEF*, const QString&) { return false; }
-bool MainEditingWindow::GridListPatchPoints2_CellTextPaint(fw::Listbox*, fw::Graphics&, int, int,
-                                                           int, int) {
-  return false;
-}
-bool MainEditingWindow::GridListPatchPoints2_CellBackgroundPaint(fw::Listbox*, fw::Graphics&, int,
-                                                                 int) {
-  return false;
-}
-void MainEditingWindow::GridListPatchPoints2_Open(fw::Listbox*) {}
 
 // ---- printing/: page setup and the print-out
 void MainEditingWindow::PrintFiles() {}
@@ -82,7 +55,6 @@ void MainEditingWindow::PageSetup() {}
 
 // ---- app/: the window's Open and the handlers of the toolbar, fields,
 // panels and developer buttons
-void MainEditingWindow::Event_Open() {}
 void MainEditingWindow::TextClientName_LostFocus(fw::TextField*) {}
 void MainEditingWindow::TextClientName_TextChange(fw::TextField*) {}
 void MainEditingWindow::TextPatchbayNumber_LostFocus(fw::TextField*) {}
@@ -91,9 +63,7 @@ void MainEditingWindow::TextClientNotes_LostFocus(fw::TextArea*) {}
 void MainEditingWindow::TextClientNotes_TextChange(fw::TextArea*) {}
 void MainEditingWindow::OpenValueWindow_Action(fw::PushButton*) {}
 void MainEditingWindow::TestPring_Action(fw::PushButton*) {}
-void MainEditingWindow::FontMenu_Open(fw::PopupMenu*) {}
 void MainEditingWindow::FontMenu_Change(fw::PopupMenu*) {}
-void MainEditingWindow::ToolButtonFileOpen_Open(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonFileOpen_Action(fw::BevelButton*) {}
 bool MainEditingWindow::ToolButtonFileOpen_MouseDown(fw::BevelButton*, int, int) { return false; }
 void MainEditingWindow::ToolButtonCopy_Action(fw::BevelButton*) {}
@@ -105,16 +75,9 @@ void MainEditingWindow::ToolButtonFontUp_Action(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonErase_Action(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonDraw_Action(fw::BevelButton*) {}
 void MainEditingWindow::ToolButtonFontDown_Action(fw::BevelButton*) {}
-void MainEditingWindow::FontSizeField_Open(fw::TextField*) {}
 void MainEditingWindow::ToolButtonPrint_Action(fw::BevelButton*) {}
 bool MainEditingWindow::ToolButtonPrint_MouseDown(fw::BevelButton*, int, int) { return false; }
-void MainEditingWindow::ToolButtonPrint_Open(fw::BevelButton*) {}
-void MainEditingWindow::LabelSpacingEditButton2_Action(fw::BevelButton*) {}
-void MainEditingWindow::GreenSaveButton_Action(fw::BevelButton*) {}
 void MainEditingWindow::GreenCheckButton_Action(fw::BevelButton*) {}
-void MainEditingWindow::UserBayCombo_Change(fw::PopupMenu*) {}
-void MainEditingWindow::SystemBayCombo_Open(fw::PopupMenu*) {}
-void MainEditingWindow::SystemBayCombo_Change(fw::PopupMenu*) {}
 bool MainEditingWindow::TextFieldGaps_KeyDown(fw::TextField*, const QString&) { return false; }
 bool MainEditingWindow::TextFieldPoints_KeyDown(fw::TextField*, const QString&) { return false; }
 bool MainEditingWindow::TextFieldWidth_KeyDown(fw::TextField*, const QString&) { return false; }
@@ -130,12 +93,10 @@ bool MainEditingWindow::TextPrintingTweakBottom_KeyDown(fw::TextField*, const QS
   return false;
 }
 void MainEditingWindow::TextPrintingTweakBottom_TextChange(fw::TextField*) {}
-void MainEditingWindow::TextPrintingTweakBottom_Open(fw::TextField*) {}
 bool MainEditingWindow::TextPrintingTweakTop_KeyDown(fw::TextField*, const QString&) {
   return false;
 }
 void MainEditingWindow::TextPrintingTweakTop_TextChange(fw::TextField*) {}
-void MainEditingWindow::TextPrintingTweakTop_Open(fw::TextField*) {}
 void MainEditingWindow::UpDownArrows1_Down(fw::UpDownArrows*) {}
 void MainEditingWindow::UpDownArrows1_Up(fw::UpDownArrows*) {}
 void MainEditingWindow::UpDownArrows2_Down(fw::UpDownArrows*) {}

@@ -584,11 +584,17 @@ TEST(MainEditingWindow, EachHelpPictureIsTheToolbarsPictureItExplains) {
 // ---- Strips, fields and hidden panels
 
 TEST(MainEditingWindow, TheStripsCarryTheirDesignValues) {
-  auto w = Built();
+  // Columns, rows and left edge as designed, before the opening layout
+  // changes them.
+  auto w = Built([](ProbeWindow& built) {
+    for (ListboxMergable* strip : {built.GridList(), built.GridList2()}) {
+      EXPECT_EQ(strip->ColumnCount(), 48);
+      EXPECT_EQ(strip->ListCount(), 0);
+      EXPECT_EQ(strip->Left(), 175);
+    }
+  });
   for (ListboxMergable* strip : {w->GridList(), w->GridList2()}) {
     SCOPED_TRACE(strip->Name().toStdString());
-    EXPECT_EQ(strip->ColumnCount(), 48);
-    EXPECT_EQ(strip->ListCount(), 0);
     EXPECT_EQ(strip->TextSize(), 10);
     EXPECT_EQ(strip->SelectionType(), 1);
     EXPECT_FALSE(strip->HasHeading());
@@ -602,7 +608,6 @@ TEST(MainEditingWindow, TheStripsCarryTheirDesignValues) {
     EXPECT_TRUE(strip->Enabled());
     EXPECT_EQ(strip->NodeLineColor(), fw::RGB(162, 162, 162));
     EXPECT_EQ(strip->BackColor(), 0u);
-    EXPECT_EQ(strip->Left(), 175);
   }
   EXPECT_EQ(w->GridList()->Top(), 190);
   EXPECT_EQ(w->GridList2()->Top(), 305);

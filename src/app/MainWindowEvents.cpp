@@ -1,0 +1,15 @@
+// The main window's own events that belong to the program's shell.
+#include "framework/Numbers.h"
+#include "framework/Screen.h"
+#include "mainwindow/MainEditingWindow.h"
+
+// Centred on the main screen's available area, measured from the screen's
+// origin (the area's own offsets are not added), then maximised; then the
+// first document.
+void MainEditingWindow::Event_Open() {
+  Left(fw::whole((fw::Screen::AvailableWidth() - Width()) / 2.0));
+  Top(fw::whole((fw::Screen::AvailableHeight() - Height()) / 2.0));
+  Maximize();
+  OpeningTasks();
+  fw::Window::Event_Open();
+}

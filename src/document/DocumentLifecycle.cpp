@@ -1,0 +1,102 @@
+// The document's life on the main window: a fresh label at start-up and on
+// New, the unsaved-changes mark and question, and quitting.
+#include "document/UserPatchbays.h"
+#include "document/ValueWindow.h"
+#include "framework/Application.h"
+#include "framework/FolderItem.h"
+#include "framework/MessageBox.h"
+#include "framework/Numbers.h"
+#include "mainwindow/MainEditingWindow.h"
+
+namespace {
+
+const QString kUntitledTitle = QStringLiteral("Quorvin Version 2.0");
+const QString kUnsavedMark = QStringLiteral(" *unsaved changes");
+const QString kUnsavedQuestion = QStringLiteral(
+    "Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?");
+
+// The window whose ExitProgram is running, while it runs.
+const MainEditingWindow* exiting = nullptr;
+
+}  // namespace
+
+void MainEditingWindow::OpeningTasks() {
+  UserPatchbays::Instance().OpenUserBays();
+  FileIsDirty(0);
+  SystemBayCombo()->ListIndex(0);  // fills the fields with "System Spacing"
+  LabelLayoutTOValueWindow();
+  LabelSpacing();
+  for (ListboxMergable* strip : {GridList(), GridList2()}) {
+    strip->AddRow();  // the top line
+    strip->AddRow();  // the bottom line
+    if (mRow() >= 0 && mRow() < strip->ListCount() && mColumn() >= 0 &&
+        mColumn() < strip->ColumnCount())
+      strip->CellType(mRow(), mColumn(), fw::Listbox::TypeEditable);
+    LabelSpacing();
+    const int points = fw::readWhole(TextFieldPoints()->Text());
+    for (int c = 0; c <= points && c < strip->ColumnCount(); ++c) {
+      strip->CellAlignment(0, c, fw::Listbox::AlignCenter);
+      strip->CellAlignment(1, c, fw::Listbox::AlignCenter);
+    }
+  }
+}
+
+void MainEditingWindow::TitleUnsavedChanges() {
+  Title((TheFile() ? TheFile()->Name() : QStringLiteral("Quorvin")) + kUnsavedMark);
+  FileIsDirty(1);
+}
+
+void MainEditingWindow::BeforeClosing() {
+  CancelClicked(false);
+  if (FileIsDirty() != 1) return;
+  // The application keeps the answer too (every box reports it there). Each
+  // answer sets CancelClicked itself: a close request refused while the box
+  // was open may have set it meanwhile.
+  switch (fw::MessageBox::Show(kUnsavedQuestion, 67)) {
+    case fw::MessageBox::Yes:
+      SavingFiles();
+      // A save that did not happen (its dialog cancelled, the file not
+      // created) leaves the changes unsaved: the operation stops as on
+      // Cancel rather than lose them.
+      CancelClicked(FileIsDirty() == 1);
+      break;
+    case fw::MessageBox::No:
+      FileIsDirty(0);
+      CancelClicked(false);
+      break;
+    default:
+      CancelClicked(true);
+      break;
+  }
+}
+
+void MainEditingWindow::NewFile() {
+  BeforeClosing();
+  if (CancelClicked()) return;
+  GridList()->DeleteAllRows();
+  GridList2()->DeleteAllRows();
+  ValueWindow::Discard();    // the next use builds a fresh table
+  UserPatchbays::Discard();  // rebuilt, and user.bay reloaded, by the start-up tasks
+  TheFile(nullptr);
+  Title(kUntitledTitle);
+  OpeningTasks();
+}
+
+void MainEditingWindow::ExitProgram() {
+  // A close request that arrives while the question is open (a quit closes
+  // every window) neither asks again nor closes the window behind it: the
+  // question being answered decides.
+  if (exiting == this) {
+    CancelClicked(true);
+    return;
+  }
+  exiting = this;
+  struct Done {
+    ~Done() { exiting = nullptr; }
+  } done;
+  CancelClicked(false);
+  BeforeClosing();
+  if (!CancelClicked()) fw::Application::Instance()->Quit(0);
+}
+
+void MainEditingWindow::Trap() { fw::MsgBox(QStringLiteral("Trap")); }

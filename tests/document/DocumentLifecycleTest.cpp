@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/FolderItem.h"
+#include "document/MainWindowFixture.h"
+
+namespace {
+
+const QString kQuestion =
+    "[67] Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?";
+
+class DocumentLifecycle : public MainWindowTest {
+ protected:
+  // A label with a text, a merge flag and a colour, marked changed.
+  void ChangeTheLabel() {
+    w().GridList()->Cell(1, 30, "Kick");
+    ValueWindow::Table().Cell(TrackedValuesTable::MergedRows, 3, "1");
+    w().TitleUnsavedChanges();
+  }
+
+  void ExpectFreshLabel() {
+    EXPECT_EQ(w().Title(), "Quorvin Version 2.0");
+    EXPECT_EQ(w().FileIsDirty(), 0);
+    EXPECT_EQ(w().TheFile(), nullptr);
+    EXPECT_EQ(Fields(), QStringList({"7", "7", "48", "10"}));
+    EXPECT_EQ(Row9(), QStringList({"7", "7", "48", "10"}));
+    EXPECT_EQ(ValueWindow::Table().Cell(TrackedValuesTable::MergedRows, 3), "0");
+    EXPECT_EQ(w().SystemBayCombo()->ListIndex(), 0);
+    EXPECT_EQ(w().UserBayCombo()->ListIndex(), -1);
+    for (ListboxMergable* strip : {w().GridList(), w().GridList2()}) {
+      SCOPED_TRACE(strip->Name().toStdString());
+      ASSERT_EQ(strip->ListCount(), 2);
+      ASSERT_EQ(strip->ColumnCount(), 49);
+      for (int row = 0; row < 2; ++row)
+        for (int c = 0; c < 49; ++c) {
+          EXPECT_EQ(strip->Cell(row, c), "");
+          EXPECT_EQ(strip->CellAlignment(row, c), fw::Listbox::AlignCenter);
+        }
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(DocumentLifecycle, TheWindowOpensOnAFreshLaidOutLabel) {
+  ExpectFreshLabel();
+  EXPECT_EQ(w().GridList()->CellType(0, 0), fw::Listbox::TypeEditable);
+  EXPECT_EQ(w().GridList2()->CellType(0, 0), fw::Listbox::TypeEditable);
+  EXPECT_EQ(w().GridList()->CellType(0, 1), fw::Listbox::TypeDefault);
+  EXPECT_EQ(w().GridList()->Width(), 1730);
+  EXPECT_EQ(w().GridList()->Left(), 94);
+  EXPECT_EQ(w().UserBayCombo()->ListCount(), 1);  // user.bay was read
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(DocumentLifecycle, AChangeMarksTheTitleOnce) {
+  struct Case {
+    QString file;
+    QString title;
+  } cases[] = {{"", "Quorvin *unsaved changes"},
+               {"/labels/Studio A.lbl", "Studio A.lbl *unsaved changes"}};
+  for (const auto& c : cases) {
+    w().TheFile(c.file.isEmpty() ? nullptr : std::make_shared<fw::FolderItem>(c.file));
+    w().FileIsDirty(0);
+    w().TitleUnsavedChanges();
+    w().TitleUnsavedChanges();
+    EXPECT_EQ(w().Title(), c.title);
+    EXPECT_EQ(w().FileIsDirty(), 1);
+  }
+}
+
+TEST_F(DocumentLifecycle, NewAsksOnlyAboutUnsavedChangesAndStopsOnCancel) {
+  struct Case {
+    bool changed;
+    int answer;  // 0: none asked
+    bool fresh;
+  } cases[] = {
+      {false, 0, true},
+      {true, fw::MessageBox::No, true},
+      {true, fw::MessageBox::Cancel, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    SetUp();
+    if (c.changed) ChangeTheLabel();
+    if (c.answer) fw::MessageBox::Script().Push(c.answer);
+    w().NewFile();
+    EXPECT_EQ(Shown(), c.answer ? QStringList{kQuestion} : QStringList{});
+    EXPECT_EQ(w().CancelClicked(), !c.fresh);
+    if (c.fresh) {
+      ExpectFreshLabel();
+    } else {
+      EXPECT_EQ(w().GridList()->Cell(1, 30), "Kick");
+      EXPECT_EQ(ValueWindow::Table().Cell(TrackedValuesTable::MergedRows, 3), "1");
+      EXPECT_EQ(w().Title(), "Quorvin *unsaved changes");
+      EXPECT_EQ(w().FileIsDirty(), 1);
+    }
+    TearDown();
+  }
+}
+
+TEST_F(DocumentLifecycle, NewForgetsTheFileAndKeepsTheCurrentCell) {
+  w().TheFile(std::make_shared<fw::FolderItem>("/labels/Studio A.lbl"));
+  w().Title("Studio A.lbl");
+  w().mRow(1);
+  w().mColumn(30);
+  w().NewFile();
+  ExpectFreshLabel();
+  for (ListboxMergable* strip : {w().GridList(), w().GridList2()}) {
+    EXPECT_EQ(strip->CellType(1, 30), fw::Listbox::TypeEditable);
+    EXPECT_EQ(strip->CellType(0, 0), fw::Listbox::TypeDefault);
+  }
+}
+
+TEST_F(DocumentLifecycle, QuittingAsksOnlyAboutUnsavedChangesAndStopsOnCancel) {
+  struct Case {
+    bool changed;
+    int answer;  // 0: none asked
+    bool quits;
+  } cases[] = {
+      {false, 0, true},
+      {true, fw::MessageBox::No, true},
+      {true, fw::MessageBox::Cancel, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    SetUp();
+    if (c.changed) ChangeTheLabel();
+    if (c.answer) fw::MessageBox::Script().Push(c.answer);
+    w().ExitProgram();
+    EXPECT_EQ(Shown(), c.answer ? QStringList{kQuestion} : QStringList{});
+    EXPECT_EQ(Quits(), c.quits ? std::vector<int>{0} : std::vector<int>{});
+    EXPECT_EQ(w().CancelClicked(), !c.quits);
+    EXPECT_EQ(w().FileIsDirty(), c.quits ? 0 : 1);
+    TearDown();
+  }
+}
+
+TEST_F(DocumentLifecycle, ClosingTheWindowQuitsUnlessCancelled) {
+  ChangeTheLabel();
+  fw::MessageBox::Script().Push(fw::MessageBox::Cancel);
+  EXPECT_FALSE(w().Close());
+  EXPECT_FALSE(w().IsClosed());
+  EXPECT_EQ(w().Title(), "Quorvin *unsaved changes");
+  EXPECT_TRUE(Quits().empty());
+
+  // An earlier Cancel has no bearing: without changes the close goes ahead
+  // without a question.
+  w().FileIsDirty(0);
+  fw::MessageBox::Log().clear();
+  EXPECT_TRUE(w().Close());
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(Quits(), std::vector<int>{0});
+}
+
+TEST_F(DocumentLifecycle, ACloseWhileTheQuestionIsOpenNeitherAsksAgainNorCloses) {
+  ChangeTheLabel();
+  bool closedMeanwhile = true;
+  int asked = 0;
+  fw::MessageBox::Script().Push(fw::MessageBox::No);
+  // The question's box, while it is open, gets a close request for the
+  // window (a quit closing every window does this).
+  fw::MessageBox::Answered() = [&](int) {
+    if (asked++ == 0) closedMeanwhile = w().Close();
+  };
+  w().ExitProgram();
+  fw::MessageBox::Answered() = nullptr;
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(closedMeanwhile);
+  EXPECT_EQ(Shown(), QStringList{kQuestion});
+  EXPECT_EQ(Quits(), std::vector<int>{0});
+  EXPECT_FALSE(w().CancelClicked());
+}
+
+TEST_F(DocumentLifecycle, TrapShowsAPlainBox) {
+  fw::MessageBox::Script().Push(1);
+  w().Trap();
+  EXPECT_EQ(Shown(), QStringList{"[0] Trap"});
+}
