@@ -13,6 +13,7 @@
 
 namespace fw {
 class MenuItem;
+class MouseCursor;
 class TextArea;
 }
 class MLB_DragTimer;
@@ -30,8 +31,8 @@ class MergedLBEF;
 // event to the next level through a protected virtual GridEvent_X hook whose
 // default calls the owner's onX handler. Events with an unchanged signature
 // reuse the inherited onX members; the paint events (with the selection
-// state), CompareRows (with block-aware columns) and EditingMode are
-// declared here.
+// state), CompareRows (with block-aware columns), MouseDrag (with an answer)
+// and EditingMode are declared here.
 class ListboxMergable : public ListboxClass, public MergeableLB {
  public:
   // Which cell editor is active.
@@ -142,6 +143,11 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   // committed first.
   void EditCell(int row, int column) override;
 
+  // ---- Tree rows
+  // A row of a block in column 0 marks every row of its block; other rows
+  // as the styled list box does. Only from inside an ExpandRow handler.
+  void InhibitConnector(int row) override;
+
   // ---- Public properties
   int CurrentRow() const { return currentRow_; }        // the cell being painted
   int CurrentColumn() const { return currentColumn_; }  // the cell being painted
@@ -157,6 +163,8 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   // 1 asks for the scrolling editor, 2 for a registered editor also over a
   // plain cell; 0 (no handler) the default.
   std::function<int(int row, int column)> onEditingMode;
+  // True: the grid does not go on with a column resize for this drag.
+  std::function<bool(int x, int y)> onMouseDrag;
 
  protected:
   void DeclareProperties(fw::PropertyTable& table) override;
@@ -188,6 +196,10 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   void Event_MouseUp(int x, int y) override;
   // Swallowed while an editor shows: the editor would be left behind.
   bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
+  // A folder collapsing or expanding keeps the blocks that start in its row
+  // whole, and the blocks below it in their places.
+  void Event_CollapseRow(int row) override;
+  void ClassEvent_ExpandRow(int row) override;
 
   // ---- The grid's own events; defaults call the owner's handlers
   virtual void GridEvent_Open();
@@ -213,8 +225,22 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
                                                  int y);
   virtual bool GridEvent_ContextualMenuAction(std::shared_ptr<fw::MenuItem> hitItem);
   virtual bool GridEvent_MouseDown(int x, int y);
-  virtual void GridEvent_MouseDrag(int x, int y);
+  virtual bool GridEvent_MouseDrag(int x, int y);
   virtual void GridEvent_MouseUp(int x, int y);
+  virtual void GridEvent_CollapseRow(int row);
+  virtual void GridEvent_ExpandRow(int row);
+
+  // ---- Column resizing
+  // A mouse-down at (x, y) on a column divider in the heading: true when the
+  // grid takes the resize over (blocks lie at the column among the visible
+  // rows and must repaint while it changes width).
+  bool ResizeMergableColumn(int x, int y);
+  // One drag step of a resize the grid took over.
+  void ResizeDrag(int x);
+  // The cursors shown at the smallest and at the largest width. The
+  // program's pictures have none, so the standard pointer shows.
+  virtual std::shared_ptr<fw::MouseCursor> RightResizeCursor() const;
+  virtual std::shared_ptr<fw::MouseCursor> LeftResizeCursor() const;
 
   // Every repaint the grid asks for ends here, in the list box's own
   // InvalidateCell (-1 for all rows or all columns).
@@ -240,9 +266,10 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   EditStatus EditingStatus = EditStatus::NotEditing;
   bool SupressChange = false;  // selection changes do no block bookkeeping, raise no Change
   int ResizingColumn = -1;     // the column whose divider is dragged
-  int ResizeMin = 0;
-  int ResizeMax = 0;
-  int ResizeStart = 0;
+  int ResizeMin = 0;            // the narrowest width a resize drag gives
+  int ResizeMax = 0;            // the widest
+  int ResizeStart = 0;          // x in the grid from which the column's width is measured
+  // The blocks at the resized column and its neighbours, repainted as it changes.
   std::vector<std::shared_ptr<MergedCells>> ResizeInvalidBlocks;
   int LastWidth = 0;  // the control's size as last recorded
   int LastHt = 0;
@@ -270,6 +297,17 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   bool EditedCellInList(const MergedLBEF& editor) const;
   // The grid going away: its editors no longer reach it.
   void ReleaseEditors();
+  // Tree rows: a row kept while a folder collapses or expands.
+  struct SavedRow {
+    bool selected = false;
+    fw::Tag record;
+    std::vector<::CellDefinition> cells;
+  };
+  std::vector<SavedRow> SaveRows(int from, int to) const;
+  // Puts a saved row back into the row at, which exists and is empty.
+  void RestoreRow(int at, const SavedRow& saved);
+  // The blocks of the selected rows from..to leave SelectedBlocks.
+  void ForgetSelectedBlocks(int from, int to);
   // The block a registered editor lies over, from EditCell to the commit.
   std::shared_ptr<MergedCells> editBlock_;
   // Every editor that registered and has not gone away.

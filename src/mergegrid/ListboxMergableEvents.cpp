@@ -52,10 +52,18 @@ bool ListboxMergable::GridEvent_MouseDown(int x, int y) {
   return onMouseDown ? onMouseDown(x, y) : false;
 }
 
-void ListboxMergable::GridEvent_MouseDrag(int x, int y) {
-  if (onMouseDrag) onMouseDrag(x, y);
+bool ListboxMergable::GridEvent_MouseDrag(int x, int y) {
+  return onMouseDrag ? onMouseDrag(x, y) : false;
 }
 
 void ListboxMergable::GridEvent_MouseUp(int x, int y) {
   if (onMouseUp) onMouseUp(x, y);
+}
+
+void ListboxMergable::GridEvent_CollapseRow(int row) {
+  if (onCollapseRow) onCollapseRow(row);
+}
+
+void ListboxMergable::GridEvent_ExpandRow(int row) {
+  if (onExpandRow) onExpandRow(row);
 }

@@ -1,5 +1,6 @@
-// The mouse steps the label strips rely on: a mouse-down ends an edit and
-// starts the drag repaint, the wheel waits while an editor shows.
+// The grid's mouse steps: a mouse-down ends an edit and starts the drag
+// repaint, or takes over a column resize by the heading; the drags and the
+// release carry the resize on; the wheel waits while an editor shows.
 #include "framework/TextArea.h"
 #include "mergegrid/ListboxMergable.h"
 #include "mergegrid/MLB_DragTimer.h"
@@ -8,7 +9,7 @@ bool ListboxMergable::Event_MouseDown(int x, int y) {
   if (GridEvent_MouseDown(x, y)) return true;
   // A click outside every row ends the edit.
   if (EditingStatus != EditStatus::NotEditing && RowFromXY(x, y) == -1) SetFocus();
-  // The grid takes no column resize over yet; the list box resizes its own.
+  if (ResizeMergableColumn(x, y)) return true;
   ResizingColumn = -1;
   const fw::TextArea* editor = ActiveCell();
   if (!(editor && editor->Visible())) {
@@ -18,7 +19,12 @@ bool ListboxMergable::Event_MouseDown(int x, int y) {
   return false;
 }
 
-void ListboxMergable::Event_MouseDrag(int x, int y) { GridEvent_MouseDrag(x, y); }
+void ListboxMergable::Event_MouseDrag(int x, int y) {
+  if (GridEvent_MouseDrag(x, y)) return;
+  // A resize goes on when the mouse leaves the heading.
+  if (!HasHeading() || ResizingColumn < 0) return;
+  ResizeDrag(x);
+}
 
 void ListboxMergable::Event_MouseUp(int x, int y) {
   if (ResizingColumn >= 0) {
