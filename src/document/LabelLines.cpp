@@ -1,14 +1,9 @@
 #include "document/LabelLines.h"
 
-#include "mainwindow/MainEditingWindow.h"
-
 namespace LabelLines {
 
-std::array<Line, 4> Of(const MainEditingWindow& window) {
-  return {{{0, window.GridList(), 0},
-           {1, window.GridList(), 1},
-           {2, window.GridList2(), 0},
-           {3, window.GridList2(), 1}}};
+std::array<Line, 4> Of(ListboxMergable& strip1, ListboxMergable& strip2) {
+  return {{{0, &strip1, 0}, {1, &strip1, 1}, {2, &strip2, 0}, {3, &strip2, 1}}};
 }
 
 }  // namespace LabelLines

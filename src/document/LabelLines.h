@@ -2,11 +2,10 @@
 #include <array>
 
 class ListboxMergable;
-class MainEditingWindow;
 
-// The four text lines of a label on the window's strips: Top 1 and
-// Bottom 1 on GridList, Top 2 and Bottom 2 on GridList2. A line's flag row
-// in the tracked values is its group's first row plus its index.
+// The four text lines of a label on its two strips: Top 1 and Bottom 1 on
+// the first strip, Top 2 and Bottom 2 on the second. A line's flag row in
+// the tracked values is its group's first row plus its index.
 namespace LabelLines {
 
 struct Line {
@@ -15,6 +14,6 @@ struct Line {
   int row;  // 0 top, 1 bottom
 };
 
-std::array<Line, 4> Of(const MainEditingWindow& window);
+std::array<Line, 4> Of(ListboxMergable& strip1, ListboxMergable& strip2);
 
 }  // namespace LabelLines

@@ -3,7 +3,6 @@
 #include "framework/Connect.h"
 #include "framework/DesignRecord.h"
 #include "framework/ImplicitInstance.h"
-#include "mainwindow/MainEditingWindow.h"
 
 namespace {
 
@@ -99,10 +98,7 @@ void ValueWindow::GridlistMerged_Open() {
   GridlistMerged()->WriteClearFlags();
   // The main window's dimension fields as they stand now: validated and,
   // when they pass, laid out, which stores them in the settings row.
-  if (const auto& pass = NestedLayout())
-    pass();
-  else
-    MainEditingWindow::Instance().LabelLayoutTOValueWindow();
+  if (const auto& pass = NestedLayout()) pass();
 }
 
 std::function<void()>& ValueWindow::NestedLayout() {

@@ -11,7 +11,8 @@
 //
 // Making it fills a new table and runs the table's open step, which writes
 // the "0" flags and then validates and lays out the main window's dimension
-// fields once: a layout pass nested inside whatever reached the table first.
+// fields once (the pass the window hands in): a layout pass nested inside
+// whatever reached the table first.
 // The window is the single instance before it is built, so that nested pass
 // reaches this same table.
 class ValueWindow : public fw::Window {
@@ -33,9 +34,9 @@ class ValueWindow : public fw::Window {
 
   void GridlistMerged_Open();
 
-  // The layout pass the open step runs once the flags are written: the main
-  // window's LabelLayoutTOValueWindow. Tests may replace it to watch the
-  // nested pass; an empty function restores the main window's.
+  // The layout pass the open step runs once the flags are written; the main
+  // window hands in its LabelLayoutTOValueWindow when it is made. Nothing
+  // runs while it is empty.
   static std::function<void()>& NestedLayout();
 
  protected:

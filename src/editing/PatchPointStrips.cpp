@@ -4,7 +4,7 @@
 #include "framework/Graphics.h"
 #include "framework/Listbox.h"
 #include "framework/Numbers.h"
-#include "mainwindow/resources/PictureCatalogue.h"
+#include "framework/Picture.h"
 
 namespace PatchPointStrips {
 
@@ -32,13 +32,12 @@ void Renumber(fw::Listbox& strip, int stripNumber, const LabelDimensions& laidOu
 }
 
 void PaintBackground(fw::Graphics& g, const fw::Listbox& strip, int stripNumber, int row,
-                     int column) {
+                     int column, const fw::Picture* backdrop) {
   // Strip 2's picture stays put while the label height moves the strip: its
   // top is 170 pixels above the cell plus the label's height in pixels,
   // which the strip's top holds (label height + 315).
   const int pictureTop = stripNumber == 2 ? -170 - (strip.Top() - 315) : -75;
-  if (const auto picture = PictureCatalogue::backgroundGradient())
-    g.DrawPicture(*picture, 0, pictureTop);
+  if (backdrop) g.DrawPicture(*backdrop, 0, pictureTop);
 
   // Rows below the one row are painted too; they hold no points.
   if (row >= strip.ListCount() || column >= strip.ColumnCount()) return;

@@ -4,6 +4,7 @@
 namespace fw {
 class Graphics;
 class Listbox;
+class Picture;
 }  // namespace fw
 
 // The number strips under the label strips: one row that shows, on the
@@ -18,9 +19,9 @@ namespace PatchPointStrips {
 // the point count.
 void Renumber(fw::Listbox& strip, int stripNumber, const LabelDimensions& laidOut);
 
-// Paints a cell's background: the picture, and the jack of a numbered
-// column centred in it.
+// Paints a cell's background: the backdrop picture (none: nothing behind
+// the jack), and the jack of a numbered column centred in it.
 void PaintBackground(fw::Graphics& g, const fw::Listbox& strip, int stripNumber, int row,
-                     int column);
+                     int column, const fw::Picture* backdrop);
 
 }  // namespace PatchPointStrips

@@ -2,12 +2,22 @@
 
 #include <algorithm>
 
+#include "document/ValueWindow.h"
 #include "framework/DesignRecord.h"
 #include "framework/ImplicitInstance.h"
 #include "mainwindow/resources/PictureCatalogue.h"
 
-MainEditingWindow::MainEditingWindow() = default;
-MainEditingWindow::~MainEditingWindow() = default;
+// The table's first use lays out this window's dimension fields, nested,
+// unless a pass was handed in already (a test watching the pass does that).
+MainEditingWindow::MainEditingWindow() {
+  if (ValueWindow::NestedLayout()) return;
+  ValueWindow::NestedLayout() = [this] { LabelLayoutTOValueWindow(); };
+  handsNestedLayout_ = true;
+}
+
+MainEditingWindow::~MainEditingWindow() {
+  if (handsNestedLayout_) ValueWindow::NestedLayout() = nullptr;
+}
 
 MainEditingWindow& MainEditingWindow::Instance() {
   return fw::ImplicitInstance<MainEditingWindow>::Get();
@@ -56,24 +66,3 @@ void MainEditingWindow::CreateControls() {
   _CreateControls4();
   _CreateControls5();
 }
-
-// ---- Window events that need nothing of the other subsystems
-
-void MainEditingWindow::Event_Close() {}
-
-bool MainEditingWindow::Event_CancelClose(bool) {
-  ExitProgram();
-  return CancelClicked();
-}
-
-void MainEditingWindow::Event_Resized() {}
-
-bool MainEditingWindow::Event_MouseWheel(int, int, int, int) { return false; }
-
-// ---- Handlers the window answers by doing nothing
-
-void MainEditingWindow::GridList_Open(ListboxMergable*) {}
-void MainEditingWindow::GridList2_Open(ListboxMergable*) {}
-void MainEditingWindow::ScrollBar1_ValueChanged(fw::ScrollBar*) {}
-void MainEditingWindow::ScrollBar2_ValueChanged(fw::ScrollBar*) {}
-bool MainEditingWindow::FontSizeField_KeyDown(fw::TextField*, const QString&) { return false; }

@@ -1,8 +1,11 @@
 #pragma once
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 
+#include "document/LabelLines.h"
+#include "editing/GridSelection.h"
 #include "framework/BevelButton.h"
 #include "framework/Canvas.h"
 #include "framework/FolderItem.h"
@@ -38,9 +41,10 @@ class PrinterSetup;
 // hookups). There is no field per control: each accessor looks its control up
 // by name and returns it typed as its class.
 //
-// The class is declared here in full; the bodies of the commands and
-// handlers live with the subsystem that owns them (document, editing,
-// printing, app). Everything is virtual so a subclass may answer it.
+// The class is declared here in full; its bodies live in this folder in
+// files named by topic, and stay thin: the work is done by the document,
+// editing and printing layers, which are handed the strips, the table and
+// the texts they need. Everything is virtual so a subclass may answer it.
 class MainEditingWindow : public fw::Window {
  public:
   MainEditingWindow();
@@ -112,6 +116,13 @@ class MainEditingWindow : public fw::Window {
   std::int8_t PrintTweakBottom() const { return printTweakBottom_; }
   void PrintTweakBottom(int v) { printTweakBottom_ = ClampInt8(v); }
   static std::int8_t ClampInt8(long long v);
+
+  // The selection as the properties and the hidden selection fields hold it,
+  // and writing it back to both.
+  GridSelection Selection() const;
+  void Selection(const GridSelection& selection);
+  // The label's four text lines on the two strips.
+  std::array<LabelLines::Line, 4> LabelLines() const;
 
   // ---- Controls, in creation order
   // Batch 0: patchbay picture, toolbar band, client fields, strips, help.
@@ -412,6 +423,7 @@ class MainEditingWindow : public fw::Window {
   // Only the patchbay scroll handler moves the patchbay picture.
   fw::Canvas* CanvasPatchbay() const;
 
+  bool handsNestedLayout_ = false;
   bool mEditing_ = false;
   std::int32_t mRow_ = 0;
   std::int32_t mColumn_ = 0;

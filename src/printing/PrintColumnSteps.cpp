@@ -1,7 +1,8 @@
 #include "printing/PrintColumnSteps.h"
 
 #include "framework/Numbers.h"
-#include "printing/LabelPalette.h"
+#include "document/LabelFlags.h"
+#include "document/LabelPalette.h"
 
 void PrintColumnColour(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s, int column,
                        double x, double w) {
@@ -44,13 +45,13 @@ void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip&
   if (top) s.strip.UnMergeCells(0, column);
   if (bottom) s.strip.UnMergeCells(1, column);
 
-  const QString mergeTop = s.Flag(s.mergeTopRow, column);
-  const QString mergeBottom = s.Flag(s.mergeBottomRow, column);
-  const QLatin1String set("1"), clear("0");
-  if (top && mergeTop == set) drawText(g, s, 0, column, x, merged, m.TopTextY, s.boldTopRow);
-  if (bottom && mergeBottom == set)
-    drawText(g, s, 1, column, x, merged, m.BottomTextY, s.boldBottomRow);
-  if (top && mergeTop == clear) drawText(g, s, 0, column, x, single, m.TopTextY, s.boldTopRow);
-  if (bottom && mergeBottom == clear)
+  // Merged texts first, then single ones; a flag other than "1" is a single
+  // column, so every text is printed once.
+  const bool mergedTop = s.FlagSet(s.mergeTopRow, column);
+  const bool mergedBottom = s.FlagSet(s.mergeBottomRow, column);
+  if (top && mergedTop) drawText(g, s, 0, column, x, merged, m.TopTextY, s.boldTopRow);
+  if (bottom && mergedBottom) drawText(g, s, 1, column, x, merged, m.BottomTextY, s.boldBottomRow);
+  if (top && !mergedTop) drawText(g, s, 0, column, x, single, m.TopTextY, s.boldTopRow);
+  if (bottom && !mergedBottom)
     drawText(g, s, 1, column, x, single, m.BottomTextY, s.boldBottomRow);
 }

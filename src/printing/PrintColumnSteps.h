@@ -18,7 +18,7 @@ void PrintColumnDivider(fw::Graphics& g, const PrintMetrics& m, const PrintedStr
                         double x);
 
 // Takes the column's merged blocks apart in both lines, then draws the
-// texts of its top and bottom line centred on x + merged (merge flag "1")
-// or x + single (merge flag "0"), bold where the bold flag is "1".
+// texts of its top and bottom line centred on x + merged (merge flag set)
+// or x + single (any other flag), bold where the bold flag is set.
 void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s, int column,
                      double x, double merged, double single);

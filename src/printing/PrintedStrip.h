@@ -1,4 +1,5 @@
 #pragma once
+#include "document/LabelFlags.h"
 #include "framework/Listbox.h"
 #include "mergegrid/ListboxMergable.h"
 
@@ -23,7 +24,7 @@ struct PrintedStrip {
   // The table cell, or "" where the table has no such cell: a typed points
   // count can reach past its last column.
   QString Flag(int row, int column) const;
-  bool FlagSet(int row, int column) const { return Flag(row, column) == QLatin1String("1"); }
+  bool FlagSet(int row, int column) const { return IsFlagSet(Flag(row, column)); }
   // Whether the strip holds text line `row` at `column`.
   bool HasCell(int row, int column) const;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/StartUp.h"
-#include "document/UserPatchbays.h"
+#include "mainwindow/UserPatchbays.h"
 #include "document/ValueWindow.h"
 #include "framework/Application.h"
 #include "framework/ImplicitInstance.h"

@@ -6,6 +6,7 @@
 #include "editing/PatchPointStrips.h"
 #include "framework/Graphics.h"
 #include "framework/Listbox.h"
+#include "framework/Picture.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ TEST(PatchPointStrips, AJackIsACircleCentredInANumberedColumnOverThePicture) {
     PatchPointStrips::Renumber(list, c.strip, {"7", "7", "48", "10"});
     auto rec = std::make_shared<fw::RecordingSurface>();
     fw::Graphics g(rec, c.cellWidth, 30);
-    PatchPointStrips::PaintBackground(g, list, c.strip, 0, c.column);
+    const fw::Picture backdrop(1920, 300);
+    PatchPointStrips::PaintBackground(g, list, c.strip, 0, c.column, &backdrop);
 
     const auto pictures = rec->Ops(fw::DrawOp::Picture);
     ASSERT_EQ(pictures.size(), 1);
@@ -133,7 +135,8 @@ TEST(PatchPointStrips, RowsBelowTheNumberedRowGetThePictureOnly) {
   PatchPointStrips::Renumber(list, 1, {"7", "7", "48", "10"});
   auto rec = std::make_shared<fw::RecordingSurface>();
   fw::Graphics g(rec, 35, 30);
-  PatchPointStrips::PaintBackground(g, list, 1, 1, 0);
+  const fw::Picture backdrop(1920, 300);
+  PatchPointStrips::PaintBackground(g, list, 1, 1, 0, &backdrop);
   EXPECT_EQ(rec->Ops(fw::DrawOp::Picture).size(), 1);
   EXPECT_TRUE(rec->Ops(fw::DrawOp::FillOval).isEmpty());
 }

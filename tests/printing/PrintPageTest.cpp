@@ -314,3 +314,20 @@ TEST_F(EveryColumn, TypedPointCountsNeverReadPastTheLastColumn) {
   EXPECT_EQ(Texts(1), Names(0, 4));
   EXPECT_EQ(int(Ops(fw::DrawOp::FillRect, 1)[0].w), 38);
 }
+
+// Only the text "1" is a merge: any other flag (a hand-made file may hold
+// one) prints the text once, centred on its own column.
+TEST_F(PrintPageFixture, AMergeFlagOtherThanOneIsASingleColumn) {
+  const struct {
+    const char* flag;
+    int x;  // column 11 starts at 325.8 and is 25.9 wide; "X" is 6 wide
+  } cases[] = {{"1", 348}, {"0", 335}, {"", 335}, {"2", 335}, {"1 ", 335}, {"true", 335}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flag);
+    rec = std::make_shared<fw::RecordingSurface>();
+    strip1.Cell(0, 11, "X");
+    table.Cell(4, 11, c.flag);
+    Print();
+    EXPECT_EQ(drawn(Ops(fw::DrawOp::String, 1)), (std::vector<Text>{{"X", c.x, 77, false}}));
+  }
+}

@@ -3,23 +3,14 @@
 // the offsets, are with the toolbar's other open handlers.
 #include "framework/Numbers.h"
 #include "mainwindow/MainEditingWindow.h"
+#include "printing/PrintOffsetKeys.h"
 
 namespace {
 
-const QString kReturn = QString(QChar(13));
-
-// Digits, ".", "-" and the editing keys pass; Return passes and selects
-// the whole text. true refuses the key.
+// Return passes and selects the whole text. true refuses the key.
 bool refuseOffsetKey(fw::TextField* field, const QString& key) {
-  if (key == kReturn) {
-    field->SelectAll();
-    return false;
-  }
-  if (key >= QLatin1String("0") && key <= QLatin1String("9")) return false;
-  if (key == QLatin1String(".") || key == QLatin1String("-")) return false;
-  for (int code : {8, 4, 1, 127, 28, 29, 9})
-    if (key == QString(QChar(code))) return false;
-  return true;
+  if (key == QString(QChar(13))) field->SelectAll();
+  return RefusesPrintOffsetKey(key);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/TrackedValuesTable.h"
-#include "document/UserPatchbays.h"
+#include "mainwindow/UserPatchbays.h"
 #include "document/ValueWindow.h"
 #include "framework/Application.h"
 #include "framework/ImplicitInstance.h"

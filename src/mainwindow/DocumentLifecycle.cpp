@@ -1,12 +1,12 @@
 // The document's life on the main window: a fresh label at start-up and on
 // New, the unsaved-changes mark and question, and quitting.
-#include "document/UserPatchbays.h"
 #include "document/ValueWindow.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
 #include "framework/Numbers.h"
 #include "mainwindow/MainEditingWindow.h"
+#include "mainwindow/UserPatchbays.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The main window's own events that belong to the program's shell.
+// The main window's own events.
 #include "framework/Numbers.h"
 #include "framework/Screen.h"
 #include "mainwindow/MainEditingWindow.h"
@@ -13,3 +13,14 @@ void MainEditingWindow::Event_Open() {
   OpeningTasks();
   fw::Window::Event_Open();
 }
+
+void MainEditingWindow::Event_Close() {}
+
+bool MainEditingWindow::Event_CancelClose(bool) {
+  ExitProgram();
+  return CancelClicked();
+}
+
+void MainEditingWindow::Event_Resized() {}
+
+bool MainEditingWindow::Event_MouseWheel(int, int, int, int) { return false; }

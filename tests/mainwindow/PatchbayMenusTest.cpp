@@ -9,7 +9,7 @@
 
 #include "document/SystemPatchbays.h"
 #include "document/TrackedValuesTable.h"
-#include "document/UserPatchbays.h"
+#include "mainwindow/UserPatchbays.h"
 #include "document/ValueWindow.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramFolder.h"

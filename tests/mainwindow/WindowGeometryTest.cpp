@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/Graphics.h"
-#include "document/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
-// The font-size field's part in the document: the size it shows when the
-// window opens is the document's size.
+// The font tools: the font menu and the font-size field.
 #include "document/TrackedValuesTable.h"
 #include "document/ValueWindow.h"
 #include "mainwindow/MainEditingWindow.h"
@@ -10,3 +9,8 @@ void MainEditingWindow::FontSizeField_Open(fw::TextField* field) {
   ValueWindow::Table().Cell(TrackedValuesTable::BayStyleRow, TrackedValuesTable::FontSizeColumn,
                             field->Text());
 }
+
+bool MainEditingWindow::FontSizeField_KeyDown(fw::TextField*, const QString&) { return false; }
+
+// Not built yet.
+void MainEditingWindow::FontMenu_Change(fw::PopupMenu*) {}

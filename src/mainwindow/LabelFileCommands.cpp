@@ -1,63 +1,22 @@
-// Save, Save As and Open on the main window: the document between the
-// strips and tracked values on one side and a Label File on the other.
+// Save, Save As and Open on the main window, and bringing the strips and
+// the window's fields back in line with the tracked values afterwards.
 #include <memory>
 
+#include "document/DocumentOnStrips.h"
 #include "document/LabelFile.h"
-#include "document/LabelLines.h"
 #include "document/TrackedValuesTable.h"
 #include "document/ValueWindow.h"
 #include "document/ZelmoFileTypes.h"
 #include "framework/FileDialogs.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
+#include "framework/Numbers.h"
 #include "mainwindow/MainEditingWindow.h"
 
 namespace {
 
 const QString kNotCreated = QStringLiteral("The file could not be created!");
 const QString kNotOpened = QStringLiteral("The file could not be opened.");
-
-// The document as the window holds it. Each cell gives its own text, so the
-// right cell of a merged pair gives the empty text merging left in it; a
-// column a narrower layout does not show is empty.
-LabelDocument DocumentOf(const MainEditingWindow& window) {
-  LabelDocument document;
-  for (const auto& line : LabelLines::Of(window)) {
-    QStringList& texts = document.lines[std::size_t(line.index)];
-    const ListboxMergable* strip = line.strip;
-    for (int c = 0; c < LabelDocument::Columns; ++c)
-      texts << (line.row < strip->ListCount() && c < strip->ColumnCount()
-                    ? strip->fw::Listbox::Cell(line.row, c)
-                    : QString());
-  }
-  const TrackedValuesTable& table = ValueWindow::Table();
-  for (int row = 0; row < table.ListCount(); ++row) {
-    QStringList cells;
-    for (int c = 0; c < table.ColumnCount(); ++c) cells << table.Cell(row, c);
-    document.table << cells;
-  }
-  return document;
-}
-
-// Replaces the strips' rows and the table's rows by the document's. The
-// grids have their 49 columns.
-void Load(MainEditingWindow& window, const LabelDocument& document) {
-  for (ListboxMergable* strip : {window.GridList(), window.GridList2()}) strip->DeleteAllRows();
-  for (const auto& line : LabelLines::Of(window)) {
-    ListboxMergable* strip = line.strip;
-    strip->AddRow(QString());
-    const QStringList& texts = document.lines[std::size_t(line.index)];
-    for (int c = 0; c < texts.size() && c < strip->ColumnCount(); ++c)
-      strip->Cell(line.row, c, texts[c]);
-  }
-  TrackedValuesTable& table = ValueWindow::Table();
-  table.DeleteAllRows();
-  for (const QStringList& cells : document.table) {
-    table.AddRow(QString());
-    const int row = table.ListCount() - 1;
-    for (int c = 0; c < cells.size() && c < table.ColumnCount(); ++c) table.Cell(row, c, cells[c]);
-  }
-}
 
 enum class SaveResult { Saved, Cancelled, Failed };
 
@@ -70,7 +29,8 @@ SaveResult Save(MainEditingWindow& w) {
   // The whole file is written, and replaces the old one, before anything
   // on the window changes: a save that fails leaves the document, its file,
   // title and unsaved mark, and the file on disk as they were.
-  if (!LabelFile::WriteFile(path, DocumentOf(w))) {
+  if (!LabelFile::WriteFile(path,
+                            DocumentOnStrips::Capture(w.LabelLines(), ValueWindow::Table()))) {
     fw::MessageBox::Show(kNotCreated, 48);
     return SaveResult::Failed;
   }
@@ -92,6 +52,10 @@ SaveResult Save(MainEditingWindow& w) {
 }
 
 }  // namespace
+
+std::array<LabelLines::Line, 4> MainEditingWindow::LabelLines() const {
+  return LabelLines::Of(*GridList(), *GridList2());
+}
 
 void MainEditingWindow::SavingFiles() { Save(*this); }
 
@@ -116,10 +80,42 @@ void MainEditingWindow::OpeningFiles() {
     return;
   }
   LabelSpacingTemporary();
-  Load(*this, *document);
+  DocumentOnStrips::Load(LabelLines(), ValueWindow::Table(), *document);
   TheFile(std::make_shared<fw::FolderItem>(path));
   Title(TheFile()->Name());
   ApplyAfterOpening();
   Title(TheFile()->Name());
   FileIsDirty(0);
+}
+
+void MainEditingWindow::ApplyAfterOpening() {
+  TrackedValuesTable& table = ValueWindow::Table();
+  DocumentOnStrips::ApplyFlags(LabelLines(), table);
+
+  const auto setting = [&table](int column) {
+    return table.Cell(TrackedValuesTable::BayStyleRow, column);
+  };
+  TextFieldHeight()->Text(setting(TrackedValuesTable::HeightColumn));
+  TextFieldWidth()->Text(setting(TrackedValuesTable::WidthColumn));
+  TextFieldPoints()->Text(setting(TrackedValuesTable::PointsColumn));
+  TextFieldGaps()->Text(setting(TrackedValuesTable::GroupSpacingColumn));
+  TextClientName()->Text(setting(TrackedValuesTable::ClientNameColumn));
+  TextPatchbayNumber()->Text(setting(TrackedValuesTable::PatchbayNumberColumn));
+  TextClientNotes()->Text(setting(TrackedValuesTable::NotesColumn));
+
+  const QString font = setting(TrackedValuesTable::FontColumn);
+  CurrentFont()->Text(font);
+  GridList()->TextFont(font);
+  GridList2()->TextFont(font);
+
+  // The document's text size comes back with it; without one (a document
+  // begun with New whose size was never changed) the strips keep theirs.
+  const QString size = setting(TrackedValuesTable::FontSizeColumn);
+  if (fw::readNumber(size) > 0) {
+    FontSizeField()->Text(size);
+    GridList()->TextSize(fw::readNumber(size));
+    GridList2()->TextSize(fw::readNumber(size));
+  }
+
+  LabelLayoutTOValueWindow();
 }

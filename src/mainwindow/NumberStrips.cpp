@@ -2,6 +2,7 @@
 #include "editing/PatchPointStrips.h"
 #include "framework/Graphics.h"
 #include "mainwindow/MainEditingWindow.h"
+#include "mainwindow/resources/PictureCatalogue.h"
 
 namespace {
 
@@ -9,6 +10,12 @@ void openNumberStrip(MainEditingWindow& window, fw::Listbox& strip) {
   strip.AddRow();
   strip.ColumnCount(window.ColumsCountLabels());
   window.LabelSpacing();
+}
+
+void paintNumberStrip(fw::Graphics& g, const fw::Listbox& strip, int stripNumber, int row,
+                      int column) {
+  const auto backdrop = PictureCatalogue::backgroundGradient();
+  PatchPointStrips::PaintBackground(g, strip, stripNumber, row, column, backdrop.get());
 }
 
 }  // namespace
@@ -37,13 +44,13 @@ bool MainEditingWindow::GridListPatchPoints2_CellTextPaint(fw::Listbox*, fw::Gra
 bool MainEditingWindow::GridListPatchPoints_CellBackgroundPaint(fw::Listbox* list,
                                                                 fw::Graphics& g, int row,
                                                                 int column) {
-  PatchPointStrips::PaintBackground(g, *list, 1, row, column);
+  paintNumberStrip(g, *list, 1, row, column);
   return false;
 }
 
 bool MainEditingWindow::GridListPatchPoints2_CellBackgroundPaint(fw::Listbox* list,
                                                                  fw::Graphics& g, int row,
                                                                  int column) {
-  PatchPointStrips::PaintBackground(g, *list, 2, row, column);
+  paintNumberStrip(g, *list, 2, row, column);
   return false;
 }

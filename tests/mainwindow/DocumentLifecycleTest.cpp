@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/FolderItem.h"
-#include "document/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 

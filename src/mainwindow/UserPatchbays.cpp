@@ -1,4 +1,4 @@
-#include "document/UserPatchbays.h"
+#include "mainwindow/UserPatchbays.h"
 
 #include "document/UserPatchbayList.h"
 #include "framework/Connect.h"

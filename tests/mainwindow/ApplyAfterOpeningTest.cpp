@@ -1,7 +1,7 @@
 // Applying the tracked values to the real window's strips and fields.
 #include <gtest/gtest.h>
 
-#include "document/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 

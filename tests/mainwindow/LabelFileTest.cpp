@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "document/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 #include "framework/FileDialogs.h"
 #include "framework/FolderItem.h"
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "document/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // the four dimension fields, opening the user dialog.
 #include "document/PatchbayDefinition.h"
 #include "document/SystemPatchbays.h"
-#include "document/UserPatchbays.h"
 #include "mainwindow/MainEditingWindow.h"
+#include "mainwindow/UserPatchbays.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// Printing and page setup on the main window.
 #include "framework/PrinterSetup.h"
 #include "mainwindow/MainEditingWindow.h"
 
@@ -9,3 +10,6 @@ void MainEditingWindow::PageSetup() {
   setup->PageSetupDialog();
   setup->Landscape(true);
 }
+
+// Not built yet.
+void MainEditingWindow::PrintFiles() {}

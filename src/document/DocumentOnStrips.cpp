@@ -1,0 +1,77 @@
+#include "document/DocumentOnStrips.h"
+
+#include <algorithm>
+
+#include "document/LabelFlags.h"
+#include "document/TrackedValuesTable.h"
+#include "mergegrid/ListboxMergable.h"
+
+namespace DocumentOnStrips {
+
+LabelDocument Capture(const Lines& lines, const TrackedValuesTable& table) {
+  LabelDocument document;
+  for (const auto& line : lines) {
+    QStringList& texts = document.lines[std::size_t(line.index)];
+    const ListboxMergable* strip = line.strip;
+    for (int c = 0; c < LabelDocument::Columns; ++c)
+      texts << (line.row < strip->ListCount() && c < strip->ColumnCount()
+                    ? strip->fw::Listbox::Cell(line.row, c)
+                    : QString());
+  }
+  for (int row = 0; row < table.ListCount(); ++row) {
+    QStringList cells;
+    for (int c = 0; c < table.ColumnCount(); ++c) cells << table.Cell(row, c);
+    document.table << cells;
+  }
+  return document;
+}
+
+void Load(const Lines& lines, TrackedValuesTable& table, const LabelDocument& document) {
+  for (const auto& line : lines) line.strip->DeleteAllRows();
+  for (const auto& line : lines) {
+    ListboxMergable* strip = line.strip;
+    strip->AddRow(QString());
+    const QStringList& texts = document.lines[std::size_t(line.index)];
+    for (int c = 0; c < texts.size() && c < strip->ColumnCount(); ++c)
+      strip->Cell(line.row, c, texts[c]);
+  }
+  table.DeleteAllRows();
+  for (const QStringList& cells : document.table) {
+    table.AddRow(QString());
+    const int row = table.ListCount() - 1;
+    for (int c = 0; c < cells.size() && c < table.ColumnCount(); ++c) table.Cell(row, c, cells[c]);
+  }
+}
+
+void ApplyFlags(const Lines& lines, const TrackedValuesTable& table) {
+  const auto isSet = [&table](int row, int column) {
+    return IsFlagSet(table.Cell(row, column));
+  };
+  // Each kind of flag in its own pass over the four lines.
+  const auto eachCell = [&lines](auto&& apply) {
+    for (const auto& line : lines) {
+      ListboxMergable* strip = line.strip;
+      if (line.row >= strip->ListCount()) continue;
+      const int columns = std::min(TrackedValuesTable::Columns, strip->ColumnCount());
+      for (int c = 0; c < columns; ++c) apply(line, *strip, c, columns);
+    }
+  };
+  eachCell([&](const LabelLines::Line& line, ListboxMergable& strip, int c, int columns) {
+    // A pair must end inside the strip: a merge flag in its last column
+    // (a hand-made file can hold one) is not applied.
+    if (isSet(TrackedValuesTable::MergedRows + line.index, c) && c + 1 < columns) {
+      strip.MergeCells(line.row, c, 1, 2);
+      strip.CellAlignment(line.row, c, fw::Listbox::AlignCenter);
+    }
+    strip.CellAlignment(line.row, c, fw::Listbox::AlignCenter);
+  });
+  eachCell([&](const LabelLines::Line& line, ListboxMergable& strip, int c, int) {
+    if (isSet(TrackedValuesTable::BorderRows + line.index, c))
+      strip.CellBorderLeft(line.row, c, 1, 1, fw::Listbox::BorderThick);
+  });
+  eachCell([&](const LabelLines::Line& line, ListboxMergable& strip, int c, int) {
+    if (isSet(TrackedValuesTable::BoldRows + line.index, c)) strip.CellBold(line.row, c, true);
+  });
+}
+
+}  // namespace DocumentOnStrips

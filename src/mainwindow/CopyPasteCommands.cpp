@@ -1,0 +1,22 @@
+// Copy and Paste on the main window.
+#include "document/ValueWindow.h"
+#include "editing/CopyPaste.h"
+#include "framework/MessageBox.h"
+#include "mainwindow/MainEditingWindow.h"
+
+void MainEditingWindow::Copy() { CopyPaste::Copy(ValueWindow::Table(), Selection()); }
+
+void MainEditingWindow::Paste() {
+  LabelSpacingTemporary();
+  GridSelection selection = Selection();
+  const CopyPaste::PasteResult result =
+      CopyPaste::Paste(*GridList(), *GridList2(), ValueWindow::Table(), selection);
+  mRow(selection.mRow);
+  mColumn(selection.mColumn);
+  ApplyAfterOpening();
+  if (result == CopyPaste::PasteResult::OutsideLabel) {
+    fw::MessageBox::Show(CopyPaste::OutsideLabelMessage, 48);
+    return;
+  }
+  TitleUnsavedChanges();
+}
