@@ -1,18 +1,36 @@
 #include "framework/Application.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QThread>
+#include <QWidget>
 #include <cstdio>
 
 #include "framework/Keys.h"
+#include "framework/MenuBar.h"
+#include "framework/MenuBarActions.h"
 #include "framework/Seams.h"
 #include "framework/Window.h"
+
+// Qt's entry for a key press that may be a shortcut: the focused object may
+// claim the key first, then the shortcuts are tried. Qt's own test library
+// presses keys through it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods, const QString& text,
+                                               bool autorep, ushort count);
 
 namespace fw {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
-// The windows reached through their class go while their widgets still can.
-Application::~Application() { Window::DiscardImplicitWindows(); }
+// The windows reached through their class go while their widgets still can,
+// then the menus.
+Application::~Application() {
+  Window::DiscardImplicitWindows();
+  menuActions_.reset();
+  delete globalBar_.data();
+}
 
 Application* Application::Instance() { return dynamic_cast<Application*>(QCoreApplication::instance()); }
 
@@ -22,6 +40,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     if (!k->isAutoRepeat()) Keyboard::NoteKey(k->key(), event->type() == QEvent::KeyPress);
   }
   try {
+    // Comes before a key is looked up among the shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) updateMenus(false);
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
     Report(e);
@@ -60,12 +80,139 @@ void Application::Quit(int exitCode) {
     QuitLog().push_back(exitCode);
     return;
   }
-  QCoreApplication::exit(exitCode);
+  quitRequested_ = true;
+  exitCode_ = exitCode;
+  // Tells every running loop, the nested ones of modal windows included, to
+  // end; Qt then starts no new loop until the outermost one has returned.
+  // With no loop running, Run() alone takes note.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(exitCode);
+}
+
+int Application::Run() {
+  if (!quitRequested_) exec();
+  quitRequested_ = false;
+  return exitCode_;
 }
 
 QVector<int>& Application::QuitLog() {
   static QVector<int> log;
   return log;
+}
+
+// ---- Menu bar
+
+void Application::MenuBar(std::shared_ptr<fw::MenuBar> bar) {
+  if (bar == menuBar_) return;
+  menuActions_.reset();
+  menuBar_ = std::move(bar);
+  if (menuBar_) {
+    menuActions_ = std::make_unique<MenuBarActions>(
+        menuBar_, [this](const MenuItem& item) { return itemEnabled(item); },
+        [this](const std::shared_ptr<MenuItem>& item) { chooseItem(item); });
+    menuActions_->Update(true);
+  }
+#ifdef Q_OS_MACOS
+  if (!globalBar_) globalBar_ = new QMenuBar(nullptr);
+  FillMenuBar(globalBar_);
+#endif
+  Window::RefreshMenuBars();
+}
+
+void Application::BindMenuHandler(const QString& itemName, std::function<bool()> handler) {
+  if (handler) menuHandlers_.insert(itemName, std::move(handler));
+  else menuHandlers_.remove(itemName);
+  updateMenus(true);
+}
+
+bool Application::HasMenuHandler(const QString& itemName) const {
+  return menuHandlers_.contains(itemName);
+}
+
+bool Application::itemEnabled(const MenuItem& item) const {
+  if (item.AutoEnabled() && item.Count() == 0) return HasMenuHandler(item.Name());
+  return item.Enabled();
+}
+
+bool Application::MenuItemEnabled(const QString& itemName) const {
+  auto item = menuBar_ ? menuBar_->FindItem(itemName) : nullptr;
+  return item && itemEnabled(*item);
+}
+
+void Application::updateMenus(bool force) {
+  if (menuActions_) menuActions_->Update(force);
+}
+
+void Application::FillMenuBar(QMenuBar* bar) {
+  if (menuActions_) menuActions_->Fill(bar);
+  else bar->clear();
+}
+
+QAction* Application::MenuAction(const QString& itemName) const {
+  if (!menuActions_) return nullptr;
+  menuActions_->Update();
+  return menuActions_->ActionOf(itemName);
+}
+
+void Application::chooseItem(const std::shared_ptr<MenuItem>& item) {
+  if (!item->Visible() || !itemEnabled(*item)) return;
+  // Copies: the hook or the handler may bind others while they run.
+  const auto before = onBeforeMenuCommand;
+  const auto handler = menuHandlers_.value(item->Name());
+  Guard([&] {
+    if (before) before();
+    if (handler) handler();
+  });
+}
+
+bool Application::ChooseMenuItem(const QString& itemName) {
+  if (!menuBar_) return false;
+  updateMenus(false);
+  // The path from the bar down to the item: every menu on it must be open to
+  // the user.
+  std::vector<std::shared_ptr<MenuItem>> path;
+  std::function<bool(const MenuItem&)> find = [&](const MenuItem& parent) {
+    for (int i = 0; i < parent.Count(); ++i) {
+      auto item = parent.Item(i);
+      path.push_back(item);
+      if (item->Name() == itemName || find(*item)) return true;
+      path.pop_back();
+    }
+    return false;
+  };
+  if (!find(*menuBar_)) return false;
+  const auto item = path.back();
+  if (item->Count() > 0) return false;  // a menu opens, it is not chosen
+  for (std::size_t i = 0; i + 1 < path.size(); ++i)
+    if (!path[i]->Visible() || !path[i]->Enabled()) return false;
+  if (!item->Visible() || !itemEnabled(*item)) return false;
+  chooseItem(item);
+  return true;
+}
+
+bool Application::PressKey(const QString& keys) {
+  const QKeySequence seq = MenuItem::ParseShortcut(keys);
+  if (seq.isEmpty())
+    throw UnsupportedOperationException(QStringLiteral("PressKey: no such key: ") + keys);
+  QWidget* target = focusWidget();
+  if (!target) target = activeWindow();
+  if (!target) return false;
+  const int key = seq[0].key();
+  const Qt::KeyboardModifiers mods = seq[0].keyboardModifiers();
+  QString text;
+  if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && key >= 0x20 && key < 0x7f)
+    text = (mods & Qt::ShiftModifier) ? QString(QChar(key)) : QString(QChar(key)).toLower();
+  const bool taken = qt_sendShortcutOverrideEvent(target, 0, key, mods, text, false, 1);
+  if (!taken) {
+    QPointer<QWidget> alive = target;
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    if (alive) sendEvent(alive, &release);
+  }
+  // The modifiers Qt noted for the press are let go again.
+  QWidget* now = focusWidget() ? focusWidget() : activeWindow();
+  if (now) qt_sendShortcutOverrideEvent(now, 0, Qt::Key_unknown, Qt::NoModifier, QString(), false, 1);
+  return taken;
 }
 
 }  // namespace fw

@@ -1,15 +1,30 @@
 #pragma once
 #include <QApplication>
+#include <QHash>
+#include <QPointer>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 #include "framework/Errors.h"
 
+class QAction;
+class QMenuBar;
+
 namespace fw {
+
+class MenuBar;
+class MenuBarActions;
+class MenuItem;
 
 // The application object. No exception crosses Qt's event loop: every one
 // that escapes an event handler (or start-up, through Guard) goes to the
 // unhandled-error handler.
+//
+// It owns the menu bar (see MenuBar.h for how windows show it) and the menu
+// handlers, bound by item name: choosing an item, with the mouse or by its
+// shortcut, first runs onBeforeMenuCommand, then the handler bound to the
+// item's name.
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
@@ -18,18 +33,73 @@ class Application : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // Receives every error nothing else caught. Without a handler the error
-  // is printed and the program quits with a non-zero code.
+  // Receives every error nothing else caught: its ClassName(), Message() and
+  // Stack() (the call stack where it was made, one frame a line). An error
+  // that is not one of the framework's kinds arrives as a RuntimeException
+  // with its message. Without a handler the error is printed and the
+  // program quits with a non-zero code.
   std::function<void(const RuntimeException&)> onUnhandledException;
   // Runs f, handing any escaping error to the handler; false when one did.
   bool Guard(const std::function<void()>& f);
   void Report(const std::exception& e);
 
-  // Ends the event loop; exec() returns exitCode.
+  // Ends the event loop and every modal loop running inside it: Run()
+  // returns exitCode, and a modal window or dialog shown after the quit
+  // returns at once. A quit asked for before Run() makes Run() return at
+  // once.
   void Quit(int exitCode = 0);
+  // Runs the event loop until Quit; its exit code.
+  int Run();
+  bool QuitRequested() const { return quitRequested_; }
   // Under test a quit ends nothing (no event loop could run after it): its
   // code is logged here instead.
   static QVector<int>& QuitLog();
+
+  // ---- Menu bar
+  // The application's one menu bar; set once at start-up, before windows
+  // are made (windows made earlier take it up too). Null: none.
+  void MenuBar(std::shared_ptr<fw::MenuBar> bar);
+  std::shared_ptr<fw::MenuBar> MenuBar() const { return menuBar_; }
+  // Binds a handler to every item of that name (also before the bar is
+  // set); it replaces an earlier handler of the name, an empty function
+  // unbinds. The handler's answer is the program's own: the framework does
+  // nothing more either way.
+  void BindMenuHandler(const QString& itemName, std::function<bool()> handler);
+  bool HasMenuHandler(const QString& itemName) const;
+  // Whether the first item of that name on the bar is enabled now (false
+  // when there is none); see MenuItem for automatic enabling.
+  bool MenuItemEnabled(const QString& itemName) const;
+  // Runs before the handler of every chosen item (the program commits an
+  // open edit here).
+  std::function<void()> onBeforeMenuCommand;
+
+  // ---- Test and framework entry points
+  // Chooses the first item of that name as the user would: nothing happens
+  // unless it and the menus holding it are visible and enabled; then
+  // onBeforeMenuCommand and the bound handler run, their errors going to the
+  // unhandled-error handler. True when the item was chosen.
+  bool ChooseMenuItem(const QString& itemName);
+  // Presses a key combination ("Cmd+N", "Ctrl+Shift+X", "A") as the keyboard
+  // would, into the control with the focus (or the active window): a
+  // shortcut takes it first, otherwise the focused control gets the key.
+  // True when a shortcut took it.
+  bool PressKey(const QString& keys);
+  // The Qt action that stands for the first item of that name, or null.
+  QAction* MenuAction(const QString& itemName) const;
+  // Puts the menu bar's menus on a window's Qt menu bar (Window does this).
+  void FillMenuBar(QMenuBar* bar);
+
+ private:
+  bool itemEnabled(const MenuItem& item) const;
+  void chooseItem(const std::shared_ptr<MenuItem>& item);
+  void updateMenus(bool force);
+
+  bool quitRequested_ = false;
+  int exitCode_ = 0;
+  std::shared_ptr<fw::MenuBar> menuBar_;
+  std::unique_ptr<MenuBarActions> menuActions_;
+  QHash<QString, std::function<bool()>> menuHandlers_;
+  QPointer<QMenuBar> globalBar_;  // macOS: the bar of every window
 };
 
 }  // namespace fw

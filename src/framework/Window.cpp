@@ -4,12 +4,14 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "framework/Application.h"
 #include "framework/Control.h"
 #include "framework/Picture.h"
 
@@ -30,6 +32,7 @@ namespace {
 class WindowFrame : public QMainWindow {
  public:
   explicit WindowFrame(Window* w) : window_(w) {}
+  Window* FrameworkWindow() const { return window_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override { e->setAccepted(WindowWidgets::close(window_)); }
@@ -81,10 +84,12 @@ Window::Window() {
   applyFlags();
   applyLimits();
   placeTopWidget();
+  applyMenuBar();
 }
 
 Window::~Window() {
   if (modalLoop_) modalLoop_->quit();
+  timers_.clear();
   registered_.clear();
   while (!owned_.empty()) owned_.pop_back();  // later controls first: children before parents
   delete topWidget_.data();
@@ -239,9 +244,13 @@ void Window::applyLimits() {
   content_->setMaximumSize(std::max(minWidth_, maxWidth_), std::max(minHeight_, maxHeight_));
 }
 
+// The room the menu bar takes above the content, as the window's layout
+// gives it.
 int Window::extraHeight() const {
   QWidget* bar = topWidget_->menuWidget();
-  return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+  if (!bar || bar->isHidden()) return 0;
+  const int h = bar->hasHeightForWidth() ? bar->heightForWidth(width_) : bar->sizeHint().height();
+  return std::clamp(h, bar->minimumHeight(), std::max(bar->minimumHeight(), bar->maximumHeight()));
 }
 
 void Window::placeTopWidget() {
@@ -260,6 +269,42 @@ void Window::centreOnScreen() {
 void Window::Frame(int frame) {
   frame_ = frame;
   applyFlags();
+  applyMenuBar();
+}
+
+void Window::MenuBarVisible(bool v) {
+  menuBarVisible_ = v;
+  applyMenuBar();
+}
+
+QMenuBar* Window::MenuBarWidget() const { return qobject_cast<QMenuBar*>(topWidget_->menuWidget()); }
+
+// The bar lies above the content widget, so content coordinates stay as
+// they are; the frame grows by its height.
+void Window::applyMenuBar() {
+#ifdef Q_OS_MACOS
+  return;  // the application's one global bar
+#else
+  Application* app = Application::Instance();
+  const bool show = app && app->MenuBar() && frame_ == FrameDocument && menuBarVisible_;
+  QMenuBar* bar = MenuBarWidget();
+  if (!show && !bar) return;
+  if (show) {
+    if (!bar) {
+      bar = new QMenuBar(topWidget_);
+      topWidget_->setMenuBar(bar);
+    }
+    app->FillMenuBar(bar);
+  } else {
+    topWidget_->setMenuWidget(nullptr);  // deletes the old bar
+  }
+  placeTopWidget();
+#endif
+}
+
+void Window::RefreshMenuBars() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* frame = dynamic_cast<WindowFrame*>(w)) frame->FrameworkWindow()->applyMenuBar();
 }
 void Window::Resizeable(bool v) {
   resizeable_ = v;
@@ -382,7 +427,11 @@ void Window::ShowModal() {
       Seams::Unanswered(QStringLiteral("modal window \"%1\"").arg(Title()));
       Hide();
     });
-    watchdog.start(5000);
+    // A window its own timer will close gets that long besides.
+    int ownTimers = 0;
+    for (const auto& t : timers_)
+      if (t->Mode() != Timer::ModeOff) ownTimers = std::max(ownTimers, t->Period());
+    watchdog.start(5000 + ownTimers);
   }
   Visible(true);
   if (topWidget_->isVisible()) loop.exec();
@@ -417,6 +466,7 @@ bool Window::closeRequested(bool appQuitting) {
   closing_ = false;
   if (refused) return false;
   closed_ = true;
+  for (const auto& t : timers_) t->Mode(Timer::ModeOff);
   for (const auto& c : owned_) c->Close();
   Event_Close();
   return true;
@@ -477,7 +527,7 @@ void Window::DeclareProperties(PropertyTable& t) {
   t.Kept("MacProcID", PropertyType::Int32);
   t.Kept("LiveResize", PropertyType::Boolean);
   t.Kept("FullScreen", PropertyType::Boolean);
-  t.Kept("MenuBarVisible", PropertyType::Boolean);
+  t.Bool("MenuBarVisible", [this](bool v) { MenuBarVisible(v); });
 }
 
 // ---- Implicit instances

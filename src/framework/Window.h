@@ -11,8 +11,10 @@
 #include "framework/Errors.h"
 #include "framework/Object.h"
 #include "framework/Seams.h"
+#include "framework/Timer.h"
 
 class QEventLoop;
+class QMenuBar;
 
 namespace fw {
 
@@ -28,6 +30,10 @@ class Picture;
 // is shown when Visible.
 //
 // Left, Top, Width and Height are the window's content area on the screen.
+// A document window that shows the application's menu bar (not on macOS,
+// where the bar is global) has the bar above that area: Left and Top are
+// then where the bar begins, Width and Height still the content's size, and
+// the controls keep their window coordinates.
 class Window : public Object, public Designable {
  public:
   enum FrameStyle {
@@ -66,6 +72,15 @@ class Window : public Object, public Designable {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
     adopt(std::move(c));
+    return raw;
+  }
+  // A new timer of class T that belongs to the window: it stops when the
+  // window closes and goes with the window.
+  template <class T = Timer, class... A>
+  T* NewTimer(A&&... args) {
+    auto t = std::make_unique<T>(std::forward<A>(args)...);
+    T* raw = t.get();
+    timers_.push_back(std::move(t));
     return raw;
   }
   // Registers a control under its name (RuntimeException when the name is
@@ -125,6 +140,10 @@ class Window : public Object, public Designable {
   void HasBackColor(bool v);
   Color BackColor() const { return backColor_; }
   void BackColor(Color c);
+  // Whether a document window shows the application's menu bar (on by
+  // default; without effect on other frames and on macOS).
+  bool MenuBarVisible() const { return menuBarVisible_; }
+  void MenuBarVisible(bool v);
   // The picture drawn behind the controls, at the top-left corner.
   std::shared_ptr<Picture> Backdrop() const { return backdrop_; }
   void Backdrop(std::shared_ptr<Picture> picture);
@@ -160,6 +179,11 @@ class Window : public Object, public Designable {
   // lie on (window coordinates are measured from its top-left corner).
   QMainWindow* TopWidget() const { return topWidget_; }
   QWidget* ContentWidget() const { return content_; }
+  // The Qt menu bar the window shows, or null.
+  QMenuBar* MenuBarWidget() const;
+  // Every window takes up the application's menu bar again (after it was
+  // set or replaced).
+  static void RefreshMenuBars();
 
   // Under test, a window shown modally runs the next scripted step (which is
   // expected to hide it). A modal window nobody hides within a few seconds is
@@ -190,6 +214,7 @@ class Window : public Object, public Designable {
   void adopt(std::unique_ptr<Control> control);
   void applyFlags();
   void applyLimits();
+  void applyMenuBar();
   void placeTopWidget();
   int extraHeight() const;
   void centreOnScreen();
@@ -204,6 +229,7 @@ class Window : public Object, public Designable {
   QPointer<QWidget> content_;
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> registered_;
+  std::vector<std::unique_ptr<Timer>> timers_;
   std::shared_ptr<Picture> backdrop_;
   int left_ = 0, top_ = 0, width_ = 300, height_ = 300;
   int minWidth_ = 64, minHeight_ = 64, maxWidth_ = 32000, maxHeight_ = 32000;
@@ -215,6 +241,7 @@ class Window : public Object, public Designable {
   bool hasBackColor_ = false;
   Color backColor_ = 0xFFFFFF;
   bool visible_ = true;
+  bool menuBarVisible_ = true;
   bool constructed_ = false;
   bool constructing_ = false;
   bool closed_ = false;
