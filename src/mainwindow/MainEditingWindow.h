@@ -378,6 +378,9 @@ class MainEditingWindow : public fw::Window {
   bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
 
   // ---- Commands
+  // Every command runs this first: an open in-cell edit is committed and a
+  // focused client field's text stored, as if the user had left them.
+  virtual void CommitPendingEdits();
   virtual void EditCurrentCell(int row, int column);
   virtual void SavingFiles();
   virtual void OpeningFiles();
