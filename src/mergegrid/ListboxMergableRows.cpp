@@ -54,6 +54,9 @@ void ListboxMergable::Insertlogic(int row) {
 }
 
 void ListboxMergable::RemoveRow(int row) {
+  // A row outside the list meets the framework's own row-tag reading, which
+  // raises before any block has moved.
+  (void)fw::Listbox::RowTag(row);
   if (auto rec = RowRecord(row)) {
     const auto blocks = rec->MergedBlocks;
     for (const auto& b : blocks) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "GridFixture.h"
+#include "framework/Errors.h"
 
 namespace {
 
@@ -110,6 +112,27 @@ TEST_F(RowsWithBlocks, ABlockOfTheRemovedRowGoesWithItsSelection) {
   EXPECT_EQ(P->TopRow, 1);
   EXPECT_EQ(P->Rows, 2);
 }
+
+// A row outside the list is refused before any block moves.
+class RemoveRowOutside : public RowsWithBlocks, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RemoveRowOutside, RaisesAndLeavesEveryBlockWhereItWas) {
+  const auto before = GridState::Of(g);
+  EXPECT_THROW(g.RemoveRow(GetParam()), fw::OutOfBoundsException);
+  EXPECT_EQ(g.ListCount(), 6);
+  EXPECT_EQ(P->TopRow, 1);
+  EXPECT_EQ(P->Rows, 2);
+  EXPECT_EQ(Q->TopRow, 4);
+  EXPECT_EQ(Q->Rows, 1);
+  EXPECT_EQ(g.SelectedBlocks, (std::vector<std::shared_ptr<MergedCells>>{P, Q}));
+  EXPECT_TRUE(GridState::Of(g) == before);
+}
+
+// Before the first row, and at ListCount (6).
+INSTANTIATE_TEST_SUITE_P(Rows, RemoveRowOutside, ::testing::Values(-1, 6),
+                         [](const auto& info) {
+                           return std::string(info.param < 0 ? "BeforeTheFirst" : "AtListCount");
+                         });
 
 TEST(RowsWithBlocksOnAStrip, BothPairsOfARemovedSelectedRowLeaveTheSelection) {
   TestGrid g(2, 48);
