@@ -34,10 +34,14 @@ class RecordReader {
 
   bool AtEnd() const { return pos_ >= text_.size(); }
 
-  QStringList Next() {
+  // The record's first `keep` fields; the rest are read past.
+  QStringList Next(qsizetype keep) {
     QStringList fields;
+    fields.reserve(keep);
     for (;;) {
-      fields << NextField();
+      const bool wanted = fields.size() < keep;
+      QString field = NextField(wanted);
+      if (wanted) fields << std::move(field);
       if (AtEnd()) break;
       const QChar c = text_[pos_++];
       if (c == QLatin1Char(',')) continue;
@@ -50,31 +54,33 @@ class RecordReader {
 
  private:
   // Leaves pos_ on the comma or line end after the field, or at the end.
-  QString NextField() {
+  // A field not wanted is passed over without being copied.
+  QString NextField(bool wanted) {
     const qsizetype start = pos_;
     qsizetype p = start;
     while (p < text_.size() && IsBlank(text_[p])) ++p;
     if (p < text_.size() && text_[p] == QLatin1Char('"')) {
-      if (auto quoted = Quoted(p)) return *quoted;
+      if (auto quoted = Quoted(p, wanted)) return *quoted;
     }
     // Raw: up to the next comma or line end, trimmed.
     p = start;
     while (p < text_.size() && text_[p] != QLatin1Char(',') && !IsLineEnd(text_[p])) ++p;
     pos_ = p;
-    return text_.mid(start, p - start).trimmed();
+    if (!wanted) return {};
+    return QStringView(text_).mid(start, p - start).trimmed().toString();
   }
 
   // A well-formed quoted field opening at p: its closing quote followed by
   // nothing but blanks up to a comma, a line end or the end of the text.
-  std::optional<QString> Quoted(qsizetype p) {
+  std::optional<QString> Quoted(qsizetype p, bool wanted) {
     QString content;
     for (qsizetype q = p + 1; q < text_.size(); ++q) {
       if (text_[q] != QLatin1Char('"')) {
-        content += text_[q];
+        if (wanted) content += text_[q];
         continue;
       }
       if (q + 1 < text_.size() && text_[q + 1] == QLatin1Char('"')) {
-        content += QLatin1Char('"');
+        if (wanted) content += QLatin1Char('"');
         ++q;
         continue;
       }
@@ -93,7 +99,6 @@ class RecordReader {
 };
 
 QStringList Padded(QStringList fields, const QString& filler) {
-  fields = fields.mid(0, LabelDocument::Columns);
   while (fields.size() < LabelDocument::Columns) fields << filler;
   return fields;
 }
@@ -127,14 +132,14 @@ QString Write(const LabelDocument& document) {
 std::optional<LabelDocument> Read(const QString& text) {
   RecordReader reader(text);
   QVector<QStringList> records;
-  while (records.size() < RecordsRead && !reader.AtEnd()) records << reader.Next();
+  while (records.size() < RecordsRead && !reader.AtEnd()) records << reader.Next(LabelDocument::Columns);
   if (records.size() < RecordsRead) return std::nullopt;
 
   LabelDocument document;
   for (int line = 0; line < LabelDocument::LineCount; ++line)
-    document.lines[std::size_t(line)] = Padded(records[line], {});
+    document.lines[std::size_t(line)] = Padded(std::move(records[line]), {});
   for (int row = 0; row < TableRowsRead; ++row)
-    document.table << Padded(records[LabelDocument::LineCount + row],
+    document.table << Padded(std::move(records[LabelDocument::LineCount + row]),
                              IsFlagRow(row) ? QStringLiteral("0") : QString());
   return document;
 }
@@ -149,6 +154,13 @@ bool WriteFile(const QString& path, const LabelDocument& document) {
 std::optional<LabelDocument> ReadFile(const QString& path) {
   auto in = fw::TextInputStream::Open(path, MaxFileBytes);
   if (!in || !in->IsText()) return std::nullopt;
+  return Read(in->ReadAll());
+}
+
+std::optional<LabelDocument> ReadBytes(const QByteArray& bytes) {
+  if (bytes.size() > MaxFileBytes) return std::nullopt;
+  auto in = fw::TextInputStream::FromBytes(bytes);
+  if (!in->IsText()) return std::nullopt;
   return Read(in->ReadAll());
 }
 

@@ -38,5 +38,7 @@ bool WriteFile(const QString& path, const LabelDocument& document);
 // Nothing when the file cannot be opened, is larger than MaxFileBytes, is
 // not text or is not a Label File.
 std::optional<LabelDocument> ReadFile(const QString& path);
+// The same for a file's bytes.
+std::optional<LabelDocument> ReadBytes(const QByteArray& bytes);
 
 }  // namespace LabelFile

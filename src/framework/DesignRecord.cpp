@@ -171,7 +171,9 @@ std::vector<DesignEntry> DesignRecord::Decode(const QByteArray& bytes,
       case PropertyType::String: {
         const auto n = r.Unsigned(4, name);
         const QByteArray utf8 = r.Bytes(n, name);
-        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // A leading U+FEFF is part of the text, not a mark to drop.
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                        QStringDecoder::Flag::ConvertInitialBom);
         QString text = decode(utf8);
         if (decode.hasError())
           r.fail<RuntimeException>(QStringLiteral("the text of %1 is not UTF-8").arg(name), r.Pos());

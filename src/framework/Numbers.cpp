@@ -45,9 +45,4 @@ double readNumber(const QString& text) {
   return ok ? v : (std::isinf(v) ? v : 0.0);
 }
 
-QString numberText(double value) {
-  if (value == std::trunc(value) && std::fabs(value) < 1e15) return QString::number(qint64(value));
-  return QString::number(value, 'g', 15);
-}
-
 }  // namespace fw

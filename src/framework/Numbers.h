@@ -16,7 +16,4 @@ double readNumber(const QString& text);
 // readNumber followed by whole(): saturating, never undefined.
 inline int readWhole(const QString& text) { return whole(readNumber(text)); }
 
-// A number as the program writes it: no exponent, no trailing zeros.
-QString numberText(double value);
-
 }  // namespace fw

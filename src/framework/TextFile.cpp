@@ -37,7 +37,11 @@ std::unique_ptr<TextOutputStream> TextOutputStream::Create(const QString& path) 
 
 void TextOutputStream::Write(const QString& text) {
   if (closed_) return;
-  const QByteArray bytes = text.toUtf8();
+  QByteArray bytes = text.toUtf8();
+  // A file whose text begins with U+FEFF gets a byte-order mark first: the
+  // reader drops one mark and keeps the text's own.
+  if (!started_ && text.startsWith(QChar(0xFEFF))) bytes.prepend("\xEF\xBB\xBF");
+  if (!text.isEmpty()) started_ = true;
   if (failure_ == Failure::Write) {
     // The disk fills up: half of the first write gets through, no more.
     if (ok_) file_.write(bytes.left(bytes.size() / 2));
@@ -79,11 +83,18 @@ std::unique_ptr<TextInputStream> TextInputStream::Open(const QString& path, qint
   if (!f.open(QIODevice::ReadOnly)) return nullptr;
   const QByteArray bytes = f.read(maxBytes + 1);
   if (bytes.size() > maxBytes) return nullptr;
+  return FromBytes(bytes);
+}
+
+std::unique_ptr<TextInputStream> TextInputStream::FromBytes(const QByteArray& bytes) {
   std::unique_ptr<TextInputStream> in(new TextInputStream);
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  // The decoder keeps a leading mark as U+FEFF; exactly one is dropped, so a
+  // text that itself begins with U+FEFF (written after a mark) reads back.
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   in->text_ = decoder(bytes);
   in->isText_ = !decoder.hasError() && !bytes.contains('\0');
-  if (in->text_.startsWith(QChar(0xFEFF))) in->text_.remove(0, 1);
+  if (bytes.startsWith("\xEF\xBB\xBF")) in->text_.remove(0, 1);
   return in;
 }
 

@@ -42,6 +42,7 @@ class TextOutputStream {
   Failure failure_ = Failure::None;
   bool ok_ = true;
   bool closed_ = false;
+  bool started_ = false;  // some text was written
 };
 
 // A text file being read, as UTF-8 (a byte-order mark is skipped). Lines
@@ -51,6 +52,8 @@ class TextInputStream {
   // Null when the file cannot be opened, is not a file or is larger than
   // maxBytes.
   static std::unique_ptr<TextInputStream> Open(const QString& path, qint64 maxBytes = 1 << 20);
+  // The same reading of bytes already in memory.
+  static std::unique_ptr<TextInputStream> FromBytes(const QByteArray& bytes);
   bool EndOfFile() const { return pos_ >= text_.size(); }
   QString ReadLine();
   QString ReadAll();

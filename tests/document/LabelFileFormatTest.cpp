@@ -196,3 +196,28 @@ TEST(LabelFileFormat, AFileThatCannotBeCreatedLeavesTheOldOne) {
   // A path below a plain file cannot be created, not even by root.
   EXPECT_FALSE(LabelFile::WriteFile(path + "/b.lbl", Blank()));
 }
+
+// A file begins with a byte-order mark only when its first text begins with
+// U+FEFF; reading drops that one mark and keeps the text's own.
+TEST(LabelFileFormat, TextsBeginningWithAByteOrderMarkSurviveSaveAndOpen) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("a.lbl");
+  const QChar mark(0xFEFF);
+  for (const QString& first : {QString(mark) + "IN", QString(mark) + mark + "IN",
+                               QString(mark), QStringLiteral("IN")}) {
+    LabelDocument d = Blank();
+    d.lines[0][0] = first;
+    d.lines[2][5] = QString(mark) + "mid";
+    ASSERT_TRUE(LabelFile::WriteFile(path, d));
+    const auto read = LabelFile::ReadFile(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->lines[0][0], first);
+    EXPECT_EQ(read->lines[2][5], QString(mark) + "mid");
+  }
+  // An ordinary document gets no mark.
+  ASSERT_TRUE(LabelFile::WriteFile(path, Blank()));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(f.readAll().startsWith("\xEF\xBB\xBF"));
+}

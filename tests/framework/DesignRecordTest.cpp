@@ -169,3 +169,9 @@ TEST(SetProperties, AValueIsReadByTheTypeItHasInTheObjectsClass) {
   EXPECT_THROW(fw::_SetProperties(button, QByteArray("Value ") + bytes({30, 0, 0, 0})),
                fw::RuntimeException);
 }
+
+TEST(DesignRecord, KeepsALeadingByteOrderMarkOfAText) {
+  const QString text = QString(QChar(0xFEFF)) + "Caption";
+  const auto record = fw::DesignRecord().Text("Title", text);
+  EXPECT_EQ(fw::DesignRecord::Decode(record.Encode(), demoType), record.Entries());
+}
