@@ -6,17 +6,44 @@
 
 namespace fw {
 
+namespace {
+
+// The failure FailNext armed, and the file it is aimed at ("" for any).
+TextOutputStream::Failure armedFailure = TextOutputStream::Failure::None;
+QString armedPath;
+
+QString absolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+}  // namespace
+
+void TextOutputStream::FailNext(Failure failure, const QString& path) {
+  armedFailure = failure;
+  armedPath = failure == Failure::None || path.isEmpty() ? QString() : absolutePath(path);
+}
+
+bool TextOutputStream::FailurePending() { return armedFailure != Failure::None; }
+
 TextOutputStream::TextOutputStream(const QString& path) : file_(path) {}
 
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const QString& path) {
   std::unique_ptr<TextOutputStream> out(new TextOutputStream(path));
   if (!out->file_.open(QIODevice::WriteOnly)) return nullptr;
+  if (armedFailure != Failure::None && (armedPath.isEmpty() || armedPath == absolutePath(path))) {
+    out->failure_ = armedFailure;
+    FailNext(Failure::None);
+  }
   return out;
 }
 
 void TextOutputStream::Write(const QString& text) {
   if (closed_) return;
   const QByteArray bytes = text.toUtf8();
+  if (failure_ == Failure::Write) {
+    // The disk fills up: half of the first write gets through, no more.
+    if (ok_) file_.write(bytes.left(bytes.size() / 2));
+    ok_ = false;
+    return;
+  }
   if (file_.write(bytes) != bytes.size()) ok_ = false;
 }
 
@@ -28,6 +55,7 @@ bool TextOutputStream::Close() {
   // commit() ignores a failed final flush (a full disk, a size limit) and
   // would replace the file with a cut-off copy: flush first and check.
   if (ok_ && !file_.flush()) ok_ = false;
+  if (failure_ != Failure::None) ok_ = false;  // a failed write, or a refused rename
   if (!ok_) {
     file_.cancelWriting();
     file_.commit();

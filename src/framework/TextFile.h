@@ -18,9 +18,28 @@ class TextOutputStream {
   bool Close();
   ~TextOutputStream();
 
+  // ---- Test seam: a save that fails on purpose.
+  //
+  //   fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::Commit, path);
+  //   ... save to path: its Close returns false and the file is unchanged ...
+  //
+  // The failure is armed for one stream: the next one Create makes (for
+  // path only, when a path is given) takes it, and later streams write
+  // normally again.
+  //   Write   the first Write stops part way, as on a full disk; Close fails.
+  //   Commit  every Write succeeds; the final replacement of the file fails.
+  //   None    disarms a failure no stream has taken yet.
+  // Either way Close returns false, the file at the path keeps its bytes (or
+  // stays absent) and no temporary file is left beside it.
+  enum class Failure { None, Write, Commit };
+  static void FailNext(Failure failure, const QString& path = {});
+  // True while an armed failure waits for its stream.
+  static bool FailurePending();
+
  private:
   explicit TextOutputStream(const QString& path);
   QSaveFile file_;
+  Failure failure_ = Failure::None;
   bool ok_ = true;
   bool closed_ = false;
 };
