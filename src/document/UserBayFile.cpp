@@ -17,10 +17,13 @@ void UserBayFile::DeclareSeedFile() { fw::ProgramFolder::SetSeedFiles({FileName}
 
 std::optional<QVector<PatchbayDefinition>> UserBayFile::Read(const QString& path) {
   auto in = fw::TextInputStream::Open(path);
-  if (!in) return std::nullopt;
+  if (!in || !in->IsText()) return std::nullopt;
   QVector<PatchbayDefinition> rows;
   while (!in->EndOfFile()) {
-    const QStringList fields = in->ReadLine().split(QLatin1Char(','));
+    const QString line = in->ReadLine();
+    // The writer never leaves a blank line: one is not a definition.
+    if (line.trimmed().isEmpty()) continue;
+    const QStringList fields = line.split(QLatin1Char(','));
     PatchbayDefinition row;
     for (int c = 0; c < PatchbayDefinition::ColumnCount && c < fields.size(); ++c)
       row.Cell(c, fields[c].trimmed());

@@ -22,9 +22,11 @@ class UserBayFile {
   // move away from the executable. Run once at start-up.
   static void DeclareSeedFile();
 
-  // The definitions of the file, nothing when it cannot be opened. Lines may
-  // end in LF, CR or CR LF. Fields are trimmed; a line with fewer than five
-  // fields (an empty line too) gives empty fields, surplus fields are dropped.
+  // The definitions of the file; nothing when it cannot be opened, is larger
+  // than 1 MiB or is not UTF-8 text (invalid bytes, NUL bytes, UTF-16), so
+  // such a file is refused like a missing one. Lines may end in LF, CR or
+  // CR LF; blank lines are skipped. Fields are trimmed; a line with fewer
+  // than five fields gives empty fields, surplus fields are dropped.
   static std::optional<QVector<PatchbayDefinition>> Read(const QString& path);
 
   // Replaces the file in one step; false (the old file kept) when it cannot

@@ -18,7 +18,8 @@ bool UserPatchbayList::SaveUserBays() {
     fw::MessageBox::Show(UserBayFile::CannotLocateMessage, 48);
     return false;
   }
-  return OpenUserBays();
+  OpenUserBays();
+  return true;
 }
 
 PatchbayDefinition UserPatchbayList::Row(int row) const {

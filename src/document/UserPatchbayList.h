@@ -14,9 +14,11 @@ class UserPatchbayList {
   // Replaces the rows with those of user.bay. When the file cannot be read,
   // shows the caution message, keeps the rows and answers false.
   bool OpenUserBays();
-  // Writes the rows to user.bay, replacing it, and reloads it. When the file
-  // cannot be written, shows the caution message, leaves the old file and the
-  // rows as they were and answers false.
+  // Writes the rows to user.bay, replacing it in one step, and reloads it.
+  // When the file cannot be written, shows the caution message, leaves the
+  // old file and the rows as they were and answers false. True once the file
+  // is written, also when reading it back fails (which says so itself and
+  // leaves the rows as written).
   bool SaveUserBays();
 
   int RowCount() const { return int(rows_.size()); }

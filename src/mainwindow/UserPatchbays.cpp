@@ -3,8 +3,19 @@
 #include "document/UserPatchbayList.h"
 #include "framework/Connect.h"
 #include "framework/DesignRecord.h"
+#include "framework/Graphics.h"
 #include "framework/ImplicitInstance.h"
+#include "framework/Numbers.h"
+#include "framework/Screen.h"
+#include "framework/TextArea.h"
 #include "mainwindow/MainEditingWindow.h"
+
+namespace {
+
+const fw::Color kCellBackground = fw::RGB(242, 242, 242);
+const fw::Color kCurrentCell = fw::RGB(0, 128, 255);
+
+}  // namespace
 
 UserPatchbays::UserPatchbays() = default;
 
@@ -68,7 +79,14 @@ void UserPatchbays::CreateControls() {
   list->GridLinesVertical(fw::Listbox::BorderThin);
   list->Border(false);
   list->ScrollBarVertical(true);
+  fw::Connect(list->onCellBackgroundPaint, this, &UserPatchbays::GridlistUserBays_CellBackgroundPaint);
+  fw::Connect(list->onDoubleClick, this, &UserPatchbays::GridlistUserBays_DoubleClick);
+  fw::Connect(list->onCellClick, this, &UserPatchbays::GridlistUserBays_CellClick);
+  fw::Connect(list->onCellAction, this, &UserPatchbays::GridlistUserBays_CellAction);
+  fw::Connect(list->onKeyDown, this, &UserPatchbays::GridlistUserBays_KeyDown);
   fw::Connect(list->onOpen, this, &UserPatchbays::GridlistUserBays_Open);
+  fw::Connect(list->onCellGotFocus, this, &UserPatchbays::GridlistUserBays_CellGotFocus);
+  fw::Connect(list->onCellTextPaint, this, &UserPatchbays::GridlistUserBays_CellTextPaint);
 
   struct Button {
     const char* name;
@@ -101,6 +119,63 @@ void UserPatchbays::CreateControls() {
   }
 }
 
+void UserPatchbays::Event_Open() {
+  Left(fw::whole((fw::Screen::AvailableWidth() - Width()) / 2.0));
+  Top(fw::whole((fw::Screen::AvailableHeight() - Height()) / 2.0));
+  fw::Window::Event_Open();
+}
+
+// ---- The list
+
+bool UserPatchbays::GridlistUserBays_CellBackgroundPaint(fw::Graphics& g, int row, int column) {
+  g.ForeColor(kCellBackground);
+  g.FillRect(0, 0, g.Width(), g.Height());
+  if (row == mRow() && column == mColumn() && currentCellInside()) {
+    g.Transparency(0);
+    g.ForeColor(kCurrentCell);
+    g.FillRect(0, 0, g.Width(), g.Height());
+  }
+  return true;  // the current cell is the highlight; the row selection shows none
+}
+
+void UserPatchbays::GridlistUserBays_DoubleClick() {
+  // The click before it made the cell current. Row 0 is edited like any
+  // other: it is an ordinary definition.
+  EditCurrentCell(mRow(), mColumn());
+}
+
+bool UserPatchbays::GridlistUserBays_CellClick(int row, int column, int, int) {
+  mRow(row);
+  mColumn(column);
+  GridlistUserBays()->InvalidateCell(-1, -1);
+  return false;  // the list selects the row
+}
+
+void UserPatchbays::GridlistUserBays_CellAction(int row, int column) {
+  fw::Listbox* list = GridlistUserBays();
+  // The edited row may have gone while its editor was open.
+  if (row < list->ListCount() && column < list->ColumnCount())
+    list->CellType(row, column, fw::Listbox::TypeEditableTextArea);
+}
+
+bool UserPatchbays::GridlistUserBays_KeyDown(const QString& key) {
+  fw::Listbox* list = GridlistUserBays();
+  const UserBayCurrentCell before = current_;
+  switch (current_.Key(key, list->ListCount(), list->ColumnCount())) {
+    case UserBayCurrentCell::KeyEffect::ClearCell:
+      if (currentCellInside()) list->Cell(mRow(), mColumn(), QString());
+      break;
+    case UserBayCurrentCell::KeyEffect::EditCell:
+      EditCurrentCell(mRow(), mColumn());
+      break;
+    case UserBayCurrentCell::KeyEffect::None:
+      break;
+  }
+  redraw(before);
+  redraw(current_);
+  return true;  // neither letters nor arrows move the row selection
+}
+
 void UserPatchbays::GridlistUserBays_Open() {
   fw::Listbox* list = GridlistUserBays();
   list->AddRow();
@@ -108,20 +183,55 @@ void UserPatchbays::GridlistUserBays_Open() {
     list->ColumnAlignment(c, fw::Listbox::AlignCenter);
 }
 
+void UserPatchbays::GridlistUserBays_CellGotFocus(int, int) {
+  GridlistUserBays()->ActiveCell()->BackColor(kCurrentCell);
+}
+
+bool UserPatchbays::GridlistUserBays_CellTextPaint(fw::Graphics& g, int, int, int, int) {
+  g.ForeColor(fw::RGB(0, 0, 0));
+  return false;  // the list draws the text
+}
+
+void UserPatchbays::EditCurrentCell(std::int32_t row, std::int32_t column) {
+  fw::Listbox* list = GridlistUserBays();
+  if (!UserBayCurrentCell{row, column}.Inside(list->ListCount(), list->ColumnCount())) return;
+  const UserBayCurrentCell before = current_;
+  list->EditCell(row, column);
+  mRow(row);
+  mColumn(column);
+  redraw(before);
+  redraw(current_);
+}
+
+// ---- The buttons
+
 void UserPatchbays::ButtonOK_Action() {
-  SaveUserBays();
+  commitEdit();
+  // A failed save leaves the dialog open with the edits: the next Edit
+  // reloads user.bay and would drop them.
+  if (SaveUserBays()) Hide();
+}
+
+void UserPatchbays::ButtonCancel_Action() {
+  commitEdit();
   Hide();
 }
 
-void UserPatchbays::ButtonCancel_Action() { Hide(); }
-
-void UserPatchbays::BottonNew_Action() { GridlistUserBays()->AddRow(); }
+void UserPatchbays::BottonNew_Action() {
+  commitEdit();
+  GridlistUserBays()->AddRow();
+}
 
 void UserPatchbays::ButtonDelete_Action() {
+  commitEdit();
   fw::Listbox* list = GridlistUserBays();
   for (int row = list->ListCount() - 1; row >= 0; --row)
     if (list->Selected(row)) list->RemoveRow(row);
+  current_.KeepInside(list->ListCount(), list->ColumnCount());
+  list->InvalidateCell(-1, -1);
 }
+
+// ---- The definitions
 
 QVector<PatchbayDefinition> UserPatchbays::Definitions() const {
   QVector<PatchbayDefinition> rows;
@@ -143,12 +253,13 @@ void UserPatchbays::OpenUserBays() {
   showLoaded(file.Rows());
 }
 
-void UserPatchbays::SaveUserBays() {
+bool UserPatchbays::SaveUserBays() {
   UserPatchbayList file;
   for (const auto& row : Definitions()) file.AddRow(row);
-  // On success the list holds what the file now holds, read back.
-  if (!file.SaveUserBays()) return;
+  if (!file.SaveUserBays()) return false;
+  // The list then holds what the file holds, read back.
   showLoaded(file.Rows());
+  return true;
 }
 
 void UserPatchbays::showLoaded(const QVector<PatchbayDefinition>& rows) {
@@ -159,9 +270,26 @@ void UserPatchbays::showLoaded(const QVector<PatchbayDefinition>& rows) {
     for (int c = 0; c < PatchbayDefinition::ColumnCount; ++c) cells << row.Cell(c);
     list->AddRow(cells);
   }
+  current_.KeepInside(list->ListCount(), list->ColumnCount());
   fw::PopupMenu* menu = MainEditingWindow::Instance().UserBayCombo();
   menu->DeleteAllRows();
   for (const auto& row : rows) menu->AddRow(row.Name);
   // Selecting copies the first definition into the dimension fields.
   if (menu->ListCount() > 0) menu->ListIndex(0);
+}
+
+void UserPatchbays::commitEdit() {
+  fw::Listbox* list = GridlistUserBays();
+  // The editor ends its edit, storing the text, when the list takes the focus.
+  if (list->EditRow() >= 0) list->SetFocus();
+}
+
+void UserPatchbays::redraw(const UserBayCurrentCell& cell) {
+  fw::Listbox* list = GridlistUserBays();
+  if (cell.Inside(list->ListCount(), list->ColumnCount())) list->InvalidateCell(cell.row, cell.column);
+}
+
+bool UserPatchbays::currentCellInside() const {
+  const fw::Listbox* list = GridlistUserBays();
+  return current_.Inside(list->ListCount(), list->ColumnCount());
 }

@@ -1,10 +1,16 @@
 #pragma once
 #include <QVector>
+#include <cstdint>
 
 #include "document/PatchbayDefinition.h"
+#include "document/UserBayCurrentCell.h"
 #include "framework/Listbox.h"
 #include "framework/PushButton.h"
 #include "framework/Window.h"
+
+namespace fw {
+class Graphics;
+}
 
 // The "User Patchbays" dialog, and the one store of the user's patchbay
 // definitions while the program runs: row i of its list is one definition,
@@ -33,15 +39,32 @@ class UserPatchbays : public fw::Window {
   // shows the caution message and changes nothing.
   void OpenUserBays();
   // Writes every row to user.bay, replacing the file in one step, then
-  // reloads it. A file that cannot be written shows the caution message and
-  // keeps both the previous file and the rows.
-  void SaveUserBays();
+  // reloads it. A file that cannot be written shows the caution message,
+  // keeps both the previous file and the rows, and answers false.
+  bool SaveUserBays();
+
+  // The current cell: the cell the list's keys act on, painted highlighted.
+  std::int32_t mRow() const { return current_.row; }
+  void mRow(std::int32_t v) { current_.row = v; }
+  std::int32_t mColumn() const { return current_.column; }
+  void mColumn(std::int32_t v) { current_.column = v; }
+
+  // Opens the list's editor on the cell, whatever its type, and makes it the
+  // current cell; a cell outside the list is left alone.
+  void EditCurrentCell(std::int32_t row, std::int32_t column);
 
   // The rows as definitions, and a row by index ("" fields outside the list).
   QVector<PatchbayDefinition> Definitions() const;
   PatchbayDefinition Definition(int row) const;
 
+  bool GridlistUserBays_CellBackgroundPaint(fw::Graphics& g, int row, int column);
+  void GridlistUserBays_DoubleClick();
+  bool GridlistUserBays_CellClick(int row, int column, int x, int y);
+  void GridlistUserBays_CellAction(int row, int column);
+  bool GridlistUserBays_KeyDown(const QString& key);
   void GridlistUserBays_Open();
+  void GridlistUserBays_CellGotFocus(int row, int column);
+  bool GridlistUserBays_CellTextPaint(fw::Graphics& g, int row, int column, int x, int y);
   void ButtonOK_Action();
   void ButtonCancel_Action();
   void BottonNew_Action();
@@ -50,7 +73,14 @@ class UserPatchbays : public fw::Window {
  protected:
   void Layout() override;
   void CreateControls() override;
+  void Event_Open() override;
 
  private:
   void showLoaded(const QVector<PatchbayDefinition>& rows);
+  // The text being typed in the list goes into its cell.
+  void commitEdit();
+  void redraw(const UserBayCurrentCell& cell);
+  bool currentCellInside() const;
+
+  UserBayCurrentCell current_;
 };

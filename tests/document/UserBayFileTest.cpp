@@ -76,8 +76,9 @@ TEST_F(UserBays, ReadingTrimsPadsShortLinesAndDropsSurplusFields) {
       {"empty file", "", {}},
       {"blanks around fields", "  Bay A , 7 ,\t7,48 ,10  \n", {{"Bay A", "7", "7", "48", "10"}}},
       {"short line", "Bay B,5\n", {{"Bay B", "5", "", "", ""}}},
-      {"empty line", "A,1,2,3,4\n\nB,5,6,7,8\n",
-       {{"A", "1", "2", "3", "4"}, {}, {"B", "5", "6", "7", "8"}}},
+      {"blank lines skipped", "\nA,1,2,3,4\n\n \t\r\n\rB,5,6,7,8\n\n",
+       {{"A", "1", "2", "3", "4"}, {"B", "5", "6", "7", "8"}}},
+      {"1 MiB of line feeds", QByteArray(1 << 20, '\n'), {}},
       {"long line", "C,1,2,3,4,5,6\n", {{"C", "1", "2", "3", "4"}}},
       {"empty fields", ",,,,\n", {{}}},
       {"CR LF and no final line end", "D,1,2,3,4\r\nE,5,6,7,8",
@@ -91,6 +92,33 @@ TEST_F(UserBays, ReadingTrimsPadsShortLinesAndDropsSurplusFields) {
     SCOPED_TRACE(c.name);
     put(file(), c.bytes);
     EXPECT_EQ(UserBayFile::Read(file()), c.rows);
+  }
+}
+
+// A file that is not UTF-8 text is refused as a missing one is: the message,
+// and the rows as they were.
+TEST_F(UserBays, AFileThatIsNotTextIsRefused) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"invalid UTF-8", "K\xFChl,7,7,48,10\n"},
+      {"a NUL byte", QByteArray("A,1,2,3,4\n\0\n", 12)},
+      {"UTF-16 with byte-order mark", QByteArray("\xFF\xFE" "A\0,\0" "1\0\n\0", 10)},
+      {"UTF-16 without byte-order mark", QByteArray("\0A\0,\0" "1\0\n", 8)},
+      {"larger than 1 MiB", QByteArray((1 << 20) + 1, '\n')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    put(file(), c.bytes);
+    EXPECT_FALSE(UserBayFile::Read(file()).has_value());
+    UserPatchbayList list;
+    list.AddRow({"Kept", "7", "7", "48", "10"});
+    fw::MessageBox::Log().clear();
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    EXPECT_FALSE(list.OpenUserBays());
+    EXPECT_EQ(messages(), QStringList{kCannotLocate});
+    EXPECT_EQ(list.Names(), QStringList{"Kept"});
   }
 }
 

@@ -7,15 +7,19 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "UserPatchbaysHand.h"
 #include "document/SystemPatchbays.h"
 #include "document/TrackedValuesTable.h"
 #include "mainwindow/UserPatchbays.h"
 #include "document/ValueWindow.h"
+#include "framework/ImplicitInstance.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramFolder.h"
 #include "mainwindow/MainEditingWindow.h"
 
 namespace {
+
+using namespace userbays;
 
 const QString kCannotLocate =
     "Cannot locate user.bay.  Please locate this file and put it inside the Folder where your "
@@ -78,6 +82,17 @@ class PatchbayMenus : public ::testing::Test {
     return texts;
   }
   QString file() const { return dir.filePath("user.bay"); }
+  // Shows the dialog through the window's button and runs the user's steps
+  // in it, which end by leaving it through one of its buttons.
+  static void showBy(fw::BevelButton* button, std::function<void(UserPatchbays&)> steps) {
+    fw::Window::ModalScript().Push(
+        [steps](fw::Window& dialog) { steps(static_cast<UserPatchbays&>(dialog)); });
+    button->Push();
+    EXPECT_FALSE(UserPatchbays::Instance().Visible());
+  }
+  static void edit(std::function<void(UserPatchbays&)> steps) {
+    showBy(w().LabelSpacingEditButton2(), std::move(steps));
+  }
   QTemporaryDir dir;
 };
 
@@ -147,9 +162,16 @@ TEST_F(PatchbayMenus, UserBayRoundTripThroughTheWindow) {
   EXPECT_EQ(fields(), QStringList({"5", "", "", ""}));
 
   // Edited in the dialog, saved, read back.
-  bays.GridlistUserBays()->Cell(1, 0, "Renamed");
-  bays.GridlistUserBays()->Cell(2, 4, "12");
-  bays.SaveUserBays();
+  edit([](UserPatchbays& dialog) {
+    doubleClick(1, 0);
+    type("Renamed");
+    typeKey(Qt::Key_Return);
+    click(2, 4);
+    key(Qt::Key_Return);
+    type("12");
+    typeKey(Qt::Key_Return);
+    press(dialog.ButtonOK());
+  });
   EXPECT_EQ(contents(file()), "Studio A,6,9,30,2\nRenamed,5,,,\n,7,7,48,12\n");
   EXPECT_EQ(entries(w().UserBayCombo()), QStringList({"Studio A", "Renamed", ""}));
   EXPECT_EQ(w().UserBayCombo()->ListIndex(), 0);
@@ -184,32 +206,39 @@ TEST_F(PatchbayMenus, AnEmptyUserBayEmptiesTheMenuQuietly) {
   EXPECT_EQ(fields(), QStringList({"9", "9", "40", "1"}));
   EXPECT_TRUE(messages().isEmpty());
   // Saving a list without rows writes an empty file.
-  bays.SaveUserBays();
+  edit([](UserPatchbays& dialog) { press(dialog.ButtonOK()); });
   EXPECT_EQ(contents(file()), QByteArray());
 }
 
 TEST_F(PatchbayMenus, AFailedSaveKeepsTheFileTheRowsAndTheMenu) {
   put(file(), "Previous,7,7,48,10\n");
-  UserPatchbays& bays = UserPatchbays::Instance();
-  bays.OpenUserBays();
-  bays.GridlistUserBays()->AddRow(QStringList{"Unsaved", "5", "5", "20", "0"});
-  // Files may grow to 8 bytes only, so the write fails part way.
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 8;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  fw::MessageBox::Script().Push(fw::MessageBox::OK);
-  bays.SaveUserBays();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  UserPatchbays::Instance().OpenUserBays();
+  edit([this](UserPatchbays& dialog) {
+    press(dialog.BottonNew());
+    doubleClick(1, 0);
+    type("Unsaved");
+    typeKey(Qt::Key_Return);
+    // Files may grow to 8 bytes only, so the write fails part way.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    press(dialog.ButtonOK());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
 
-  EXPECT_EQ(messages(), QStringList{kCannotLocate});
+    EXPECT_EQ(messages(), QStringList{kCannotLocate});
+    EXPECT_TRUE(dialog.Visible());  // with the edits, which Edit would reload
+    EXPECT_EQ(contents(file()), "Previous,7,7,48,10\n");
+    EXPECT_EQ(rows(), (QList<QStringList>{{"Previous", "7", "7", "48", "10"},
+                                          {"Unsaved", "", "", "", ""}}));
+    EXPECT_EQ(entries(w().UserBayCombo()), QStringList{"Previous"});
+    press(dialog.ButtonCancel());
+  });
   EXPECT_EQ(contents(file()), "Previous,7,7,48,10\n");
-  EXPECT_EQ(bays.GridlistUserBays()->ListCount(), 2);
-  EXPECT_EQ(bays.Definition(1), (PatchbayDefinition{"Unsaved", "5", "5", "20", "0"}));
-  EXPECT_EQ(entries(w().UserBayCombo()), QStringList{"Previous"});
 }
 
 TEST_F(PatchbayMenus, AnEntryWhoseRowIsGoneIsIgnored) {
@@ -217,7 +246,12 @@ TEST_F(PatchbayMenus, AnEntryWhoseRowIsGoneIsIgnored) {
   UserPatchbays& bays = UserPatchbays::Instance();
   bays.OpenUserBays();
   // Deleted in the dialog, then cancelled: the menu still lists it.
-  bays.GridlistUserBays()->RemoveRow(1);
+  edit([](UserPatchbays& dialog) {
+    click(1, 0);
+    press(dialog.ButtonDelete());
+    press(dialog.ButtonCancel());
+  });
+  ASSERT_EQ(bays.GridlistUserBays()->ListCount(), 1);
   w().SystemBayCombo()->ListIndex(2);
   w().UserBayCombo()->Choose(1);
   EXPECT_EQ(fields(), QStringList({"5", "6.58", "48", "6"}));
@@ -230,10 +264,10 @@ TEST_F(PatchbayMenus, SaveShowsTheDialogWithANewRowOfTheFieldsAndWritesNothing) 
   bays.OpenUserBays();
   fields("7", "7", "60", "10");
   QVector<PatchbayDefinition> shown;
-  for (int press = 0; press < 2; ++press) {
+  for (int time = 0; time < 2; ++time) {
     fw::Window::ModalScript().Push([&shown](fw::Window& dialog) {
       shown = static_cast<UserPatchbays&>(dialog).Definitions();
-      static_cast<UserPatchbays&>(dialog).ButtonCancel()->Push();
+      press(static_cast<UserPatchbays&>(dialog).ButtonCancel());
     });
     w().GreenSaveButton()->Push();
   }
@@ -249,7 +283,7 @@ TEST_F(PatchbayMenus, SaveShowsTheDialogWithANewRowOfTheFieldsAndWritesNothing) 
   fields("1", "2", "3", "4");
   fw::Window::ModalScript().Push([&shown](fw::Window& dialog) {
     shown = static_cast<UserPatchbays&>(dialog).Definitions();
-    dialog.Hide();
+    press(static_cast<UserPatchbays&>(dialog).ButtonCancel());
   });
   w().LabelSpacingEditButton2()->Push();
   EXPECT_EQ(shown, (QVector<PatchbayDefinition>{{"First", "6", "9", "30", "2"}}));
@@ -260,13 +294,13 @@ TEST_F(PatchbayMenus, SaveShowsTheDialogWithANewRowOfTheFieldsAndWritesNothing) 
 TEST_F(PatchbayMenus, SaveAndExitWritesTheDialogsRowsAndRefillsTheMenu) {
   put(file(), "First,6,9,30,2\n");
   UserPatchbays::Instance().OpenUserBays();
-  fw::Window::ModalScript().Push([](fw::Window& dialog) {
-    auto& bays = static_cast<UserPatchbays&>(dialog);
-    bays.GridlistUserBays()->Cell(1, 0, "Named");
-    bays.ButtonOK()->Push();
-  });
   fields("8", "12.2", "24", "0");
-  w().GreenSaveButton()->Push();
+  showBy(w().GreenSaveButton(), [](UserPatchbays& dialog) {
+    doubleClick(1, 0);
+    type("Named");
+    typeKey(Qt::Key_Return);
+    press(dialog.ButtonOK());
+  });
   EXPECT_EQ(contents(file()), "First,6,9,30,2\nNamed,8,12.2,24,0\n");
   EXPECT_EQ(entries(w().UserBayCombo()), QStringList({"First", "Named"}));
   EXPECT_EQ(fields(), QStringList({"6", "9", "30", "2"}));
@@ -285,7 +319,9 @@ TEST_F(PatchbayMenus, TheStarterUserBayBesideTheProgramLoadsWithoutAMessage) {
 // Building the window reaches the table first through the font-size field:
 // one nested layout, the size stored, the document left unmarked.
 TEST(WindowOpening, StoresTheFontSizeInANewTableWithOneNestedLayout) {
-  if (MainEditingWindow::Existing()) GTEST_SKIP() << "needs the window built in this test";
+  // A window and table left by an earlier test go: this one builds its own.
+  fw::ImplicitInstance<MainEditingWindow>::Discard();
+  UserPatchbays::Discard();
   ValueWindow::Discard();
   int passes = 0;
   ValueWindow::NestedLayout() = [&passes] { ++passes; };
