@@ -15,21 +15,37 @@ QString UserBayFile::Path() {
 
 void UserBayFile::DeclareSeedFile() { fw::ProgramFolder::SetSeedFiles({FileName}); }
 
-std::optional<QVector<PatchbayDefinition>> UserBayFile::Read(const QString& path) {
-  auto in = fw::TextInputStream::Open(path);
-  if (!in || !in->IsText()) return std::nullopt;
+namespace {
+
+// One definition per line that is not blank: the writer never leaves one.
+QVector<PatchbayDefinition> definitions(fw::TextInputStream& in) {
   QVector<PatchbayDefinition> rows;
-  while (!in->EndOfFile()) {
-    const QString line = in->ReadLine();
-    // The writer never leaves a blank line: one is not a definition.
+  while (!in.EndOfFile()) {
+    const QString line = in.ReadLine();
     if (line.trimmed().isEmpty()) continue;
-    const QStringList fields = line.split(QLatin1Char(','));
+    // Only the first five fields are kept.
+    const QList<QStringView> fields = QStringView(line).split(QLatin1Char(','));
     PatchbayDefinition row;
     for (int c = 0; c < PatchbayDefinition::ColumnCount && c < fields.size(); ++c)
-      row.Cell(c, fields[c].trimmed());
+      row.Cell(c, fields[c].trimmed().toString());
     rows.push_back(row);
   }
   return rows;
+}
+
+}  // namespace
+
+std::optional<QVector<PatchbayDefinition>> UserBayFile::Read(const QString& path) {
+  auto in = fw::TextInputStream::Open(path);
+  if (!in || !in->IsText()) return std::nullopt;
+  return definitions(*in);
+}
+
+std::optional<QVector<PatchbayDefinition>> UserBayFile::ReadBytes(const QByteArray& bytes) {
+  if (bytes.size() > 1 << 20) return std::nullopt;
+  auto in = fw::TextInputStream::FromBytes(bytes);
+  if (!in->IsText()) return std::nullopt;
+  return definitions(*in);
 }
 
 static QString fieldText(QString cell) {

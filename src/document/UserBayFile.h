@@ -28,6 +28,8 @@ class UserBayFile {
   // CR LF; blank lines are skipped. Fields are trimmed; a line with fewer
   // than five fields gives empty fields, surplus fields are dropped.
   static std::optional<QVector<PatchbayDefinition>> Read(const QString& path);
+  // The same for a file's bytes.
+  static std::optional<QVector<PatchbayDefinition>> ReadBytes(const QByteArray& bytes);
 
   // Replaces the file in one step; false (the old file kept) when it cannot
   // be written. A "," or line break inside a field is written as a blank, so
