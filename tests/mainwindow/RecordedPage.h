@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <algorithm>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 #include "framework/Graphics.h"
 
