@@ -18,14 +18,17 @@ double EffectiveTextSize(const DrawState& s) {
   }
 }
 
-static QFont makeFont(const DrawState& s, const QPaintDevice* device) {
+// devicePerUnit: device pixels per unit of the surface (1 but on a printer
+// page, whose fonts are made at the device's size and unhinted).
+static QFont makeFont(const DrawState& s, const QPaintDevice* device, double devicePerUnit = 1) {
   QFont f;
   if (s.textFont != QLatin1String("System") && s.textFont != QLatin1String("SmallSystem") &&
       !s.textFont.isEmpty())
     f.setFamily(s.textFont);
   // A text size is in the surface's own units (pixels on screen).
   const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72.0;
-  f.setPointSizeF(std::max(0.5, EffectiveTextSize(s) * 72.0 / dpi));
+  f.setPointSizeF(std::max(0.5, EffectiveTextSize(s) * devicePerUnit * 72.0 / dpi));
+  if (devicePerUnit != 1) f.setHintingPreference(QFont::PreferNoHinting);
   f.setBold(s.bold);
   f.setItalic(s.italic);
   f.setUnderline(s.underline);
@@ -40,7 +43,8 @@ static QColor makeColor(const DrawState& s) {
 
 // ---- PainterSurface
 
-PainterSurface::PainterSurface(QPainter* painter) : painter_(painter) {}
+PainterSurface::PainterSurface(QPainter* painter, double devicePerUnit)
+    : painter_(painter), devicePerUnit_(devicePerUnit > 0 ? devicePerUnit : 1) {}
 PainterSurface::PainterSurface(QPaintDevice* device) : device_(device) {}
 
 QPaintDevice* PainterSurface::metricsDevice() const {
@@ -66,22 +70,38 @@ void PainterSurface::paint(const DrawState& s, const QRect& clip, const QPointF&
   p->restore();
 }
 
+// A device measure in whole surface units, rounded up; on a scaled page a
+// measure that is whole up to the scaling's rounding noise stays whole.
+static int wholeUp(double device, double devicePerUnit) {
+  if (devicePerUnit == 1) return int(std::ceil(device));
+  return int(std::ceil(device / devicePerUnit - 1e-6));
+}
+
 double PainterSurface::StringWidth(const DrawState& s, const QString& text) {
-  return QFontMetricsF(makeFont(s, metricsDevice()), metricsDevice()).horizontalAdvance(text);
+  const QFontMetricsF m(makeFont(s, metricsDevice(), devicePerUnit_), metricsDevice());
+  return m.horizontalAdvance(text) / devicePerUnit_;
 }
 int PainterSurface::TextHeight(const DrawState& s) {
-  return int(std::ceil(QFontMetricsF(makeFont(s, metricsDevice()), metricsDevice()).height()));
+  const QFontMetricsF m(makeFont(s, metricsDevice(), devicePerUnit_), metricsDevice());
+  return wholeUp(m.height(), devicePerUnit_);
 }
 int PainterSurface::TextAscent(const DrawState& s) {
-  return int(std::ceil(QFontMetricsF(makeFont(s, metricsDevice()), metricsDevice()).ascent()));
+  const QFontMetricsF m(makeFont(s, metricsDevice(), devicePerUnit_), metricsDevice());
+  return wholeUp(m.ascent(), devicePerUnit_);
 }
 
 void PainterSurface::DrawText(const DrawState& s, const QRect& clip, const QPointF& origin,
                               const QString& text, double x, double y) {
   paint(s, clip, origin, [&](QPainter& p, const QColor& c) {
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(makeFont(s, p.device()));
+    p.setFont(makeFont(s, p.device(), devicePerUnit_));
     p.setPen(c);
+    if (devicePerUnit_ != 1) {
+      // The font is already at the device's size: place it in device pixels.
+      p.scale(1 / devicePerUnit_, 1 / devicePerUnit_);
+      p.drawText(QPointF(x * devicePerUnit_, y * devicePerUnit_), text);
+      return;
+    }
     p.drawText(QPointF(x, y), text);
   });
 }

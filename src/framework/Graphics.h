@@ -60,9 +60,14 @@ class Surface {
 
 // Draws with a QPainter, either one that is already painting (a widget's
 // paint event, a printer page) or one opened on a device for each operation.
+//
+// A printer page is painted with a scaled painter whose drawing unit is
+// devicePerUnit device pixels: its text is set in fonts made at the
+// device's size and measured there, so that a text size and every text
+// measure are in drawing units and as exact as the device can place them.
 class PainterSurface : public Surface {
  public:
-  explicit PainterSurface(QPainter* painter);
+  explicit PainterSurface(QPainter* painter, double devicePerUnit = 1);
   explicit PainterSurface(QPaintDevice* device);
   double StringWidth(const DrawState& s, const QString& text) override;
   int TextHeight(const DrawState& s) override;
@@ -88,6 +93,7 @@ class PainterSurface : public Surface {
   QPaintDevice* metricsDevice() const;
   QPainter* painter_ = nullptr;
   QPaintDevice* device_ = nullptr;
+  double devicePerUnit_ = 1;
 };
 
 // One logged drawing operation with the state it was drawn in. x, y, w, h

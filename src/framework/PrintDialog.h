@@ -17,24 +17,39 @@ class PrintDialog {
   static constexpr double kPointsPerMm = 72.0 / 25.4;
 
   // Shows the print dialog, without a parent window, for the given page
-  // setup (none: the platform's defaults). Returns a surface for one page
-  // whose drawing unit is 1/unitsPerMm millimetre and whose origin is the
-  // corner of the printable area, or nothing when the user cancelled. The
-  // page is complete, and goes to the printer, once the last copy of the
-  // surface is released.
+  // setup; without one the platform's defaults apply, turned to landscape
+  // when landscapeByDefault is set. Returns a surface for one page whose
+  // drawing unit is 1/unitsPerMm millimetre and whose origin is the corner
+  // of the paper (the whole sheet, the printer's margins included), or
+  // nothing when the user cancelled. Text sizes are in drawing units too.
+  // The page is complete, and goes to the printer, once the last copy of
+  // the surface is released.
   static std::optional<Graphics> Show(const std::shared_ptr<PrinterSetup>& setup,
-                                      double unitsPerMm = kPointsPerMm);
+                                      double unitsPerMm = kPointsPerMm,
+                                      bool landscapeByDefault = false);
 
   // A page that goes into a PDF file instead of to a printer, laid out as a
   // printer page is.
   static Graphics PdfPage(const QString& path, const PrinterSetup* setup = nullptr,
                           double unitsPerMm = kPointsPerMm);
 
-  // Test seam: the answers of the next dialogs (nothing: Cancel; a surface:
-  // the page, e.g. a recording one) and the page setups they were shown
-  // with.
+  // Test seam. The answers of the next dialogs: a path queued in
+  // PrintToFileScript() plays the user choosing to print into that PDF
+  // file, on the printer exactly as the dialog got it; it comes before the
+  // answers of Script() (nothing: Cancel; a surface: the page, e.g. a
+  // recording one). Shown() logs the page setup each dialog was shown with,
+  // ShownLandscape() whether it opened in landscape.
   static ScriptedAnswers<std::optional<Graphics>>& Script();
+  static ScriptedAnswers<QString>& PrintToFileScript();
   static QVector<std::shared_ptr<PrinterSetup>>& Shown();
+  static QVector<bool>& ShownLandscape();
+
+ private:
+  // A printer for the setup, or for the platform's defaults in the given
+  // orientation; it keeps the setup's printer unless the page goes to a
+  // file.
+  static std::unique_ptr<QPrinter> NewPrinter(const PrinterSetup* setup, bool landscapeByDefault,
+                                              bool choosePrinter);
 };
 
 }  // namespace fw

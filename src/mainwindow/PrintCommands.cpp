@@ -1,15 +1,45 @@
 // Printing and page setup on the main window.
+#include "document/ValueWindow.h"
+#include "framework/PrintDialog.h"
 #include "framework/PrinterSetup.h"
 #include "mainwindow/MainEditingWindow.h"
+#include "printing/PrintPage.h"
 
 // Always a fresh setup, landscape whatever the user chose or whether the
 // dialog was confirmed: the two printed strips need the page's width.
 void MainEditingWindow::PageSetup() {
+  CommitPendingEdits();
   auto setup = std::make_shared<fw::PrinterSetup>();
   PrinterSetup(setup);
   setup->PageSetupDialog();
   setup->Landscape(true);
 }
 
-// Not built yet.
-void MainEditingWindow::PrintFiles() {}
+// One page, drawn in drawing units of 1/3.7 mm from the paper's corner, so
+// that the label prints true to scale; without a page setup the dialog
+// opens in landscape, where the 1000-unit-wide page fits.
+void MainEditingWindow::PrintFiles() {
+  CommitPendingEdits();
+  std::optional<fw::Graphics> page =
+      fw::PrintDialog::Show(PrinterSetup(), PrintUnitsPerMm, /*landscapeByDefault=*/true);
+  if (!page) return;
+
+  // The fields as they stand: dimensions typed but not applied print too.
+  const PrintPageTexts texts{
+      TextClientName()->Text(),
+      TextPatchbayNumber()->Text(),
+      CurrentFont()->Text(),
+      FontSizeField()->Text(),
+      {TextFieldHeight()->Text(), TextFieldWidth()->Text(), TextFieldPoints()->Text(),
+       TextFieldGaps()->Text()}};
+  const TrackedValuesTable& table = ValueWindow::Table();
+  PrintPage::Draw(*page, texts, PrintTweakTop(), PrintTweakBottom(),
+                  PrintedStrip::ForPatchbayRow(0, *GridList(), table),
+                  PrintedStrip::ForPatchbayRow(1, *GridList2(), table));
+
+  // The text walks took the printed columns' merged blocks apart; the
+  // table brings them back with the applied layout and fields.
+  LabelSpacingTemporary();
+  ApplyAfterOpening();
+  page.reset();  // completes the page
+}

@@ -26,6 +26,7 @@ PrintMetrics PrintMetrics::Compute(const PrintDimensions& fields, int textHeight
   m.BottomY = fw::whole(m.MidY + m.StripHeight / 2);
   m.BottomTextY = fw::whole(double(m.BottomY) + tweakBottom);
   // Without a group spacing the gap column is an ordinary column.
+  m.HasGapColumn = gaps != 0;
   if (gaps == 0) {
     m.GapWidth = m.ColumnWidth;
     m.HalfGapWidth = m.HalfColumnWidth;

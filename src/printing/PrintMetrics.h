@@ -32,6 +32,11 @@ struct PrintMetrics {
   int TopTextY = 0;
   int BottomTextY = 0;
   double StartX = 0;
+  // A group spacing other than 0 gives the label its gap column, and with
+  // it one column more: its columns run to the points count, else to one
+  // before it.
+  bool HasGapColumn = false;
+  double LastLabelColumn() const { return HasGapColumn ? PointCount : PointCount - 1; }
 
   // Band 1's measures. textHeight is that of the label font in regular
   // weight; the print offsets raise the top texts and lower the bottom ones.

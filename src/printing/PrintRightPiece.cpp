@@ -45,7 +45,11 @@ void PrintRightPiece::DividerWalk(fw::Graphics& g, const PrintMetrics& m, const 
   }
   PrintColumnDivider(g, m, s, d + 2, x);
   x += m.GapWidth;
-  for (int c = d + 3; c <= p - 1 && c < columns; ++c) {
+  // Through the label's last column, where a divider shows on screen, and
+  // no further: a flag left past the label by an earlier layout never
+  // prints.
+  const double last = m.LastLabelColumn();
+  for (int c = d + 3; c <= last && c < columns; ++c) {
     PrintColumnDivider(g, m, s, c, x);
     x += m.ColumnWidth;
   }

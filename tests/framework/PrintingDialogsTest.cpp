@@ -61,10 +61,11 @@ TEST(PrintDialog, APdfPageIsCompleteWhenItsSurfaceIsReleased) {
   setup.Landscape(true);
   {
     fw::Graphics page = fw::PrintDialog::PdfPage(path, &setup, 3.7);
-    // Landscape A4 or Letter, less margins: 250 to 297 mm across.
+    // The whole sheet from its corner, landscape A4 or Letter: 279.4 or
+    // 297 mm across.
     EXPECT_GT(page.Width(), page.Height());
-    EXPECT_GE(page.Width(), int(250 * 3.7));
-    EXPECT_LE(page.Width(), int(297 * 3.7));
+    EXPECT_GE(page.Width(), int(279 * 3.7));
+    EXPECT_LE(page.Width(), int(298 * 3.7));
     page.TextUnit(fw::TextUnit::Pixel);
     page.TextSize(8);
     page.DrawString("Client Project Name:  ", 35, 40);

@@ -68,7 +68,7 @@ struct SystemSpacingLabel : PrintPageFixture {
     strip1.MergeCells(1, 25, 1, 2);
     table.Cell(5, 25, "1");
     strip1.Cell(1, 48, "LAST");
-    table.Cell(10, 48, "1");                     // past the right piece's dividers
+    table.Cell(10, 48, "1");                     // the label's last column
     // Patchbay row 2.
     strip2.Cell(0, 0, "R2");
     table.Cell(24, 0, "2");
@@ -167,8 +167,9 @@ TEST_F(SystemSpacingLabel, OutlinesAndDividerLinesInBandOrder) {
                                {222, 67, 222, 80},
                                {274, 67, 274, 80},
                                {274, 92, 274, 80},
-                               {25, 147, 1000, 147},  // no divider at 48 in band 2
+                               {25, 147, 1000, 147},
                                {25, 172, 1000, 172},
+                               {725, 147, 725, 160},  // the last column's, as on screen
                                {25, 227, 1000, 227},
                                {25, 252, 1000, 252},
                                {92, 227, 92, 240},
@@ -242,11 +243,11 @@ TEST_F(EveryColumn, SystemSpacingWalksAndPositions) {
   // Colours: 0 to 26 and 22 to 48.
   EXPECT_EQ(Xs(fw::DrawOp::FillRect, 1), left);
   EXPECT_EQ(Xs(fw::DrawOp::FillRect, 2), right);
-  // Dividers: 0 to 27 and 22 to 47.
+  // Dividers: 0 to 27, and 22 to the label's last column, 48.
   std::vector<int> leftDividers = left;
   leftDividers.push_back(751);
   EXPECT_EQ(Xs(fw::DrawOp::Line, 1), leftDividers);
-  EXPECT_EQ(Xs(fw::DrawOp::Line, 2), std::vector<int>(right.begin(), right.end() - 1));
+  EXPECT_EQ(Xs(fw::DrawOp::Line, 2), right);
   // Texts: 0 to 28 and 22 to 48.
   EXPECT_EQ(Texts(1), Names(0, 28));
   EXPECT_EQ(Texts(2), Names(22, 48));
@@ -265,7 +266,7 @@ TEST_F(EveryColumn, OddPointCountsKeepTheWalksInStep) {
   EXPECT_EQ(Texts(1), Names(0, 27));
   EXPECT_EQ(Xs(fw::DrawOp::FillRect, 2).size(), 27);  // 21 to 47
   EXPECT_EQ(int(Ops(fw::DrawOp::FillRect, 2)[2].w), 38);
-  EXPECT_EQ(Xs(fw::DrawOp::Line, 2).size(), 26);      // 21 to 46
+  EXPECT_EQ(Xs(fw::DrawOp::Line, 2).size(), 27);      // 21 to 47, the last column
   EXPECT_EQ(Texts(2), Names(21, 47));
   // c23 is centred on the gap column: 92.7 - 9 + 18.5.
   EXPECT_EQ(int(Ops(fw::DrawOp::String, 2)[2].x), 102);
@@ -279,6 +280,7 @@ TEST_F(EveryColumn, VideoBayHasNoGapColumn) {
   for (ListboxMergable* s : {&strip1, &strip2}) Columns(*s, 24);
   Fill(24);
   table.Cell(22, 24, "1");
+  table.Cell(10, 24, "1");  // past the label: never printed
   Print();
   const std::vector<int> xs{60, 105, 150, 195, 240, 285, 330, 376,
                             421, 466, 511, 556, 601, 646, 692};
@@ -291,7 +293,9 @@ TEST_F(EveryColumn, VideoBayHasNoGapColumn) {
   EXPECT_EQ(int(Ops(fw::DrawOp::FillRect, 1)[0].y), 63);  // TopY 65 (from 65.2)
   EXPECT_EQ(Texts(1), Names(0, 16));
   EXPECT_EQ(Texts(2), Names(10, 23));  // the strips have no column 24
-  EXPECT_EQ(Xs(fw::DrawOp::Line, 2).size(), 14);  // 10 to 23
+  // 10 to 23, the label's last column.
+  const std::vector<int> dividers(xs.begin(), xs.end() - 1);
+  EXPECT_EQ(Xs(fw::DrawOp::Line, 2), dividers);
 }
 
 TEST_F(EveryColumn, TypedPointCountsNeverReadPastTheLastColumn) {
