@@ -83,12 +83,13 @@ PasteResult Paste(ListboxMergable& strip1, ListboxMergable& strip2, TrackedValue
   ListboxMergable& source = s == 1 ? strip1 : strip2;
   // Everything is read before any destination cell changes, so a range
   // pasted over itself or shifted along its own line copies what it held.
-  // Each cell gives its own text: a pair's text sits in its left cell.
+  // The texts are read through the grid: a covered cell on a bottom line
+  // gives its block's text, on a top line its own empty text.
   const auto snapshot = [&](int line) {
     std::vector<SourceCell> cells;
     for (int k = k0; k < k0 + c; ++k)
       cells.push_back({line < source.ListCount() && k < source.ColumnCount()
-                           ? source.fw::Listbox::Cell(line, k)
+                           ? source.Cell(line, k)
                            : QString(),
                        table.Cell(MergeRow(s, line), k), table.Cell(LineRow(s, line), k)});
     return cells;
@@ -100,8 +101,17 @@ PasteResult Paste(ListboxMergable& strip1, ListboxMergable& strip2, TrackedValue
     table.Cell(LineRow(destination, line), column, from.line);
   };
 
+  // The destination loses its block and its left line first, as in a
+  // range: otherwise the strip would keep what the copied flags, and so the
+  // saved document, no longer hold.
+  const auto clearDestination = [&strip](int row, int column) {
+    strip.UnMergeCells(row, column);
+    strip.CellBorderLeft(row, column, 1, 1, 0);
+  };
+
   if (reference(T::CopyColumnCountColumn) == QLatin1String("1") && n != 2) {
     const SourceCell from = snapshot(r0).front();
+    clearDestination(R, C);
     strip.Cell(R, C, from.text);
     putFlags(R, C, from);
     return PasteResult::Pasted;
@@ -111,8 +121,7 @@ PasteResult Paste(ListboxMergable& strip1, ListboxMergable& strip2, TrackedValue
   const int start = C;
   const auto pasteRow = [&](const std::vector<SourceCell>& cells) {
     for (const SourceCell& from : cells) {
-      strip.UnMergeCells(R, C);
-      strip.CellBorderLeft(R, C, 1, 1, 0);
+      clearDestination(R, C);
       strip.Cell(R, C, from.text);
       putFlags(R, C, from);
       ++C;

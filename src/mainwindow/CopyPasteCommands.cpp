@@ -4,9 +4,13 @@
 #include "framework/MessageBox.h"
 #include "mainwindow/MainEditingWindow.h"
 
-void MainEditingWindow::Copy() { CopyPaste::Copy(ValueWindow::Table(), Selection()); }
+void MainEditingWindow::Copy() {
+  CommitPendingEdits();
+  CopyPaste::Copy(ValueWindow::Table(), Selection());
+}
 
 void MainEditingWindow::Paste() {
+  CommitPendingEdits();
   LabelSpacingTemporary();
   GridSelection selection = Selection();
   const CopyPaste::PasteResult result =

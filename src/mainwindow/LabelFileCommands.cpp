@@ -7,10 +7,10 @@
 #include "document/TrackedValuesTable.h"
 #include "document/ValueWindow.h"
 #include "document/ZelmoFileTypes.h"
+#include "editing/FontSize.h"
 #include "framework/FileDialogs.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
-#include "framework/Numbers.h"
 #include "mainwindow/MainEditingWindow.h"
 
 namespace {
@@ -108,13 +108,13 @@ void MainEditingWindow::ApplyAfterOpening() {
   GridList()->TextFont(font);
   GridList2()->TextFont(font);
 
-  // The document's text size comes back with it; without one (a document
-  // begun with New whose size was never changed) the strips keep theirs.
-  const QString size = setting(TrackedValuesTable::FontSizeColumn);
-  if (fw::readNumber(size) > 0) {
-    FontSizeField()->Text(size);
-    GridList()->TextSize(fw::readNumber(size));
-    GridList2()->TextSize(fw::readNumber(size));
+  // The document's text size comes back with it. Without one (a document
+  // begun with New whose size was never changed), or with one no label is
+  // drawn at (a damaged file's), the strips keep theirs.
+  if (const auto size = FontSize::FromFile(setting(TrackedValuesTable::FontSizeColumn))) {
+    FontSizeField()->Text(FontSize::Text(*size));
+    GridList()->TextSize(*size);
+    GridList2()->TextSize(*size);
   }
 
   LabelLayoutTOValueWindow();

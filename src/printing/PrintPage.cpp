@@ -1,5 +1,7 @@
 #include "printing/PrintPage.h"
 
+#include <algorithm>
+
 #include "framework/Numbers.h"
 #include "printing/PrintLeftPiece.h"
 #include "printing/PrintRightPiece.h"
@@ -54,7 +56,9 @@ void PrintPage::Draw(fw::Graphics& g, const PrintPageTexts& texts, int tweakTop,
   drawHeader(g, texts);
 
   g.TextFont(texts.fontName);
-  g.TextSize(float(fw::readNumber(texts.fontSize)));
+  // The font-size commands have no lower bound; a size below one point is
+  // printed at one point.
+  g.TextSize(float(std::max(1.0, fw::readNumber(texts.fontSize))));
   g.TextUnit(fw::TextUnit::Pixel);
   g.ForeColor(fw::RGB(0, 0, 0));
 
