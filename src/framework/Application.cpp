@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QThread>
 #include <QWidget>
 #include <cstdio>
@@ -22,7 +23,18 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 
 namespace fw {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+#if QT_CONFIG(sessionmanager)
+  // The session is ending: the windows are asked to close while the user
+  // may still be asked; a refusal cancels the session's end.
+  connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    if (!manager.allowsInteraction()) return;
+    const bool closed = PlatformQuit();
+    manager.release();
+    if (!closed) manager.cancel();
+  });
+#endif
+}
 
 // The windows reached through their class go while their widgets still can,
 // then the menus.
@@ -80,12 +92,26 @@ void Application::Quit(int exitCode) {
     QuitLog().push_back(exitCode);
     return;
   }
+  if (!quitRequested_) exitCode_ = exitCode;
   quitRequested_ = true;
-  exitCode_ = exitCode;
   // Tells every running loop, the nested ones of modal windows included, to
   // end; Qt then starts no new loop until the outermost one has returned.
   // With no loop running, Run() alone takes note.
-  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(exitCode);
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(exitCode_);
+}
+
+bool Application::PlatformQuit() {
+  bool closed = true;
+  Guard([&] {
+    for (QWidget* w : topLevelWidgets()) {
+      if (!w->isVisible() || !w->isWindow() || w->windowType() == Qt::Popup) continue;
+      if (!w->close()) {
+        closed = false;
+        return;
+      }
+    }
+  });
+  return closed;
 }
 
 int Application::Run() {

@@ -46,7 +46,7 @@ class Application : public QApplication {
   // Ends the event loop and every modal loop running inside it: Run()
   // returns exitCode, and a modal window or dialog shown after the quit
   // returns at once. A quit asked for before Run() makes Run() return at
-  // once.
+  // once. While a quit is under way a later one keeps the first one's code.
   void Quit(int exitCode = 0);
   // Runs the event loop until Quit; its exit code.
   int Run();
@@ -54,6 +54,12 @@ class Application : public QApplication {
   // Under test a quit ends nothing (no event loop could run after it): its
   // code is logged here instead.
   static QVector<int>& QuitLog();
+
+  // The platform asks the program to quit (the session is ending, a quit
+  // command of the system): every visible window is asked to close as if
+  // the user closed it, so each runs its own close request. False when one
+  // refused: the quit is off and the program runs on.
+  bool PlatformQuit();
 
   // ---- Menu bar
   // The application's one menu bar; set once at start-up, before windows
