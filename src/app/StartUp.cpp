@@ -1,8 +1,8 @@
 #include "app/StartUp.h"
 
 #include <QMetaObject>
-#include <QPointer>
 
+#include "app/MainMenuBar.h"
 #include "document/DocumentServices.h"
 #include "document/ZelmoFileTypes.h"
 #include "framework/Application.h"
@@ -12,9 +12,15 @@ std::unique_ptr<App> StartQuorvin(fw::Application& application) {
   ZelmoFileTypes::Types();
   StartDocumentServices();
   auto app = std::make_unique<App>(application);
-  // The menu bar is bound here, before the main window is made, once the
-  // program has one.
-  MainEditingWindow::Instance();
+  // From here on an error goes to the application object's handler, which
+  // must outlive it: the object is handed back whatever happens.
+  application.Guard([&] {
+    app->Constructor();
+    app->MenuBar(std::make_shared<MainMenuBar>());
+    // Every item is bound before the main window is made.
+    app->BindMenuHandlers();
+    MainEditingWindow::Instance();
+  });
   QMetaObject::invokeMethod(
       &application, [raw = app.get()] { if (App::Instance() == raw) raw->Event_Open(); },
       Qt::QueuedConnection);
