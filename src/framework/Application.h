@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <exception>
 #include <QHash>
 #include <QPointer>
 #include <QVector>
@@ -38,10 +39,19 @@ class Application : public QApplication {
   // that is not one of the framework's kinds arrives as a RuntimeException
   // with its message. Without a handler the error is printed and the
   // program quits with a non-zero code.
+  //
+  // The handler never runs inside a paint: an error raised while painting
+  // is handed over from the event loop once the paint is over. An error
+  // raised while the handler runs (by what it shows or by an event its
+  // modal loop delivers) is printed and dropped rather than handled again.
   std::function<void(const RuntimeException&)> onUnhandledException;
   // Runs f, handing any escaping error to the handler; false when one did.
   bool Guard(const std::function<void()>& f);
+  // Hands the error to the handler (from inside a catch, so that an error
+  // raised while painting keeps its kind until it is handed over).
   void Report(const std::exception& e);
+  // Whether a paint event is being delivered.
+  bool Painting() const { return paintDepth_ > 0; }
 
   // Ends the event loop and every modal loop running inside it: Run()
   // returns exitCode, and a modal window or dialog shown after the quit
@@ -100,8 +110,13 @@ class Application : public QApplication {
   void chooseItem(const std::shared_ptr<MenuItem>& item);
   void updateMenus(bool force);
 
+  void handle(const std::exception& e);
+  void handleLater(std::exception_ptr error);
+
   bool quitRequested_ = false;
   int exitCode_ = 0;
+  int paintDepth_ = 0;
+  bool handling_ = false;
   std::shared_ptr<fw::MenuBar> menuBar_;
   std::unique_ptr<MenuBarActions> menuActions_;
   QHash<QString, std::function<bool()>> menuHandlers_;

@@ -2,13 +2,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "framework/Application.h"
+#include "framework/Canvas.h"
+#include "framework/Errors.h"
 #include "framework/ImplicitInstance.h"
 #include "framework/MenuBar.h"
 #include "framework/PopupMenu.h"
+#include "framework/Seams.h"
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "framework/Window.h"
@@ -172,4 +178,83 @@ TEST(Application, APlatformQuitAsksEveryVisibleWindowToCloseAndStopsAtARefusal) 
   EXPECT_TRUE(windows[1]->IsClosed());
   EXPECT_FALSE(windows[2]->IsClosed());
   EXPECT_FALSE(asked.contains("hidden"));
+}
+
+namespace {
+
+// Keeps what reached the unhandled-error handler, and whether a paint was
+// under way then.
+struct Errors {
+  fw::Application& app = *fw::Application::Instance();
+  QStringList seen;
+  std::function<void()> whileHandling;
+  Errors() {
+    app.onUnhandledException = [this](const fw::RuntimeException& e) {
+      seen << e.ClassName() + (app.Painting() ? " while painting" : "");
+      if (whileHandling) whileHandling();
+    };
+  }
+  ~Errors() { app.onUnhandledException = nullptr; }
+};
+
+}  // namespace
+
+TEST(Application, AnErrorRaisedWhilePaintingIsHandedOverAfterThePaint) {
+  Errors errors;
+  fw::Window w;
+  w.Visible(false);
+  w.SetBounds(100, 100, 200, 100);
+  auto* canvas = w.New<fw::Canvas>();
+  w._AddControl("Canvas", canvas);
+  canvas->SetBounds(0, 0, 100, 50);
+  int paints = 0;
+  bool fail = false;
+  canvas->onPaint = [&](fw::Graphics&) {
+    ++paints;
+    if (fail) {
+      fail = false;
+      throw fw::TypeMismatchException("paint");
+    }
+  };
+  w.Construct();
+  w.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.TopWidget()));
+  QCoreApplication::processEvents();
+  paints = 0;
+  errors.seen.clear();
+  fail = true;
+  canvas->Widget()->repaint();  // painted before it returns
+  EXPECT_EQ(paints, 1);
+  EXPECT_TRUE(errors.seen.isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(errors.seen, QStringList{"TypeMismatchException"});  // its kind kept
+}
+
+TEST(Application, AnErrorRaisedWhileTheHandlerRunsIsNotHandledAgain) {
+  Errors errors;
+  errors.whileHandling = [&] {
+    // What the handler shows raises another error, and another.
+    errors.app.Guard([] { throw fw::NilObjectException("second"); });
+    QTimer::singleShot(0, [] { throw fw::NilObjectException("third"); });
+    QCoreApplication::processEvents();
+  };
+  QTimer::singleShot(0, [] { throw fw::OutOfBoundsException("first"); });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(errors.seen, QStringList{"OutOfBoundsException"});
+  // Once it has returned, the next error is handled as usual.
+  errors.whileHandling = nullptr;
+  EXPECT_FALSE(errors.app.Guard([] { throw fw::NilObjectException("later"); }));
+  EXPECT_EQ(errors.seen, QStringList({"OutOfBoundsException", "NilObjectException"}));
+}
+
+TEST(Application, WhileAQuitIsUnderWayALaterQuitKeepsTheFirstCode) {
+  auto& app = *fw::Application::Instance();
+  fw::Seams::Deactivate();  // quit for real
+  QTimer::singleShot(0, [&] {
+    app.Quit(1);
+    app.Quit(0);  // code that goes on after the first quit
+  });
+  const int code = app.Run();
+  fw::Seams::Activate([](const QString& what) { ADD_FAILURE() << "Unanswered " << what.toStdString(); });
+  EXPECT_EQ(code, 1);
 }
