@@ -1,10 +1,12 @@
 #include "app/App.h"
 
-#include <cstdio>
-
+#include "app/CrashReport.h"
 #include "app/MainMenuBar.h"
+#include "app/SplashScreen.h"
 #include "framework/Application.h"
 #include "framework/MessageBox.h"
+#include "framework/ProgramFolder.h"
+#include "framework/Text.h"
 #include "mainwindow/MainEditingWindow.h"
 
 namespace {
@@ -63,13 +65,24 @@ void App::BindMenuHandlers() {
   handlersBound_ = true;
 }
 
-void App::Event_Open() {}
+void App::Event_Open() { SplashScreen::Instance().ShowModal(); }
 
 bool App::Event_UnhandledException(const fw::RuntimeException* error) {
-  std::fprintf(stderr, "Unhandled %s: %s\n",
-               error ? qPrintable(error->ClassName()) : "error",
-               error ? qPrintable(error->Message()) : "");
-  application_.Quit(1);
+  if (crashed_) return true;  // the program is already ending
+  crashed_ = true;
+  if (!error) {
+    application_.Quit(CrashExitCode);
+    return true;
+  }
+  const QString eol = fw::EndOfLine();
+  const bool written =
+      CrashReport::Write(fw::ProgramFolder::File(CrashReport::FileName()),
+                         CrashReport::Text(error->ClassName(), error->Stack(), eol));
+  // A window not made yet (an error early in start-up) is not made only to
+  // be hidden.
+  if (MainEditingWindow* w = MainEditingWindow::Existing()) w->Hide();
+  MessageBoxHandler(fw::MessageBox::Show(CrashReport::Message(written, eol), 48));
+  application_.Quit(CrashExitCode);
   return true;
 }
 

@@ -52,13 +52,20 @@ class App {
   std::int32_t MessageBoxHandler() const { return messageBoxHandler_; }
   void MessageBoxHandler(std::int32_t code) { messageBoxHandler_ = code; }
 
-  // The application's open event, raised once the event loop runs. The
-  // splash screen is shown from here once the program has one.
+  // The application's open event: shows the splash screen modally and
+  // returns when it has closed itself.
   virtual void Event_Open();
-  // An error nothing caught. Until the program writes its crash report the
-  // error is printed and the program ends with a non-zero code. True: dealt
-  // with.
+  // An error nothing caught ends the program: the crash report "Error File"
+  // in the program's folder (written whole or not at all), the main window
+  // hidden, the shut-down message, then the quit with CrashExitCode. Without
+  // an error object it quits at once. The quit does not close the main
+  // window, so no unsaved-changes question is asked about a document the
+  // error may have left half changed. An error raised while the report is
+  // under way (or after it) is not reported again. True: dealt with.
   virtual bool Event_UnhandledException(const fw::RuntimeException* error);
+  // The exit code of a program ended by an error: never 0, so that scripts
+  // and the desktop do not take a crash for success.
+  static constexpr int CrashExitCode = 1;
 
   // One handler per menu item: each runs one command of the main window and
   // answers false (not handled).
@@ -80,5 +87,6 @@ class App {
   fw::Application& application_;
   std::shared_ptr<MainMenuBar> menuBar_;
   bool handlersBound_ = false;
+  bool crashed_ = false;
   std::int32_t messageBoxHandler_ = 0;
 };

@@ -1,7 +1,5 @@
 #include "app/StartUp.h"
 
-#include <QMetaObject>
-
 #include "app/MainMenuBar.h"
 #include "document/DocumentServices.h"
 #include "document/ZelmoFileTypes.h"
@@ -19,10 +17,13 @@ std::unique_ptr<App> StartQuorvin(fw::Application& application) {
     app->MenuBar(std::make_shared<MainMenuBar>());
     // Every item is bound before the main window is made.
     app->BindMenuHandlers();
+    // The splash comes first, alone, and the main window after it has
+    // closed, so that a message of the window's start-up tasks (a missing
+    // user.bay) shows after the splash rather than under or over it.
+    app->Event_Open();
+    // An error during the splash ended the program: no window follows.
+    if (application.QuitRequested()) return;
     MainEditingWindow::Instance();
   });
-  QMetaObject::invokeMethod(
-      &application, [raw = app.get()] { if (App::Instance() == raw) raw->Event_Open(); },
-      Qt::QueuedConnection);
   return app;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/SplashScreen.h"
 #include "app/StartUp.h"
 #include "document/ValueWindow.h"
 #include "framework/Application.h"
@@ -33,6 +34,7 @@ class PlatformQuit : public ::testing::Test {
     bay.close();
     discard();
     fw::Application::QuitLog().clear();
+    SplashScreen::Period() = 20;
     app_ = StartQuorvin(*fw::Application::Instance());
     w_ = &MainEditingWindow::Instance();
     w_->TitleUnsavedChanges();
@@ -40,6 +42,8 @@ class PlatformQuit : public ::testing::Test {
   }
   void TearDown() override {
     discard();
+    fw::ImplicitInstance<SplashScreen>::Discard();
+    SplashScreen::Period() = 5000;
     app_.reset();
     fw::ProgramFolder::Override({});
     EXPECT_TRUE(fw::MessageBox::Script().Empty());

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "app/SplashScreen.h"
 #include "app/StartUp.h"
 #include "document/ValueWindow.h"
 #include "framework/Application.h"
@@ -31,6 +32,7 @@ class TypingThenCommand : public ::testing::Test {
     bay.write("Mine,6,7,40,5\n");
     bay.close();
     discard();
+    SplashScreen::Period() = 20;
     app_ = StartQuorvin(*fw::Application::Instance());
     w_ = &MainEditingWindow::Instance();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w_->TopWidget()));
@@ -39,6 +41,8 @@ class TypingThenCommand : public ::testing::Test {
   }
   void TearDown() override {
     discard();
+    fw::ImplicitInstance<SplashScreen>::Discard();
+    SplashScreen::Period() = 5000;
     app_.reset();
     fw::ProgramFolder::Override({});
     EXPECT_TRUE(fw::FileDialogs::Script().Empty());
