@@ -1,8 +1,6 @@
 #include "app/StartUp.h"
 
-#include <QMetaObject>
-#include <QPointer>
-
+#include "app/MainMenuBar.h"
 #include "document/DocumentServices.h"
 #include "document/ZelmoFileTypes.h"
 #include "framework/Application.h"
@@ -12,11 +10,20 @@ std::unique_ptr<App> StartQuorvin(fw::Application& application) {
   ZelmoFileTypes::Types();
   StartDocumentServices();
   auto app = std::make_unique<App>(application);
-  // The menu bar is bound here, before the main window is made, once the
-  // program has one.
-  MainEditingWindow::Instance();
-  QMetaObject::invokeMethod(
-      &application, [raw = app.get()] { if (App::Instance() == raw) raw->Event_Open(); },
-      Qt::QueuedConnection);
+  // From here on an error goes to the application object's handler, which
+  // must outlive it: the object is handed back whatever happens.
+  application.Guard([&] {
+    app->Constructor();
+    app->MenuBar(std::make_shared<MainMenuBar>());
+    // Every item is bound before the main window is made.
+    app->BindMenuHandlers();
+    // The splash comes first, alone, and the main window after it has
+    // closed, so that a message of the window's start-up tasks (a missing
+    // user.bay) shows after the splash rather than under or over it.
+    app->Event_Open();
+    // An error during the splash ended the program: no window follows.
+    if (application.QuitRequested()) return;
+    MainEditingWindow::Instance();
+  });
   return app;
 }

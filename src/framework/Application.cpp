@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QThread>
 #include <QWidget>
 #include <cstdio>
@@ -22,7 +23,18 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 
 namespace fw {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+#if QT_CONFIG(sessionmanager)
+  // The session is ending: the windows are asked to close while the user
+  // may still be asked; a refusal cancels the session's end.
+  connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    if (!manager.allowsInteraction()) return;
+    const bool closed = PlatformQuit();
+    manager.release();
+    if (!closed) manager.cancel();
+  });
+#endif
+}
 
 // The windows reached through their class go while their widgets still can,
 // then the menus.
@@ -39,6 +51,16 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (!k->isAutoRepeat()) Keyboard::NoteKey(k->key(), event->type() == QEvent::KeyPress);
   }
+  // Counted outside the try: an error caught below still knows it was
+  // raised while painting.
+  struct PaintDepth {
+    int& depth;
+    bool paint;
+    ~PaintDepth() {
+      if (paint) --depth;
+    }
+  } paintDepth{paintDepth_, event->type() == QEvent::Paint};
+  if (paintDepth.paint) ++paintDepth_;
   try {
     // Comes before a key is looked up among the shortcuts.
     if (event->type() == QEvent::ShortcutOverride) updateMenus(false);
@@ -64,11 +86,57 @@ bool Application::Guard(const std::function<void()>& f) {
 }
 
 void Application::Report(const std::exception& e) {
+  if (Painting()) {
+    std::exception_ptr error = std::current_exception();
+    if (!error) {
+      const auto* known = dynamic_cast<const RuntimeException*>(&e);
+      error = std::make_exception_ptr(known ? *known : RuntimeException(QString::fromUtf8(e.what())));
+    }
+    handleLater(error);
+    return;
+  }
+  handle(e);
+}
+
+void Application::handleLater(std::exception_ptr error) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, error] {
+        try {
+          std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+          handle(e);
+        } catch (...) {
+          handle(RuntimeException(QStringLiteral("Unknown error")));
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void Application::handle(const std::exception& e) {
   const auto* known = dynamic_cast<const RuntimeException*>(&e);
   const RuntimeException wrapped(QString::fromUtf8(e.what()));
   const RuntimeException& err = known ? *known : wrapped;
+  if (handling_) {
+    std::fprintf(stderr, "Unhandled %s while handling another: %s\n", qPrintable(err.ClassName()),
+                 qPrintable(err.Message()));
+    return;
+  }
   if (onUnhandledException) {
-    onUnhandledException(err);
+    handling_ = true;
+    struct Done {
+      bool& flag;
+      ~Done() { flag = false; }
+    } done{handling_};
+    // Copied: the handler may replace itself while it runs.
+    const auto handler = onUnhandledException;
+    try {
+      handler(err);
+    } catch (const std::exception& inner) {
+      std::fprintf(stderr, "Unhandled error while handling another: %s\n", inner.what());
+    } catch (...) {
+      std::fprintf(stderr, "Unhandled error while handling another\n");
+    }
     return;
   }
   std::fprintf(stderr, "Unhandled %s: %s\n", qPrintable(err.ClassName()), qPrintable(err.Message()));
@@ -80,12 +148,26 @@ void Application::Quit(int exitCode) {
     QuitLog().push_back(exitCode);
     return;
   }
+  if (!quitRequested_) exitCode_ = exitCode;
   quitRequested_ = true;
-  exitCode_ = exitCode;
   // Tells every running loop, the nested ones of modal windows included, to
   // end; Qt then starts no new loop until the outermost one has returned.
   // With no loop running, Run() alone takes note.
-  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(exitCode);
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(exitCode_);
+}
+
+bool Application::PlatformQuit() {
+  bool closed = true;
+  Guard([&] {
+    for (QWidget* w : topLevelWidgets()) {
+      if (!w->isVisible() || !w->isWindow() || w->windowType() == Qt::Popup) continue;
+      if (!w->close()) {
+        closed = false;
+        return;
+      }
+    }
+  });
+  return closed;
 }
 
 int Application::Run() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <exception>
 #include <QHash>
 #include <QPointer>
 #include <QVector>
@@ -38,15 +39,24 @@ class Application : public QApplication {
   // that is not one of the framework's kinds arrives as a RuntimeException
   // with its message. Without a handler the error is printed and the
   // program quits with a non-zero code.
+  //
+  // The handler never runs inside a paint: an error raised while painting
+  // is handed over from the event loop once the paint is over. An error
+  // raised while the handler runs (by what it shows or by an event its
+  // modal loop delivers) is printed and dropped rather than handled again.
   std::function<void(const RuntimeException&)> onUnhandledException;
   // Runs f, handing any escaping error to the handler; false when one did.
   bool Guard(const std::function<void()>& f);
+  // Hands the error to the handler (from inside a catch, so that an error
+  // raised while painting keeps its kind until it is handed over).
   void Report(const std::exception& e);
+  // Whether a paint event is being delivered.
+  bool Painting() const { return paintDepth_ > 0; }
 
   // Ends the event loop and every modal loop running inside it: Run()
   // returns exitCode, and a modal window or dialog shown after the quit
   // returns at once. A quit asked for before Run() makes Run() return at
-  // once.
+  // once. While a quit is under way a later one keeps the first one's code.
   void Quit(int exitCode = 0);
   // Runs the event loop until Quit; its exit code.
   int Run();
@@ -54,6 +64,12 @@ class Application : public QApplication {
   // Under test a quit ends nothing (no event loop could run after it): its
   // code is logged here instead.
   static QVector<int>& QuitLog();
+
+  // The platform asks the program to quit (the session is ending, a quit
+  // command of the system): every visible window is asked to close as if
+  // the user closed it, so each runs its own close request. False when one
+  // refused: the quit is off and the program runs on.
+  bool PlatformQuit();
 
   // ---- Menu bar
   // The application's one menu bar; set once at start-up, before windows
@@ -94,8 +110,13 @@ class Application : public QApplication {
   void chooseItem(const std::shared_ptr<MenuItem>& item);
   void updateMenus(bool force);
 
+  void handle(const std::exception& e);
+  void handleLater(std::exception_ptr error);
+
   bool quitRequested_ = false;
   int exitCode_ = 0;
+  int paintDepth_ = 0;
+  bool handling_ = false;
   std::shared_ptr<fw::MenuBar> menuBar_;
   std::unique_ptr<MenuBarActions> menuActions_;
   QHash<QString, std::function<bool()>> menuHandlers_;

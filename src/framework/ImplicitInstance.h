@@ -9,18 +9,18 @@ namespace fw {
 // first use, the same window on every later use. The slot is filled before
 // the window is built, so code that reaches the window while it is being
 // built (an Open handler) finds it rather than making a second one.
+//
+// Get<S>() makes it as S, a subclass of W, when none exists yet (a test's
+// window that records what reaches it); the window there otherwise.
 template <class W>
 class ImplicitInstance {
  public:
+  template <class S = W>
   static W& Get() {
     auto& s = slot();
     if (s) return *s;
-    static bool registered = false;
-    if (!registered) {
-      registered = true;
-      Window::RegisterImplicit([] { Discard(); });
-    }
-    s = std::make_unique<W>();
+    registerOnce();
+    s = std::make_unique<S>();
     try {
       s->Construct();
     } catch (...) {
@@ -35,6 +35,12 @@ class ImplicitInstance {
   static void Discard() { slot().reset(); }
 
  private:
+  static void registerOnce() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    Window::RegisterImplicit([] { Discard(); });
+  }
   static std::unique_ptr<W>& slot() {
     static std::unique_ptr<W> s;
     return s;

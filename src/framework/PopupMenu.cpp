@@ -17,7 +17,7 @@ PopupMenu::PopupMenu(const QString& name) : Control(name) {
   // Raised for every choice, the same row included.
   QObject::connect(w, &QComboBox::activated, w, [this](int row) {
     index_ = row;
-    Event_Change();
+    raiseChange(true);
   });
 }
 
@@ -66,6 +66,16 @@ void PopupMenu::ListIndex(int index) {
     throw OutOfBoundsException(QStringLiteral("PopupMenu.ListIndex: no row %1").arg(index));
   index_ = index;
   showIndex();
+  raiseChange(false);
+}
+
+void PopupMenu::raiseChange(bool byUser) {
+  struct Restore {
+    bool& flag;
+    bool was;
+    ~Restore() { flag = was; }
+  } restore{byUser_, byUser_};
+  byUser_ = byUser;
   Event_Change();
 }
 

@@ -39,6 +39,9 @@ class PopupMenu : public Control, public TextStyle {
 
   // Chooses a row as the user would.
   void Choose(int row);
+  // True while the change event of a choice by the user runs; false for an
+  // index set by code (also one set from inside that event).
+  bool ChosenByUser() const { return byUser_; }
 
   std::function<void()> onChange;
 
@@ -51,7 +54,10 @@ class PopupMenu : public Control, public TextStyle {
 
  private:
   void showIndex();
+  // Raises Change with ChosenByUser as given, restoring it afterwards.
+  void raiseChange(bool byUser);
   int index_ = -1;
+  bool byUser_ = false;
 };
 
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "framework/EditingKeys.h"
 #include "framework/Graphics.h"
 #include "framework/Keys.h"
 #include "framework/MenuItem.h"
@@ -24,6 +25,14 @@ class TextArea::EditWidget : public QTextEdit {
   }
 
  protected:
+  bool event(QEvent* e) override {
+    const bool result = QTextEdit::event(e);
+    if (e->type() == QEvent::ShortcutOverride) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->isAccepted() && !FieldKeepsKey(k, editingState())) k->ignore();
+    }
+    return result;
+  }
   void keyPressEvent(QKeyEvent* e) override {
     if (owner_->keyPressed(e->key(), e->text(), e->modifiers())) QTextEdit::keyPressEvent(e);
   }
@@ -32,6 +41,16 @@ class TextArea::EditWidget : public QTextEdit {
   }
 
  private:
+  EditingState editingState() const {
+    EditingState s;
+    s.hasSelection = textCursor().hasSelection();
+    s.editable = !isReadOnly();
+    s.clipboardHasText = ClipboardHasText();
+    s.canUndo = document()->isUndoAvailable();
+    s.canRedo = document()->isRedoAvailable();
+    s.empty = document()->isEmpty();
+    return s;
+  }
   TextArea* owner_;
 };
 

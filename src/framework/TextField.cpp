@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "framework/EditingKeys.h"
 #include "framework/Keys.h"
 
 namespace fw {
@@ -25,6 +26,12 @@ class TextFieldWidget : public QLineEdit {
 
  protected:
   bool event(QEvent* e) override {
+    if (e->type() == QEvent::ShortcutOverride) {
+      const bool result = QLineEdit::event(e);
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->isAccepted() && !FieldKeepsKey(k, editingState())) k->ignore();
+      return result;
+    }
     // Tab moves the focus before keyPressEvent would see it.
     if (e->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(e);
@@ -46,6 +53,16 @@ class TextFieldWidget : public QLineEdit {
   }
 
  private:
+  EditingState editingState() const {
+    EditingState s;
+    s.hasSelection = hasSelectedText();
+    s.editable = !isReadOnly();
+    s.clipboardHasText = ClipboardHasText();
+    s.canUndo = isUndoAvailable();
+    s.canRedo = isRedoAvailable();
+    s.empty = text().isEmpty();
+    return s;
+  }
   // Keys with the menu shortcut key go to the shortcuts.
   static bool reported(const QKeyEvent* e) {
     return !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));

@@ -1,10 +1,45 @@
-// The client fields: project name, patchbay number and the hidden notes.
+// The client fields: project name, patchbay number and the hidden notes,
+// the working copies of the table's row 9, columns 6 to 8.
+//
+// The text reaches the table on every edit as well as when the field is
+// left, so a command run while the field still has the focus (a shortcut,
+// a tool button) never saves, prints or re-applies an older value. Only the
+// user's edits raise the text change; text set by the program does not.
+#include "document/TrackedValuesTable.h"
+#include "document/ValueWindow.h"
 #include "mainwindow/MainEditingWindow.h"
 
-// Not built yet.
-void MainEditingWindow::TextClientName_LostFocus(fw::TextField*) {}
-void MainEditingWindow::TextClientName_TextChange(fw::TextField*) {}
-void MainEditingWindow::TextPatchbayNumber_LostFocus(fw::TextField*) {}
-void MainEditingWindow::TextPatchbayNumber_TextChange(fw::TextField*) {}
-void MainEditingWindow::TextClientNotes_LostFocus(fw::TextArea*) {}
-void MainEditingWindow::TextClientNotes_TextChange(fw::TextArea*) {}
+namespace {
+
+void store(int column, const QString& text) {
+  ValueWindow::Table().Cell(TrackedValuesTable::BayStyleRow, column, text);
+}
+
+}  // namespace
+
+void MainEditingWindow::TextClientName_LostFocus(fw::TextField* field) {
+  store(TrackedValuesTable::ClientNameColumn, field->Text());
+}
+
+void MainEditingWindow::TextClientName_TextChange(fw::TextField* field) {
+  store(TrackedValuesTable::ClientNameColumn, field->Text());
+  TitleUnsavedChanges();
+}
+
+void MainEditingWindow::TextPatchbayNumber_LostFocus(fw::TextField* field) {
+  store(TrackedValuesTable::PatchbayNumberColumn, field->Text());
+}
+
+void MainEditingWindow::TextPatchbayNumber_TextChange(fw::TextField* field) {
+  store(TrackedValuesTable::PatchbayNumberColumn, field->Text());
+  TitleUnsavedChanges();
+}
+
+void MainEditingWindow::TextClientNotes_LostFocus(fw::TextArea* area) {
+  store(TrackedValuesTable::NotesColumn, area->Text());
+}
+
+void MainEditingWindow::TextClientNotes_TextChange(fw::TextArea* area) {
+  store(TrackedValuesTable::NotesColumn, area->Text());
+  TitleUnsavedChanges();
+}

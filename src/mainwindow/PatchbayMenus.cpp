@@ -24,7 +24,10 @@ void MainEditingWindow::SystemBayCombo_Open(fw::PopupMenu* menu) {
   for (int row = 0; row < list->ListCount(); ++row) menu->AddRow(list->Cell(row, 0));
 }
 
+// A choice by the user is a command: the text being typed is committed
+// first. An index set by the program commits nothing.
 void MainEditingWindow::SystemBayCombo_Change(fw::PopupMenu* menu) {
+  if (menu->ChosenByUser()) CommitPendingEdits();
   const int row = menu->ListIndex();
   const fw::Listbox* list = SystemPatchbays::Instance().GridlistSystemBays();
   if (row < 0 || row >= list->ListCount()) return;
@@ -33,6 +36,7 @@ void MainEditingWindow::SystemBayCombo_Change(fw::PopupMenu* menu) {
 }
 
 void MainEditingWindow::UserBayCombo_Change(fw::PopupMenu* menu) {
+  if (menu->ChosenByUser()) CommitPendingEdits();
   const int row = menu->ListIndex();
   if (row < 0) return;
   // The menu keeps the names of the last load while the dialog's rows may

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
+#include "app/SplashScreen.h"
 #include "app/StartUp.h"
 #include "mainwindow/UserPatchbays.h"
 #include "document/ValueWindow.h"
 #include "framework/Application.h"
 #include "framework/ImplicitInstance.h"
 #include "framework/MessageBox.h"
+#include "framework/ProgramFolder.h"
 #include "framework/Screen.h"
 #include "mainwindow/MainEditingWindow.h"
 
@@ -30,11 +33,15 @@ class StartUp : public ::testing::Test {
  protected:
   void SetUp() override {
     discardWindows();
+    SplashScreen::Period() = 20;
     fw::MessageBox::Log().clear();
     fw::Application::QuitLog().clear();
   }
   void TearDown() override {
     discardWindows();
+    fw::ImplicitInstance<SplashScreen>::Discard();
+    SplashScreen::Period() = 5000;
+    fw::ProgramFolder::Override({});
     EXPECT_TRUE(fw::MessageBox::Script().Empty());
     fw::MessageBox::Script().Clear();
   }
@@ -65,8 +72,50 @@ TEST_F(StartUp, TheProgramStartsOnAnUntitledLaidOutLabel) {
   EXPECT_EQ(w->GridList()->ListCount(), 2);
   EXPECT_EQ(w->GridList()->Width(), 1730);
   EXPECT_TRUE(w->TopWidget()->isMaximized());
-  QCoreApplication::processEvents();  // the application's open event
   EXPECT_TRUE(fw::MessageBox::Log().isEmpty());
+  // The splash has come and gone.
+  ASSERT_NE(fw::ImplicitInstance<SplashScreen>::Existing(), nullptr);
+  EXPECT_TRUE(fw::ImplicitInstance<SplashScreen>::Existing()->IsClosed());
+}
+
+// The splash first, alone; the main window after it, with the message about
+// a missing user.bay over nothing else.
+TEST_F(StartUp, TheSplashComesFirstAndAMissingUserBayIsToldAfterIt) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  fw::ProgramFolder::Override(empty.path());
+  int messagesDuringSplash = -1;
+  bool windowDuringSplash = true;
+  fw::Window::ModalScript().Push([&](fw::Window& splash) {
+    messagesDuringSplash = int(fw::MessageBox::Log().size());
+    windowDuringSplash = MainEditingWindow::Existing() != nullptr;
+    splash.Close();
+  });
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  std::unique_ptr<App> app = StartQuorvin(*fw::Application::Instance());
+  EXPECT_EQ(messagesDuringSplash, 0);
+  EXPECT_FALSE(windowDuringSplash);
+  ASSERT_EQ(fw::MessageBox::Log().size(), 1);
+  EXPECT_EQ(fw::MessageBox::Log()[0].text,
+            "Cannot locate user.bay.  Please locate this file and put it inside the Folder where "
+            "your program resides.");
+  EXPECT_TRUE(fw::ImplicitInstance<SplashScreen>::Existing()->IsClosed());
+  EXPECT_NE(MainEditingWindow::Existing(), nullptr);
+}
+
+// Every item is bound and the bar is set before the main window is made.
+TEST_F(StartUp, TheMenuBarIsInPlaceBeforeTheMainWindowIsMade) {
+  bool boundBeforeWindow = false;
+  fw::Window::ModalScript().Push([&](fw::Window& splash) {
+    auto& a = *fw::Application::Instance();
+    boundBeforeWindow = MainEditingWindow::Existing() == nullptr && a.MenuBar() != nullptr;
+    for (const App::MenuBinding& b : App::MenuBindings())
+      boundBeforeWindow = boundBeforeWindow && a.HasMenuHandler(b.itemName);
+    splash.Close();
+  });
+  std::unique_ptr<App> app = StartQuorvin(*fw::Application::Instance());
+  EXPECT_TRUE(boundBeforeWindow);
+  EXPECT_EQ(App::MenuBindings().size(), 13u);
 }
 
 TEST_F(StartUp, TheWindowIsCentredFromTheScreensOriginBeforeItIsMaximised) {
