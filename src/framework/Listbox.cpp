@@ -681,7 +681,7 @@ void Listbox::Selected(int row, bool selected) {
     if (selected && selectionType_ == 0)
       for (auto& r : d_->rows) r.selected = false;
     d_->rows[std::size_t(row)].selected = selected;
-  });
+  }, true);
 }
 
 int Listbox::ListIndex() const {
@@ -690,12 +690,14 @@ int Listbox::ListIndex() const {
   return -1;
 }
 
-void Listbox::ListIndex(int row) {
+void Listbox::ListIndex(int row) { listIndex(row, true); }
+
+void Listbox::listIndex(int row, bool always) {
   if (row < -1 || row >= ListCount()) outOfBounds("ListIndex", row, 0);
   changeSelection([&] {
     for (auto& r : d_->rows) r.selected = false;
     if (row >= 0) d_->rows[std::size_t(row)].selected = true;
-  });
+  }, always);
   if (row >= 0) {
     d_->anchor = row;
     scrollRowIntoView(row);
@@ -719,11 +721,14 @@ Color Listbox::HighlightColor(bool active) {
 }
 
 template <class F>
-void Listbox::changeSelection(F&& change) {
+void Listbox::changeSelection(F&& change, bool always) {
   const std::vector<char> before = d_->selection();
   change();
   const std::vector<char> after = d_->selection();
-  if (before == after) return;
+  if (before == after) {
+    if (always) Event_Change();
+    return;
+  }
   for (std::size_t i = 0; i < after.size(); ++i)
     if (i >= before.size() || before[i] != after[i]) InvalidateCell(int(i), -1);
   Event_Change();
@@ -1436,7 +1441,7 @@ void Listbox::mousePress(const QPoint& p, Qt::MouseButton button, Qt::KeyboardMo
   const int row = RowFromXY(p.x(), p.y());
   const int column = ColumnFromXY(p.x(), p.y());
   if (row < 0 || column < 0) {
-    if (row < 0 && data.contains(p) && !requiresSelection_) ListIndex(-1);
+    if (row < 0 && data.contains(p) && !requiresSelection_) listIndex(-1, false);
     return;
   }
   const bool wasSelected = Selected(row);
@@ -1474,7 +1479,7 @@ void Listbox::defaultClick(int row, int column, int x, bool wasSelected,
     d_->anchor = row;
     return;
   }
-  ListIndex(row);
+  listIndex(row, false);
   if (wasSelected && type >= TypeEditable && !doubleClick) EditCell(row, column);
 }
 
@@ -1536,10 +1541,10 @@ void Listbox::keyPress(int qtKey, const QString& text) {
   const int n = ListCount();
   if (n == 0) return;
   const int current = ListIndex();
-  if (key == Keys::Up) ListIndex(current <= 0 ? 0 : current - 1);
-  else if (key == Keys::Down) ListIndex(current < 0 ? 0 : std::min(n - 1, current + 1));
-  else if (key == Keys::Home) ListIndex(0);
-  else if (key == Keys::End) ListIndex(n - 1);
+  if (key == Keys::Up) listIndex(current <= 0 ? 0 : current - 1, false);
+  else if (key == Keys::Down) listIndex(current < 0 ? 0 : std::min(n - 1, current + 1), false);
+  else if (key == Keys::Home) listIndex(0, false);
+  else if (key == Keys::End) listIndex(n - 1, false);
   else if ((key == Keys::Left || key == Keys::Right) && d_->hierarchical && current >= 0 &&
            SelCount() == 1 && d_->rows[std::size_t(current)].folder)
     Expanded(current, key == Keys::Right);
