@@ -340,6 +340,23 @@ TEST_F(Strips, ReturnInABlockEditorStoresTheTextWithTwoCellActions) {
   EXPECT_EQ(w().FileIsDirty(), 1);
 }
 
+// A cell once edited opens on a click once its row is selected, also after
+// it was merged into a pair while its row was selected.
+TEST_F(Strips, APairMergedInTheSelectedRowOpensOnTheNextClick) {
+  Strip(1)->Cell(0, 3, "Kick");
+  Click(1, 0, 3);
+  Key(1, Qt::Key_Return);
+  ASSERT_NE(OpenEditor(1), nullptr);
+  Click(1, 0, 6);  // ends the edit: (0, 3) has type 4
+  ASSERT_EQ(OpenEditor(1), nullptr);
+  Strip(1)->MergeCells(0, 3, 1, 2);
+  QApplication::processEvents();
+  Click(1, 0, 4);
+  ASSERT_EQ(OpenEditor(1), w().MergedLBEF1());
+  EXPECT_EQ(w().MergedLBEF1()->Text(), "Kick");
+  EXPECT_EQ(w().mColumn(), 3);
+}
+
 TEST_F(Strips, DoubleClickEditsTheCurrentCell) {
   // Before any click on a strip (a real double-click clicks first).
   w().GridList()->onDoubleClick();
@@ -381,23 +398,24 @@ TEST_F(Strips, AnEditWhoseTextChangedMarksTheDocumentWhateverTheKeys) {
       {"nothing typed", {0, 2}, [](fw::TextArea*) {}, false},
       {"nothing typed in a block", {1, 8}, [](fw::TextArea*) {}, false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    Strip(1)->Cell(0, 2, "Old");
-    Strip(1)->Cell(1, 8, "Pair");
-    Strip(1)->MergeCells(1, 8, 1, 2);
-    Click(1, c.cell.first, c.cell.second);
-    Key(1, Qt::Key_Return);
-    fw::TextArea* editor = OpenEditor(1);
-    ASSERT_NE(editor, nullptr);
-    c.edit(editor);
-    EXPECT_EQ(w().FileIsDirty(), 0);  // no key was reported
-    Click(1, 0, 30);  // ends the edit
-    EXPECT_EQ(OpenEditor(1), nullptr);
-    EXPECT_EQ(w().FileIsDirty(), c.marked ? 1 : 0);
-    TearDown();
-  }
+  for (const auto& c : cases)
+    for (int s : {1, 2}) {
+      SCOPED_TRACE(std::string(c.what) + " in strip " + std::to_string(s));
+      SetUp();
+      Strip(s)->Cell(0, 2, "Old");
+      Strip(s)->Cell(1, 8, "Pair");
+      Strip(s)->MergeCells(1, 8, 1, 2);
+      Click(s, c.cell.first, c.cell.second);
+      Key(s, Qt::Key_Return);
+      fw::TextArea* editor = OpenEditor(s);
+      ASSERT_NE(editor, nullptr);
+      c.edit(editor);
+      EXPECT_EQ(w().FileIsDirty(), 0);  // no key was reported
+      Click(s, 0, 30);  // ends the edit
+      EXPECT_EQ(OpenEditor(s), nullptr);
+      EXPECT_EQ(w().FileIsDirty(), c.marked ? 1 : 0);
+      TearDown();
+    }
 }
 
 // ---- Painting
