@@ -145,10 +145,10 @@ class Listbox : public Control {
 
   // ---- Selection and focus
   virtual bool Selected(int row) const;
-  // Raises Change when the selection changes.
+  // Raises Change on every assignment, also when the selection stays.
   virtual void Selected(int row, bool selected);
   // The first selected row, -1 for none; setting selects only that row,
-  // scrolls it into view and raises Change when the selection changes.
+  // scrolls it into view and raises Change on every assignment.
   int ListIndex() const;
   void ListIndex(int row);
   int SelCount() const;
@@ -319,8 +319,11 @@ class Listbox : public Control {
   int effectiveType(int row, int column) const;
   int textOffset(int row, int column) const;
   // Selection
+  // always: Change is raised also when the selection stays as it was.
   template <class F>
-  void changeSelection(F&& change);
+  void changeSelection(F&& change, bool always = false);
+  // ListIndex; the user's clicks and keys pass always false.
+  void listIndex(int row, bool always);
   void selectRange(int from, int to);
   // Editing
   void placeEditor();

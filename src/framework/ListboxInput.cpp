@@ -40,7 +40,7 @@ void Listbox::mousePress(const QPoint& p, Qt::MouseButton button, Qt::KeyboardMo
   const int row = RowFromXY(p.x(), p.y());
   const int column = ColumnFromXY(p.x(), p.y());
   if (row < 0 || column < 0) {
-    if (row < 0 && data.contains(p) && !requiresSelection_) ListIndex(-1);
+    if (row < 0 && data.contains(p) && !requiresSelection_) listIndex(-1, false);
     return;
   }
   const bool wasSelected = Selected(row);
@@ -78,7 +78,7 @@ void Listbox::defaultClick(int row, int column, int x, bool wasSelected,
     d_->anchor = row;
     return;
   }
-  ListIndex(row);
+  listIndex(row, false);
   if (wasSelected && type >= TypeEditable && !doubleClick) EditCell(row, column);
 }
 
@@ -140,10 +140,10 @@ void Listbox::keyPress(int qtKey, const QString& text) {
   const int n = ListCount();
   if (n == 0) return;
   const int current = ListIndex();
-  if (key == Keys::Up) ListIndex(current <= 0 ? 0 : current - 1);
-  else if (key == Keys::Down) ListIndex(current < 0 ? 0 : std::min(n - 1, current + 1));
-  else if (key == Keys::Home) ListIndex(0);
-  else if (key == Keys::End) ListIndex(n - 1);
+  if (key == Keys::Up) listIndex(current <= 0 ? 0 : current - 1, false);
+  else if (key == Keys::Down) listIndex(current < 0 ? 0 : std::min(n - 1, current + 1), false);
+  else if (key == Keys::Home) listIndex(0, false);
+  else if (key == Keys::End) listIndex(n - 1, false);
   else if ((key == Keys::Left || key == Keys::Right) && d_->hierarchical && current >= 0 &&
            SelCount() == 1 && d_->rows[std::size_t(current)].folder)
     Expanded(current, key == Keys::Right);

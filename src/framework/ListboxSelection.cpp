@@ -22,7 +22,7 @@ void Listbox::Selected(int row, bool selected) {
     if (selected && selectionType_ == 0)
       for (auto& r : d_->rows) r.selected = false;
     d_->rows[std::size_t(row)].selected = selected;
-  });
+  }, true);
 }
 
 int Listbox::ListIndex() const {
@@ -31,12 +31,14 @@ int Listbox::ListIndex() const {
   return -1;
 }
 
-void Listbox::ListIndex(int row) {
+void Listbox::ListIndex(int row) { listIndex(row, true); }
+
+void Listbox::listIndex(int row, bool always) {
   if (row < -1 || row >= ListCount()) outOfBounds("ListIndex", row, 0);
   changeSelection([&] {
     for (auto& r : d_->rows) r.selected = false;
     if (row >= 0) d_->rows[std::size_t(row)].selected = true;
-  });
+  }, always);
   if (row >= 0) {
     d_->anchor = row;
     scrollRowIntoView(row);
@@ -60,11 +62,14 @@ Color Listbox::HighlightColor(bool active) {
 }
 
 template <class F>
-void Listbox::changeSelection(F&& change) {
+void Listbox::changeSelection(F&& change, bool always) {
   const std::vector<char> before = d_->selection();
   change();
   const std::vector<char> after = d_->selection();
-  if (before == after) return;
+  if (before == after) {
+    if (always) Event_Change();
+    return;
+  }
   for (std::size_t i = 0; i < after.size(); ++i)
     if (i >= before.size() || before[i] != after[i]) InvalidateCell(int(i), -1);
   Event_Change();

@@ -47,6 +47,7 @@ void MainEditingWindow::_CreateControls0() {
   Connect(GridList(), &fw::Listbox::onKeyDown, this, &W::GridList_KeyDown);
   Connect(GridList(), &fw::Control::onOpen, this, &W::GridList_Open);
   Connect(GridList(), &fw::Listbox::onCellKeyDown, this, &W::GridList_CellKeyDown);
+  Connect(GridList(), &fw::Listbox::onCellGotFocus, this, &W::GridList_CellGotFocus);
 
   // Strip 1's editor: single-line, without border or focus ring.
   Make<MergedLBEF>(*this, "MergedLBEF1",
@@ -71,6 +72,7 @@ void MainEditingWindow::_CreateControls0() {
   Connect(GridList2(), &fw::Listbox::onKeyDown, this, &W::GridList2_KeyDown);
   Connect(GridList2(), &fw::Control::onOpen, this, &W::GridList2_Open);
   Connect(GridList2(), &fw::Listbox::onCellKeyDown, this, &W::GridList2_CellKeyDown);
+  Connect(GridList2(), &fw::Listbox::onCellGotFocus, this, &W::GridList2_CellGotFocus);
 
   // Strip 2's editor: multi-line, styled, with border and focus ring, until
   // an edit makes it single-line.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "document/LabelLines.h"
+#include "editing/CellEditing.h"
 #include "editing/GridSelection.h"
 #include "framework/BevelButton.h"
 #include "framework/Canvas.h"
@@ -308,6 +309,10 @@ class MainEditingWindow : public fw::Window {
   virtual bool GridList2_CellKeyDown(ListboxMergable* grid, int row, int column,
                                      const QString& key);
   virtual bool MergedLBEF2_KeyDown(MergedLBEF* editor, const QString& key);
+  // An edit opened in a strip: its text so far, to tell at its end whether
+  // it changed.
+  virtual void GridList_CellGotFocus(ListboxMergable* grid, int row, int column);
+  virtual void GridList2_CellGotFocus(ListboxMergable* grid, int row, int column);
   virtual bool GridListPatchPoints2_CellTextPaint(fw::Listbox* list, fw::Graphics& g, int row,
                                                   int column, int x, int y);
   virtual bool GridListPatchPoints2_CellBackgroundPaint(fw::Listbox* list, fw::Graphics& g,
@@ -446,4 +451,6 @@ class MainEditingWindow : public fw::Window {
   std::shared_ptr<fw::PrinterSetup> printerSetup_;
   std::int8_t printTweakTop_ = 2;
   std::int8_t printTweakBottom_ = -2;
+  // The text each strip's open edit started from.
+  std::array<CellEditing::EditStart, 2> editStarts_;
 };

@@ -1,5 +1,11 @@
 // The label strips' handlers on the main window: the shared selection,
 // clicks, keys, painting and editing.
+#include "document/ValueWindow.h"
+#include "editing/CellEditing.h"
+#include "editing/StripKeys.h"
+#include "editing/StripPainting.h"
+#include "editing/StripSelection.h"
+#include "framework/Keys.h"
 #include "mainwindow/MainEditingWindow.h"
 
 GridSelection MainEditingWindow::Selection() const {
@@ -34,32 +40,125 @@ void MainEditingWindow::Selection(const GridSelection& s) {
   RowsSelected(s.rowsSelected);
 }
 
+namespace {
+
+bool clickStrip(MainEditingWindow& w, int strip, int row, int column) {
+  const GridSelection before = w.Selection();
+  GridSelection after = before;
+  StripSelection::Click(after, strip, row, column, fw::Keyboard::ShiftKey());
+  w.Selection(after);
+  // The highlight may move within a selected row or to the other strip,
+  // where no row selection changes: both strips repaint what changed.
+  StripSelection::RepaintChanges(*w.GridList(), 1, before, after);
+  StripSelection::RepaintChanges(*w.GridList2(), 2, before, after);
+  return false;
+}
+
+bool keyOnStrip(MainEditingWindow& w, ListboxMergable& grid, const QString& key) {
+  GridSelection s = w.Selection();
+  const StripKeys::Actions actions{[&w] { w.TitleUnsavedChanges(); },
+                                   [&w](int row, int column) { w.EditCurrentCell(row, column); }};
+  const bool consumed = StripKeys::KeyDown(grid, s, key, actions);
+  // A key moves only the current cell.
+  w.mRow(s.mRow);
+  w.mColumn(s.mColumn);
+  return consumed;
+}
+
+bool paintStrip(const MainEditingWindow& w, fw::Graphics& g, int strip, int row, int column) {
+  const ValueWindow* values = ValueWindow::Existing();
+  return StripPainting::PaintBackground(g, values ? values->GridlistMerged() : nullptr,
+                                        w.Selection(), strip, w.TextFieldPoints()->Text(), row,
+                                        column);
+}
+
+}  // namespace
+
 void MainEditingWindow::GridList_Open(ListboxMergable*) {}
 void MainEditingWindow::GridList2_Open(ListboxMergable*) {}
 
-// Not built yet.
-void MainEditingWindow::EditCurrentCell(int, int) {}
-void MainEditingWindow::GridList_DoubleClick(ListboxMergable*) {}
-bool MainEditingWindow::GridList_CellClick(ListboxMergable*, int, int, int, int) { return false; }
-bool MainEditingWindow::GridList_CellBackgroundPaint(ListboxMergable*, fw::Graphics&, int, int,
-                                                     bool) {
-  return false;
+bool MainEditingWindow::GridList_CellClick(ListboxMergable*, int row, int column, int, int) {
+  return clickStrip(*this, 1, row, column);
 }
-void MainEditingWindow::GridList_CellAction(ListboxMergable*, int, int) {}
-bool MainEditingWindow::GridList_KeyDown(ListboxMergable*, const QString&) { return false; }
+
+bool MainEditingWindow::GridList2_CellClick(ListboxMergable*, int row, int column, int, int) {
+  return clickStrip(*this, 2, row, column);
+}
+
+bool MainEditingWindow::GridList_KeyDown(ListboxMergable* grid, const QString& key) {
+  return keyOnStrip(*this, *grid, key);
+}
+
+bool MainEditingWindow::GridList2_KeyDown(ListboxMergable* grid, const QString& key) {
+  return keyOnStrip(*this, *grid, key);
+}
+
+bool MainEditingWindow::GridList_CellBackgroundPaint(ListboxMergable*, fw::Graphics& g, int row,
+                                                     int column, bool) {
+  return paintStrip(*this, g, 1, row, column);
+}
+
+bool MainEditingWindow::GridList2_CellBackgroundPaint(ListboxMergable*, fw::Graphics& g, int row,
+                                                      int column, bool) {
+  return paintStrip(*this, g, 2, row, column);
+}
+
+// ---- Editing
+
+void MainEditingWindow::EditCurrentCell(int row, int column) {
+  GridSelection s = Selection();
+  if (!CellEditing::EditCurrentCell(*GridList(), *GridList2(), s, row, column)) return;
+  mEditing(true);
+  mRow(s.mRow);
+  mColumn(s.mColumn);
+}
+
+void MainEditingWindow::GridList_DoubleClick(ListboxMergable*) { EditCurrentCell(mRow(), mColumn()); }
+void MainEditingWindow::GridList2_DoubleClick(ListboxMergable*) {
+  EditCurrentCell(mRow(), mColumn());
+}
+
+void MainEditingWindow::GridList_CellGotFocus(ListboxMergable* grid, int row, int column) {
+  editStarts_[0].Opened(*grid, row, column);
+}
+
+void MainEditingWindow::GridList2_CellGotFocus(ListboxMergable* grid, int row, int column) {
+  editStarts_[1].Opened(*grid, row, column);
+}
+
+// Every key the editor reports marks the document; a change the editor
+// makes without reporting a key (a line break it inserts itself, a paste)
+// is caught when the edit ends.
 bool MainEditingWindow::GridList_CellKeyDown(ListboxMergable*, int, int, const QString&) {
+  TitleUnsavedChanges();
   return false;
 }
-bool MainEditingWindow::MergedLBEF1_KeyDown(MergedLBEF*, const QString&) { return false; }
-void MainEditingWindow::GridList2_DoubleClick(ListboxMergable*) {}
-bool MainEditingWindow::GridList2_CellClick(ListboxMergable*, int, int, int, int) { return false; }
-bool MainEditingWindow::GridList2_CellBackgroundPaint(ListboxMergable*, fw::Graphics&, int, int,
-                                                      bool) {
-  return false;
-}
-void MainEditingWindow::GridList2_CellAction(ListboxMergable*, int, int) {}
-bool MainEditingWindow::GridList2_KeyDown(ListboxMergable*, const QString&) { return false; }
+
 bool MainEditingWindow::GridList2_CellKeyDown(ListboxMergable*, int, int, const QString&) {
+  TitleUnsavedChanges();
   return false;
 }
-bool MainEditingWindow::MergedLBEF2_KeyDown(MergedLBEF*, const QString&) { return false; }
+
+void MainEditingWindow::GridList_CellAction(ListboxMergable* grid, int row, int column) {
+  mEditing(false);
+  CellEditing::EditEnded(*grid, row, column);
+  if (editStarts_[0].ChangedAtEnd(*grid, row, column)) TitleUnsavedChanges();
+}
+
+void MainEditingWindow::GridList2_CellAction(ListboxMergable* grid, int row, int column) {
+  mEditing(false);
+  CellEditing::EditEnded(*grid, row, column);
+  if (editStarts_[1].ChangedAtEnd(*grid, row, column)) TitleUnsavedChanges();
+}
+
+// Return in a block editor opens the editor on the block again, which
+// stores the text typed so far; the editor then ends the edit itself.
+bool MainEditingWindow::MergedLBEF1_KeyDown(MergedLBEF*, const QString& key) {
+  if (key == fw::Keys::Return) EditCurrentCell(mRow(), mColumn());
+  return false;
+}
+
+bool MainEditingWindow::MergedLBEF2_KeyDown(MergedLBEF*, const QString& key) {
+  if (key == fw::Keys::Return) EditCurrentCell(mRow(), mColumn());
+  return false;
+}

@@ -82,12 +82,12 @@ TEST_F(ListFixture, SettingTheSelectionFromCodeRaisesChange) {
   list.SelectionType(1);
   const std::vector<Step> steps = {
       {[&] { list.ListIndex(1); }, 1, 1, 1},
-      {[&] { list.ListIndex(1); }, 0, 1, 1},  // nothing changes
+      {[&] { list.ListIndex(1); }, 1, 1, 1},  // nothing changes, Change all the same
       {[&] { list.Selected(2, true); }, 1, 1, 2},
       {[&] { list.Selected(0, true); }, 1, 0, 3},
       {[&] { list.Selected(1, false); }, 1, 0, 2},
       {[&] { list.ListIndex(-1); }, 1, -1, 0},
-      {[&] { list.Selected(2, false); }, 0, -1, 0},
+      {[&] { list.Selected(2, false); }, 1, -1, 0},  // already unselected
   };
   for (std::size_t i = 0; i < steps.size(); ++i) {
     changes = 0;

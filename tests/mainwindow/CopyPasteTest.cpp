@@ -1,6 +1,8 @@
 // Copy and Paste on the real main window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <functional>
 
 #include "support/MainWindowFixture.h"
@@ -18,25 +20,14 @@ class CopyPaste : public MainWindowTest {
   T& Table() { return ValueWindow::Table(); }
   ListboxMergable* Strip(int s) { return s == 1 ? w().GridList() : w().GridList2(); }
 
-  // What the strips' click handlers record for a plain click and for a
-  // Shift-click.
-  void Click(int strip, int row, int column) {
-    w().TextGridSelected()->Text(QString::number(strip));
-    w().mRow(row);
-    w().mColumn(column);
-    w().TextRow()->Text(QString::number(row));
-    w().TextColumn()->Text(QString::number(column));
-    w().TextRow1()->Text("");
-    w().TextColumn1()->Text("");
-    w().shift(0);
+  // A click on a cell of a strip as the user makes it (with Shift: the end
+  // of a range); the window paints before the next one.
+  void Click(int strip, int row, int column, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::mouseClick(Strip(strip)->Widget(), Qt::LeftButton, mods,
+                      Strip(strip)->CellRect(row, column).center());
+    QApplication::processEvents();
   }
-  void ShiftClick(int strip, int row, int column) {
-    w().TextGridSelected()->Text(QString::number(strip));
-    w().TextRow1()->Text(QString::number(row));
-    w().TextColumn1()->Text(QString::number(column));
-    w().shift(1);
-    w().RowsSelected(w().TextRow()->Text() == w().TextRow1()->Text() ? 1 : 2);
-  }
+  void ShiftClick(int strip, int row, int column) { Click(strip, row, column, Qt::ShiftModifier); }
   QStringList Reference() {
     QStringList l;
     for (int c = 14; c <= 18; ++c) l << Table().Cell(T::BayStyleRow, c);
@@ -83,7 +74,8 @@ TEST_F(CopyPaste, CopyRecordsTheClickedCellOrRangeOnly) {
     SCOPED_TRACE(c.what);
     SetUp();
     c.select();
-    w().mColumn(40);  // the arrow keys moved the current cell: Copy ignores it
+    // The arrow keys move the current cell: Copy ignores it.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(Strip(1)->Widget(), Qt::Key_Right);
     w().Copy();
     EXPECT_EQ(Reference(), c.reference);
     EXPECT_EQ(w().FileIsDirty(), 0);
@@ -164,16 +156,19 @@ TEST_F(CopyPaste, ARangeShiftedAlongItsOwnLineCopiesWhatItHeld) {
   for (int c = 2; c <= 5; ++c) Strip(1)->Cell(1, c, QString::number(c));
   Merge(1, 1, 4);  // 4-5, text "4"
   Click(1, 1, 2);
+  // A click on the pair's second cell is a click on the pair: the range
+  // ends at column 4 and holds 2, 3 and the pair.
   ShiftClick(1, 1, 5);
   w().Copy();
-  Click(1, 1, 4);
+  EXPECT_EQ(Reference(), QStringList({"1", "1", "3", "2", "1"}));
+  Click(1, 1, 5);  // pasted from the pair's first column on
   w().Paste();
   EXPECT_EQ(Texts(1, 1, 2, 7), QStringList({"2", "3", "2", "3", "4", ""}));
   EXPECT_EQ(MergeFlag(1, 1, 4), "0");
   EXPECT_EQ(MergeFlag(1, 1, 6), "1");
   EXPECT_EQ(Strip(1)->CellInfo(1, 6).Columns, 2);
   EXPECT_EQ(Strip(1)->CellInfo(1, 4).Columns, 1);
-  EXPECT_EQ(w().mColumn(), 8);
+  EXPECT_EQ(w().mColumn(), 7);
 }
 
 TEST_F(CopyPaste, TwoLinesPastedOnTheBottomLineGiveOnlyTheTopLine) {

@@ -367,6 +367,9 @@ class RecordingWindow : public MainEditingWindow {
   bool MergedLBEF1_KeyDown(MergedLBEF* c, const QString&) override {
     return Rec("MergedLBEF1_KeyDown", c);
   }
+  void GridList_CellGotFocus(ListboxMergable* c, int, int) override {
+    Rec("GridList_CellGotFocus", c);
+  }
   bool GridListPatchPoints_CellTextPaint(fw::Listbox* c, fw::Graphics&, int, int, int,
                                          int) override {
     return Rec("GridListPatchPoints_CellTextPaint", c);
@@ -394,6 +397,9 @@ class RecordingWindow : public MainEditingWindow {
   }
   bool MergedLBEF2_KeyDown(MergedLBEF* c, const QString&) override {
     return Rec("MergedLBEF2_KeyDown", c);
+  }
+  void GridList2_CellGotFocus(ListboxMergable* c, int, int) override {
+    Rec("GridList2_CellGotFocus", c);
   }
   bool GridListPatchPoints2_CellTextPaint(fw::Listbox* c, fw::Graphics&, int, int, int,
                                           int) override {
@@ -446,6 +452,8 @@ TEST(MainEditingWindow, EachControlEventReachesItsOwnHandlerWithTheControl) {
        [](RecordingWindow& w) { w.GridList()->onCellKeyDown(0, 1, "a"); }},
       {"MergedLBEF1", "MergedLBEF1_KeyDown",
        [](RecordingWindow& w) { w.MergedLBEF1()->onKeyDown("a"); }},
+      {"GridList", "GridList_CellGotFocus",
+       [](RecordingWindow& w) { w.GridList()->onCellGotFocus(0, 1); }},
       {"GridListPatchPoints", "GridListPatchPoints_CellTextPaint",
        [&g](RecordingWindow& w) { w.GridListPatchPoints()->onCellTextPaint(g, 0, 1, 2, 3); }},
       {"GridListPatchPoints", "GridListPatchPoints_CellBackgroundPaint",
@@ -466,6 +474,8 @@ TEST(MainEditingWindow, EachControlEventReachesItsOwnHandlerWithTheControl) {
        [](RecordingWindow& w) { w.GridList2()->onCellKeyDown(0, 1, "a"); }},
       {"MergedLBEF2", "MergedLBEF2_KeyDown",
        [](RecordingWindow& w) { w.MergedLBEF2()->onKeyDown("a"); }},
+      {"GridList2", "GridList2_CellGotFocus",
+       [](RecordingWindow& w) { w.GridList2()->onCellGotFocus(0, 1); }},
       {"GridListPatchPoints2", "GridListPatchPoints2_CellTextPaint",
        [&g](RecordingWindow& w) { w.GridListPatchPoints2()->onCellTextPaint(g, 0, 1, 2, 3); }},
       {"GridListPatchPoints2", "GridListPatchPoints2_CellBackgroundPaint",
