@@ -78,10 +78,11 @@ TEST_F(Splash, StandsCentredFromTheScreensOriginWithoutClamping) {
 
 TEST_F(Splash, ClosesItselfAtTheFirstFiringOfItsTimer) {
   SplashScreen::Period() = 60;
-  auto& w = static_cast<CountingSplash&>(fw::ImplicitInstance<SplashScreen>::Get<CountingSplash>());
-  ASSERT_EQ(&SplashScreen::Instance(), &w);
+  // The timer may start as the splash is made: the clock starts before.
   QElapsedTimer clock;
   clock.start();
+  auto& w = static_cast<CountingSplash&>(fw::ImplicitInstance<SplashScreen>::Get<CountingSplash>());
+  ASSERT_EQ(&SplashScreen::Instance(), &w);
   w.ShowModal();  // returns when the timer has closed it
   EXPECT_GE(clock.elapsed(), 50);
   EXPECT_LT(clock.elapsed(), 4000);
