@@ -1,5 +1,8 @@
 #pragma once
+#include <QApplication>
 #include <QFile>
+#include <QTest>
+#include <QTextEdit>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -22,17 +25,35 @@ class CellCommandWindowTest : public MainWindowTest {
     MainWindowTest::TearDown();
   }
 
-  // The one place where a test picks the current cell: what a plain click
-  // on (row, column) of strip 1 or 2 records. Strip 0 clears the selection
-  // (no strip clicked yet).
+  // The one place where a test picks the current cell, as the user does: a
+  // click on the cell. An editor the click opens on an already selected cell
+  // is closed with Escape. A click cannot pick a cell a block covers (it
+  // picks the block's first cell) nor one scrolled out of view: such a
+  // selection is written as a click on it would record it. Strip 0 clears
+  // the selection (no strip clicked yet).
   void Select(int strip, int row, int column) {
-    GridSelection s;
-    s.grid = strip ? QString::number(strip) : QString();
-    s.mRow = row;
-    s.mColumn = column;
-    s.row = QString::number(row);
-    s.column = QString::number(column);
-    w().Selection(s);
+    GridSelection wanted;
+    if (strip) {
+      wanted.grid = QString::number(strip);
+      wanted.mRow = row;
+      wanted.mColumn = column;
+      wanted.row = QString::number(row);
+      wanted.column = QString::number(column);
+      ListboxMergable* grid = Strip(strip);
+      const QPoint centre = grid->CellRect(row, column).center();
+      if (grid->Widget()->rect().contains(centre)) {
+        QTest::mouseClick(grid->Widget(), Qt::LeftButton, Qt::NoModifier, centre);
+        QApplication::processEvents();
+        if (fw::TextArea* editor = grid->ActiveCell(); editor && editor->Visible()) {
+          QTest::keyClick(editor->Editor(), Qt::Key_Escape);
+          QApplication::processEvents();
+        }
+      }
+    }
+    const GridSelection got = w().Selection();
+    if (got.grid != wanted.grid || got.mRow != row || got.mColumn != column ||
+        got.row != wanted.row || got.column != wanted.column || got.shift != 0)
+      w().Selection(wanted);
   }
 
   T& Table() { return ValueWindow::Table(); }
