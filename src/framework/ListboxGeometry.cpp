@@ -69,11 +69,8 @@ QRect Listbox::dataRect() const {
     int total = 0;
     const int avail = w;
     // Only fixed widths can overflow; shares fill what there is.
-    for (int c = 0; c < ColumnCount(); ++c) {
-      const QString e = c < d_->widthExpressions.size() ? d_->widthExpressions[c] : QString();
-      if (!e.isEmpty() && !e.endsWith(QLatin1Char('*')) && !e.endsWith(QLatin1Char('%')))
-        total += int(e.toDouble());
-    }
+    for (const Impl::WidthRule& rule : d_->widthRules(ColumnCount()))
+      if (rule.kind == Impl::WidthRule::Fixed) total += int(rule.value);
     if (total > avail) h -= barExtent();
   }
   return QRect(b, top, std::max(0, w), std::max(0, h));
@@ -206,6 +203,7 @@ void Listbox::rowsChanged() {
 
 void Listbox::layoutChanged() {
   d_->fontHeight = -1;
+  d_->forgetWidths();
   scrollPosition_ = std::clamp(scrollPosition_, 0, maxScrollPosition());
   syncScrollBars();
   placeEditor();
