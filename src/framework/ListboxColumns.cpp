@@ -109,7 +109,7 @@ const std::vector<Listbox::Impl::WidthRule>& Listbox::Impl::widthRules(int colum
   return rules;
 }
 
-std::vector<int> Listbox::columnWidths() const {
+const std::vector<int>& Listbox::columnWidths() const {
   const int n = ColumnCount();
   const int avail = dataRect().width();
   if (d_->widthsFor == avail && d_->widths.size() == std::size_t(n)) return d_->widths;
@@ -148,9 +148,9 @@ std::vector<int> Listbox::columnWidths() const {
     v = std::max({v, col.minWidth, 0});
     if (col.maxWidth >= 0) v = std::min(v, col.maxWidth);
   }
-  d_->widths = w;
+  d_->widths = std::move(w);
   d_->widthsFor = avail;
-  return w;
+  return d_->widths;
 }
 
 void Listbox::setWidthExpression(int c, const QString& expression) {
