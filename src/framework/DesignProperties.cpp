@@ -65,11 +65,21 @@ PropertyTable Designable::Properties() {
   return table;
 }
 
-void _SetProperties(Designable& object, const QByteArray& record) {
-  const PropertyTable table = object.Properties();
+void Designable::applyRecord(const PropertyTable& table, const QByteArray& record) {
   const auto entries =
       DesignRecord::Decode(record, [&](const QString& name) { return table.TypeOf(name); });
-  for (const auto& e : entries) table.Apply(e);
+  BeginApplyingRecord();
+  try {
+    for (const auto& e : entries) table.Apply(e);
+  } catch (...) {
+    EndApplyingRecord();
+    throw;
+  }
+  EndApplyingRecord();
+}
+
+void _SetProperties(Designable& object, const QByteArray& record) {
+  object.applyRecord(object.Properties(), record);
 }
 
 void _SetProperties(Designable& object, const DesignRecord& record) {
@@ -80,7 +90,7 @@ void _SetProperties(Designable& object, const DesignRecord& record) {
     if (*type != TypeOf(e.value))
       throw TypeMismatchException(QStringLiteral("Wrong type of value for ") + e.name);
   }
-  _SetProperties(object, record.Encode());
+  object.applyRecord(table, record.Encode());
 }
 
 }  // namespace fw

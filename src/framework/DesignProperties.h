@@ -54,8 +54,18 @@ class Designable {
  protected:
   // Subclasses call their base's declarations first, then add their own.
   virtual void DeclareProperties(PropertyTable& table) = 0;
+  // Around the application of a whole record: a class whose setters each
+  // redo the same costly work may hold it back until the end (never across
+  // the return of _SetProperties). Calls nest.
+  virtual void BeginApplyingRecord() {}
+  virtual void EndApplyingRecord() {}
 
  private:
+  friend void _SetProperties(Designable& object, const QByteArray& record);
+  friend void _SetProperties(Designable& object, const DesignRecord& record);
+  // Reads the whole record with table, then applies it entry by entry.
+  void applyRecord(const PropertyTable& table, const QByteArray& record);
+
   QHash<QString, DesignValue> kept_;
 };
 

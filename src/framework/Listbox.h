@@ -340,7 +340,8 @@ class Listbox : public Control {
   QRect dataRect() const;
   int visibleRows() const;
   int maxScrollPosition() const;
-  std::vector<int> columnWidths() const;
+  // Valid until the layout changes: copy it to keep it across events.
+  const std::vector<int>& columnWidths() const;
   void setWidthExpression(int column, const QString& expression);
   void scrollRowIntoView(int row);
   void scrollColumnIntoView(int column);

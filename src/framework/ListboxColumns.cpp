@@ -89,26 +89,46 @@ void Listbox::ColumnSortDirection(int c, int direction) {
   column(c, "ColumnSortDirection").sortDirection = direction < 0 ? -1 : 1;
 }
 
-std::vector<int> Listbox::columnWidths() const {
+const std::vector<Listbox::Impl::WidthRule>& Listbox::Impl::widthRules(int columnCount) {
+  if (rulesRead && rules.size() == std::size_t(columnCount)) return rules;
+  rules.assign(std::size_t(columnCount), WidthRule{WidthRule::Share, 1});
+  for (int c = 0; c < columnCount; ++c) {
+    const QString e = c < widthExpressions.size() ? widthExpressions[c] : QString();
+    WidthRule& rule = rules[std::size_t(c)];
+    if (e.isEmpty() || e.endsWith(QLatin1Char('*'))) {
+      bool ok = false;
+      const double k = e.size() > 1 ? e.chopped(1).toDouble(&ok) : 1;
+      rule = {WidthRule::Share, ok || e.size() <= 1 ? std::max(0.0, k) : 1};
+    } else if (e.endsWith(QLatin1Char('%'))) {
+      rule = {WidthRule::Percent, e.chopped(1).toDouble()};
+    } else {
+      rule = {WidthRule::Fixed, double(int(e.toDouble()))};
+    }
+  }
+  rulesRead = true;
+  return rules;
+}
+
+const std::vector<int>& Listbox::columnWidths() const {
   const int n = ColumnCount();
-  std::vector<int> w(std::size_t(n), 0);
   const int avail = dataRect().width();
+  if (d_->widthsFor == avail && d_->widths.size() == std::size_t(n)) return d_->widths;
+  const auto& rules = d_->widthRules(n);
+  std::vector<int> w(std::size_t(n), 0);
   std::vector<double> share(std::size_t(n), 0);
   double shares = 0;
   int fixed = 0;
   for (int c = 0; c < n; ++c) {
-    const QString e = c < d_->widthExpressions.size() ? d_->widthExpressions[c] : QString();
-    if (e.isEmpty() || e.endsWith(QLatin1Char('*'))) {
-      bool ok = false;
-      const double k = e.size() > 1 ? e.chopped(1).toDouble(&ok) : 1;
-      share[std::size_t(c)] = ok || e.size() <= 1 ? std::max(0.0, k) : 1;
+    const Impl::WidthRule& rule = rules[std::size_t(c)];
+    if (rule.kind == Impl::WidthRule::Share) {
+      share[std::size_t(c)] = rule.value;
       shares += share[std::size_t(c)];
       continue;
     }
-    if (e.endsWith(QLatin1Char('%')))
-      w[std::size_t(c)] = int(avail * e.chopped(1).toDouble() / 100.0);
+    if (rule.kind == Impl::WidthRule::Percent)
+      w[std::size_t(c)] = int(avail * rule.value / 100.0);
     else
-      w[std::size_t(c)] = int(e.toDouble());
+      w[std::size_t(c)] = int(rule.value);
     fixed += w[std::size_t(c)];
   }
   if (shares > 0) {
@@ -128,7 +148,9 @@ std::vector<int> Listbox::columnWidths() const {
     v = std::max({v, col.minWidth, 0});
     if (col.maxWidth >= 0) v = std::min(v, col.maxWidth);
   }
-  return w;
+  d_->widths = std::move(w);
+  d_->widthsFor = avail;
+  return d_->widths;
 }
 
 void Listbox::setWidthExpression(int c, const QString& expression) {

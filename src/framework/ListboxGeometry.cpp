@@ -69,11 +69,8 @@ QRect Listbox::dataRect() const {
     int total = 0;
     const int avail = w;
     // Only fixed widths can overflow; shares fill what there is.
-    for (int c = 0; c < ColumnCount(); ++c) {
-      const QString e = c < d_->widthExpressions.size() ? d_->widthExpressions[c] : QString();
-      if (!e.isEmpty() && !e.endsWith(QLatin1Char('*')) && !e.endsWith(QLatin1Char('%')))
-        total += int(e.toDouble());
-    }
+    for (const Impl::WidthRule& rule : d_->widthRules(ColumnCount()))
+      if (rule.kind == Impl::WidthRule::Fixed) total += int(rule.value);
     if (total > avail) h -= barExtent();
   }
   return QRect(b, top, std::max(0, w), std::max(0, h));
@@ -96,7 +93,7 @@ void Listbox::ScrollPosition(int row) {
 }
 
 void Listbox::ScrollPositionX(int x) {
-  const std::vector<int> w = columnWidths();
+  const std::vector<int>& w = columnWidths();
   const int total = std::accumulate(w.begin(), w.end(), 0);
   x = std::clamp(x, 0, std::max(0, total - dataRect().width()));
   if (x == scrollPositionX_) return;
@@ -112,7 +109,7 @@ void Listbox::scrollRowIntoView(int row) {
 }
 
 void Listbox::scrollColumnIntoView(int c) {
-  const std::vector<int> w = columnWidths();
+  const std::vector<int>& w = columnWidths();
   int left = 0;
   for (int i = 0; i < c; ++i) left += w[std::size_t(i)];
   const int width = dataRect().width();
@@ -133,7 +130,7 @@ int Listbox::RowFromXY(int x, int y) const {
 int Listbox::ColumnFromXY(int x, int y) const {
   const QRect data = dataRect();
   if (x < data.left() || x > data.right() || y < borderWidth() || y > data.bottom()) return -1;
-  const std::vector<int> w = columnWidths();
+  const std::vector<int>& w = columnWidths();
   int left = data.left() - scrollPositionX_;
   for (int c = 0; c < ColumnCount(); ++c) {
     if (x >= left && x < left + w[std::size_t(c)]) return c;
@@ -144,7 +141,7 @@ int Listbox::ColumnFromXY(int x, int y) const {
 
 QRect Listbox::CellRect(int row, int column) const {
   const QRect data = dataRect();
-  const std::vector<int> w = columnWidths();
+  const std::vector<int>& w = columnWidths();
   int left = data.left() - scrollPositionX_;
   for (int c = 0; c < column && c < ColumnCount(); ++c) left += w[std::size_t(c)];
   const int width = column >= 0 && column < ColumnCount() ? w[std::size_t(column)] : 0;
@@ -206,6 +203,7 @@ void Listbox::rowsChanged() {
 
 void Listbox::layoutChanged() {
   d_->fontHeight = -1;
+  d_->forgetWidths();
   scrollPosition_ = std::clamp(scrollPosition_, 0, maxScrollPosition());
   syncScrollBars();
   placeEditor();
@@ -226,7 +224,7 @@ void Listbox::syncScrollBars() {
     v->vbar_->setPageStep(visibleRows());
     v->vbar_->setValue(scrollPosition_);
   }
-  const std::vector<int> w = columnWidths();
+  const std::vector<int>& w = columnWidths();
   const int total = std::accumulate(w.begin(), w.end(), 0);
   const bool hShown = scrollBarH_ && total > data.width();
   v->hbar_->setVisible(hShown);

@@ -84,7 +84,7 @@ void Listbox::defaultClick(int row, int column, int x, bool wasSelected,
 
 void Listbox::startColumnResize(int x) {
   if (!columnsResizable_) return;
-  const std::vector<int> w = columnWidths();
+  const std::vector<int>& w = columnWidths();
   int left = borderWidth() - scrollPositionX_;
   for (int c = 0; c < ColumnCount(); ++c) {
     const int edge = left + w[std::size_t(c)];

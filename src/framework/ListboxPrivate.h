@@ -124,6 +124,26 @@ struct Listbox::Impl {
   int resizeStart = 0;
   mutable int fontHeight = -1;  // of the list's font; -1 until measured
 
+  // The width expressions as read (one per column), and the column widths
+  // last laid out, for an available width of widthsFor. Both are forgotten
+  // whenever the layout changes; the widths are laid out again when the
+  // available width differs. Cells are invalidated far more often than
+  // widths change.
+  struct WidthRule {
+    enum Kind { Share, Percent, Fixed } kind;
+    double value;  // the share, the percentage or the pixels
+  };
+  std::vector<WidthRule> rules;
+  bool rulesRead = false;
+  std::vector<int> widths;
+  int widthsFor = -1;
+
+  void forgetWidths() {
+    rulesRead = false;
+    widthsFor = -1;
+  }
+  const std::vector<WidthRule>& widthRules(int columnCount);
+
   RowData newRow() const {
     RowData r;
     r.cells.resize(columns.size());

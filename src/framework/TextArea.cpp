@@ -200,10 +200,23 @@ void TextArea::ScrollBarHorizontal(bool b) {
 bool TextArea::ReadOnly() const { return edit_->isReadOnly(); }
 void TextArea::ReadOnly(bool b) { edit_->setReadOnly(b); }
 
+void TextArea::BeginApplyingRecord() { ++holdFormat_; }
+
+void TextArea::EndApplyingRecord() {
+  if (--holdFormat_ > 0 || !formatHeld_) return;
+  formatHeld_ = false;
+  applyFormat();
+}
+
 void TextArea::applyFormat() {
+  if (holdFormat_ > 0) {
+    formatHeld_ = true;
+    return;
+  }
   const QFont f = fontFor(textFont_, textSize_, bold_, italic_, underline_, edit_);
   edit_->setFont(f);
-  edit_->document()->setDefaultFont(f);
+  // The document lays itself out anew on each of these; skip what is unchanged.
+  if (edit_->document()->defaultFont() != f) edit_->document()->setDefaultFont(f);
   QPalette pal = edit_->palette();
   const QPalette standard = QApplication::palette(edit_);
   pal.setColor(QPalette::Base, backColor_ ? QColor(Red(backColor_), Green(backColor_),
@@ -217,9 +230,12 @@ void TextArea::applyFormat() {
   if (alignment_ == 2) a = Qt::AlignHCenter;
   else if (alignment_ == 3) a = Qt::AlignRight;
   QTextOption opt = edit_->document()->defaultTextOption();
-  opt.setAlignment(a);
-  opt.setWrapMode(multiLine_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-  edit_->document()->setDefaultTextOption(opt);
+  const auto wrap = multiLine_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap;
+  if (opt.alignment() != a || opt.wrapMode() != wrap) {
+    opt.setAlignment(a);
+    opt.setWrapMode(wrap);
+    edit_->document()->setDefaultTextOption(opt);
+  }
   // Existing paragraphs keep their own format; give them the new one.
   const bool was = settingText_;
   settingText_ = true;

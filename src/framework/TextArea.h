@@ -94,6 +94,10 @@ class TextArea : public Control {
   virtual void Event_TextChange();
   virtual bool Event_ConstructContextualMenu(std::shared_ptr<MenuItem> base, int x, int y);
   virtual bool Event_ContextualMenuAction(std::shared_ptr<MenuItem> hitItem);
+  // A design record sets the font, colours and alignment one by one: the
+  // format is applied once, at its end.
+  void BeginApplyingRecord() override;
+  void EndApplyingRecord() override;
 
  private:
   class EditWidget;
@@ -112,6 +116,8 @@ class TextArea : public Control {
   bool scrollV_ = false, scrollH_ = false;
   bool styled_ = false, focusRing_ = true, acceptTabs_ = false;
   bool settingText_ = false;
+  int holdFormat_ = 0;       // inside a design record
+  bool formatHeld_ = false;  // a format to apply at the record's end
 };
 
 }  // namespace fw

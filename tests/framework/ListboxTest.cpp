@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 #include <QTextEdit>
 #include <QWidget>
 #include <set>
 
+#include "framework/DesignProperties.h"
+#include "framework/DesignRecord.h"
 #include "framework/Errors.h"
 #include "framework/Graphics.h"
 #include "framework/Keys.h"
@@ -498,6 +503,41 @@ TEST_F(ListFixture, CellAndColumnAccessors) {
   EXPECT_EQ(list.Cell(1, 1), "s");
 }
 
+// The widths are worked out again whenever the room or the columns change,
+// however the change comes.
+TEST_F(ListFixture, ColumnWidthsFollowTheRoomAndTheColumns) {
+  auto widths = [&] {
+    std::vector<int> w;
+    for (int c = 0; c < list.ColumnCount(); ++c) w.push_back(list.Column(c).WidthActual());
+    return w;
+  };
+  EXPECT_EQ(widths(), (std::vector<int>{50, 60, 188}));
+  // Narrower by 100, the list not shown (its resize event still waits).
+  list.SetBounds(10, 20, 200, 62);
+  EXPECT_EQ(widths(), (std::vector<int>{50, 60, 88}));
+  EXPECT_EQ(list.CellRect(0, 2), QRect(111, 1, 88, 20));
+  // A fourth row brings the vertical scroll bar, which takes its width from
+  // the share.
+  const int bar = list.Widget()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                       list.Widget());
+  list.AddRow("j", "k", "l");
+  EXPECT_EQ(widths(), (std::vector<int>{50, 60, 88 - bar}));
+  list.RemoveRow(3);
+  // Limits apply after the shares are given out.
+  list.Column(0).MinWidthActual(70);
+  list.Column(1).MaxWidthActual(40);
+  EXPECT_EQ(widths(), (std::vector<int>{70, 40, 88}));
+  // 198 - 50 = 148 shared 2:1: 98 (held at 40) and 49, plus the pixel left.
+  list.Column(1).WidthExpression("2*");
+  EXPECT_EQ(widths(), (std::vector<int>{70, 40, 50}));
+  // 148 shared 2:1:1.
+  list.ColumnCount(4);
+  EXPECT_EQ(widths(), (std::vector<int>{70, 40, 37, 37}));
+  // 19 (held at 70), 30 and 120; the share takes the 29 left.
+  list.ColumnWidths("10%,30,,120");
+  EXPECT_EQ(widths(), (std::vector<int>{70, 30, 29, 120}));
+}
+
 TEST(TextArea, SwitchesBetweenSingleAndMultiLine) {
   QWidget host;
   fw::TextArea area("area");
@@ -522,4 +562,39 @@ TEST(TextArea, SwitchesBetweenSingleAndMultiLine) {
   area.onKeyDown = [](const QString& key) { return key == "q"; };
   QTest::keyClicks(area.Editor(), "qz");
   EXPECT_EQ(area.Text(), "one\nz\n");
+}
+
+// A design record sets the format one property at a time; the text, wherever
+// it comes in the record, ends in the format the whole record gives.
+TEST(TextArea, ADesignRecordLeavesTheTextInItsFormat) {
+  QWidget host;
+  fw::TextArea area("area");
+  area.Host(&host);
+  fw::_SetProperties(area, fw::DesignRecord()
+                               .Bool("Multiline", true)
+                               .Text("TextFont", "DejaVu Sans")
+                               .Text("Text", "one\ntwo")
+                               .Bool("Bold", true)
+                               .Int("Alignment", 3)
+                               .Rgb("BackColor", 0xFFFF00)
+                               .Bool("Italic", true));
+  const QTextEdit* e = area.Editor();
+  EXPECT_EQ(area.Text(), "one\ntwo");
+  EXPECT_EQ(e->font().family(), "DejaVu Sans");
+  EXPECT_TRUE(e->font().bold());
+  EXPECT_TRUE(e->font().italic());
+  EXPECT_EQ(e->document()->defaultFont(), e->font());
+  EXPECT_EQ(e->document()->defaultTextOption().alignment(), Qt::AlignRight);
+  EXPECT_EQ(e->document()->defaultTextOption().wrapMode(),
+            QTextOption::WrapAtWordBoundaryOrAnywhere);
+  EXPECT_EQ(e->palette().color(QPalette::Base), QColor(255, 255, 0));
+  int blocks = 0;
+  for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next(), ++blocks) {
+    EXPECT_EQ(b.blockFormat().alignment(), Qt::AlignRight) << blocks;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QFont f = it.fragment().charFormat().font();
+      EXPECT_TRUE(f.bold() && f.italic()) << it.fragment().text().toStdString();
+    }
+  }
+  EXPECT_EQ(blocks, 2);
 }
