@@ -5,6 +5,7 @@
 
 #include "FuzzTarget.h"
 #include "document/LabelFile.h"
+#include "framework/TextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (line.size() != LabelDocument::Columns) std::abort();
   // Saved and opened again, every text comes back: a quoted one as it was,
   // a plain one trimmed of the blanks around it.
-  const auto reopened = LabelFile::ReadBytes(LabelFile::Write(*read).toUtf8());
+  const auto reopened =
+      LabelFile::ReadBytes(fw::TextOutputStream::FileBytes(LabelFile::Write(*read)));
   if (!reopened) std::abort();
   const auto same = [](const QStringList& before, const QStringList& after) {
     for (qsizetype i = 0; i < before.size(); ++i) {

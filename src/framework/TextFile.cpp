@@ -35,12 +35,17 @@ std::unique_ptr<TextOutputStream> TextOutputStream::Create(const QString& path) 
   return out;
 }
 
-void TextOutputStream::Write(const QString& text) {
-  if (closed_) return;
+QByteArray TextOutputStream::FileBytes(const QString& text) {
   QByteArray bytes = text.toUtf8();
   // A file whose text begins with U+FEFF gets a byte-order mark first: the
   // reader drops one mark and keeps the text's own.
-  if (!started_ && text.startsWith(QChar(0xFEFF))) bytes.prepend("\xEF\xBB\xBF");
+  if (text.startsWith(QChar(0xFEFF))) bytes.prepend("\xEF\xBB\xBF");
+  return bytes;
+}
+
+void TextOutputStream::Write(const QString& text) {
+  if (closed_) return;
+  const QByteArray bytes = started_ ? text.toUtf8() : FileBytes(text);
   if (!text.isEmpty()) started_ = true;
   if (failure_ == Failure::Write) {
     // The disk fills up: half of the first write gets through, no more.

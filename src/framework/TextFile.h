@@ -14,6 +14,8 @@ class TextOutputStream {
   static std::unique_ptr<TextOutputStream> Create(const QString& path);
   void Write(const QString& text);
   void WriteLine(const QString& text);  // text then LF
+  // The bytes a file written with this whole text holds.
+  static QByteArray FileBytes(const QString& text);
   // Commits the file; false when anything failed.
   bool Close();
   ~TextOutputStream();
