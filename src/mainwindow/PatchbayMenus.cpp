@@ -48,6 +48,7 @@ void MainEditingWindow::UserBayCombo_Change(fw::PopupMenu* menu) {
 }
 
 void MainEditingWindow::LabelSpacingEditButton2_Action(fw::BevelButton*) {
+  CommitPendingEdits();
   // The file's rows replace what an earlier Cancel left in the dialog.
   UserPatchbays& bays = UserPatchbays::Instance();
   bays.OpenUserBays();
@@ -55,6 +56,7 @@ void MainEditingWindow::LabelSpacingEditButton2_Action(fw::BevelButton*) {
 }
 
 void MainEditingWindow::GreenSaveButton_Action(fw::BevelButton*) {
+  CommitPendingEdits();
   UserPatchbays& bays = UserPatchbays::Instance();
   bays.Show();
   // The fields as they stand, applied or not, under an empty name for the

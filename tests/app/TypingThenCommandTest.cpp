@@ -15,6 +15,7 @@
 #include "framework/ImplicitInstance.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramFolder.h"
+#include "framework/Window.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
 
@@ -90,4 +91,27 @@ TEST_F(TypingThenCommand, CmdSWhileACellIsBeingEditedSavesTheTypedText) {
   EXPECT_TRUE(fw::Application::Instance()->PressKey("Cmd+S"));
   EXPECT_EQ(savedLine(file("cell.lbl"), 0).value(3), "Kick");  // Top 1, column 3
   EXPECT_EQ(w_->GridList()->Cell(0, 3), "Kick");
+}
+
+// The patchbay buttons open a modal dialog: what was typed into the cell is
+// in the strip and marks the document before the dialog shows.
+TEST_F(TypingThenCommand, ThePatchbayButtonsCommitTheCellBeingEditedFirst) {
+  for (const char* button : {"GreenSaveButton", "LabelSpacingEditButton2"}) {
+    SCOPED_TRACE(button);
+    w_->GridList()->EditCell(1, 5);
+    ASSERT_NE(w_->GridList()->ActiveCell(), nullptr);
+    w_->GridList()->ActiveCell()->SetFocus();
+    QTest::keyClicks(w_->GridList()->ActiveCell()->Editor(), QString("Snare ") + button);
+    bool opened = false;
+    fw::Window::ModalScript().Push([&](fw::Window& dialog) {
+      opened = true;
+      EXPECT_EQ(w_->GridList()->Cell(1, 5), QString("Snare ") + button);
+      EXPECT_NE(w_->FileIsDirty(), 0);
+      static_cast<UserPatchbays&>(dialog).ButtonCancel()->Push();
+    });
+    auto* pushed = std::string(button) == "GreenSaveButton" ? w_->GreenSaveButton()
+                                                             : w_->LabelSpacingEditButton2();
+    QTest::mouseClick(pushed->Widget(), Qt::LeftButton);
+    EXPECT_TRUE(opened);
+  }
 }
