@@ -8,9 +8,30 @@
 
 namespace fw {
 
+namespace {
+
+__attribute__((noinline)) std::vector<void*> captureFrames(int skip) {
+  void* frames[64];
+  const int n = backtrace(frames, 64);
+  if (skip >= n) return {};
+  return std::vector<void*>(frames + skip, frames + n);
+}
+
+}  // namespace
+
+static QStringList nameFrames(const std::vector<void*>& frames);
+
 RuntimeException::RuntimeException(QString message, int errorNumber)
-    : message_(std::move(message)), number_(errorNumber), stack_(CaptureStack(2)) {
+    : message_(std::move(message)), number_(errorNumber), frames_(captureFrames(2)) {
   what_ = message_.toUtf8();
+}
+
+const QStringList& RuntimeException::Stack() const {
+  if (!named_) {
+    stack_ = nameFrames(frames_);
+    named_ = true;
+  }
+  return stack_;
 }
 
 static QString demangleFrame(const char* symbol) {
@@ -26,14 +47,16 @@ static QString demangleFrame(const char* symbol) {
   return status == 0 && name ? QString::fromLocal8Bit(name.get()) : QString::fromStdString(mangled);
 }
 
-QStringList CaptureStack(int skip) {
-  void* frames[64];
-  int n = backtrace(frames, 64);
-  std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, n), std::free);
+static QStringList nameFrames(const std::vector<void*>& frames) {
   QStringList out;
+  if (frames.empty()) return out;
+  std::unique_ptr<char*, void (*)(void*)> symbols(
+      backtrace_symbols(frames.data(), int(frames.size())), std::free);
   if (!symbols) return out;
-  for (int i = skip; i < n; ++i) out << demangleFrame(symbols.get()[i]);
+  for (std::size_t i = 0; i < frames.size(); ++i) out << demangleFrame(symbols.get()[i]);
   return out;
 }
+
+QStringList CaptureStack(int skip) { return nameFrames(captureFrames(skip + 1)); }
 
 }  // namespace fw

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <vector>
 
 namespace fw {
 
@@ -12,14 +13,18 @@ class RuntimeException : public std::exception {
   explicit RuntimeException(QString message = {}, int errorNumber = 0);
   const QString& Message() const { return message_; }
   int ErrorNumber() const { return number_; }
-  const QStringList& Stack() const { return stack_; }
+  // The frames are named only when first asked for: an error that is
+  // caught and handled costs no symbol lookup.
+  const QStringList& Stack() const;
   virtual QString ClassName() const { return QStringLiteral("RuntimeException"); }
   const char* what() const noexcept override { return what_.constData(); }
 
  private:
   QString message_;
   int number_;
-  QStringList stack_;
+  std::vector<void*> frames_;
+  mutable QStringList stack_;
+  mutable bool named_ = false;
   QByteArray what_;
 };
 
