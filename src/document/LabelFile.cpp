@@ -1,5 +1,7 @@
 #include "document/LabelFile.h"
 
+#include <algorithm>
+
 #include "document/TrackedValuesTable.h"
 #include "framework/TextFile.h"
 
@@ -18,16 +20,18 @@ bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'
 bool IsBlank(QChar c) { return c.isSpace() && !IsLineEnd(c); }
 
 bool NeedsQuotes(const QString& text) {
-  for (QChar c : text) {
-    if (c == QLatin1Char(',') || IsLineEnd(c)) return true;
-  }
+  if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\r')) ||
+      text.contains(QLatin1Char('\n')))
+    return true;
   for (QChar c : text) {
     if (!c.isSpace()) return c == QLatin1Char('"');
   }
   return false;
 }
 
-// Splits a file's text into records of fields.
+// Splits a file's text into records of fields. The separators are found
+// with whole-text searches, each remembered until it is passed, so a file is
+// scanned about once however many fields it has.
 class RecordReader {
  public:
   explicit RecordReader(const QString& text) : text_(text) {}
@@ -53,6 +57,20 @@ class RecordReader {
   }
 
  private:
+  // The first c at or after `from` (the text's size when there is none).
+  qsizetype NextOf(qsizetype& found, QChar c, qsizetype from) {
+    if (found < from) {
+      found = text_.indexOf(c, from);
+      if (found < 0) found = text_.size();
+    }
+    return found;
+  }
+  // The comma or line end that ends a raw field starting at `from`.
+  qsizetype FieldEnd(qsizetype from) {
+    return std::min({NextOf(comma_, QLatin1Char(','), from), NextOf(cr_, QLatin1Char('\r'), from),
+                     NextOf(lf_, QLatin1Char('\n'), from)});
+  }
+
   // Leaves pos_ on the comma or line end after the field, or at the end.
   // A field not wanted is passed over without being copied.
   QString NextField(bool wanted) {
@@ -63,8 +81,7 @@ class RecordReader {
       if (auto quoted = Quoted(p, wanted)) return *quoted;
     }
     // Raw: up to the next comma or line end, trimmed.
-    p = start;
-    while (p < text_.size() && text_[p] != QLatin1Char(',') && !IsLineEnd(text_[p])) ++p;
+    p = FieldEnd(start);
     pos_ = p;
     if (!wanted) return {};
     return QStringView(text_).mid(start, p - start).trimmed().toString();
@@ -74,28 +91,28 @@ class RecordReader {
   // nothing but blanks up to a comma, a line end or the end of the text.
   std::optional<QString> Quoted(qsizetype p, bool wanted) {
     QString content;
-    for (qsizetype q = p + 1; q < text_.size(); ++q) {
-      if (text_[q] != QLatin1Char('"')) {
-        if (wanted) content += text_[q];
-        continue;
-      }
-      if (q + 1 < text_.size() && text_[q + 1] == QLatin1Char('"')) {
+    for (qsizetype q = p + 1;;) {
+      const qsizetype quote = NextOf(quote_, QLatin1Char('"'), q);
+      if (quote >= text_.size()) return std::nullopt;  // never closed
+      if (wanted) content += QStringView(text_).mid(q, quote - q);
+      if (quote + 1 < text_.size() && text_[quote + 1] == QLatin1Char('"')) {
         if (wanted) content += QLatin1Char('"');
-        ++q;
+        q = quote + 2;
         continue;
       }
-      ++q;  // past the closing quote
+      q = quote + 1;  // past the closing quote
       while (q < text_.size() && IsBlank(text_[q])) ++q;
       if (q < text_.size() && text_[q] != QLatin1Char(',') && !IsLineEnd(text_[q]))
         return std::nullopt;
       pos_ = q;
       return content;
     }
-    return std::nullopt;  // never closed
   }
 
   const QString& text_;
   qsizetype pos_ = 0;
+  // The last separators found; -1 before the first search.
+  qsizetype comma_ = -1, cr_ = -1, lf_ = -1, quote_ = -1;
 };
 
 QStringList Padded(QStringList fields, const QString& filler) {
@@ -124,6 +141,7 @@ QString Field(const QString& text) {
 
 QString Write(const LabelDocument& document) {
   QString out;
+  out.reserve(8192);
   for (const QStringList& line : document.lines) WriteRecord(out, line);
   for (const QStringList& row : document.table) WriteRecord(out, row);
   return out;
