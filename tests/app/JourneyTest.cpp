@@ -22,7 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/SplashScreen.h"
@@ -38,10 +38,12 @@
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
+
+// Texts and colours compared as std::string, which failure messages show
+// as text.
+std::string Str(const QString& s) { return s.toStdString(); }
+std::string Str(const QColor& c) { return c.name().toStdString(); }
 
 const QString kQuestion =
     "Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?";
@@ -187,7 +189,7 @@ class Journey : public ::testing::Test {
     ASSERT_TRUE(editor && editor->Visible())
         << "no editor opened on strip " << l.strip << " cell " << l.row << "," << l.column;
     TypeText(l.text);
-    EXPECT_EQ(editor->Text(), l.text) << "the editor does not show what was typed";
+    EXPECT_EQ(Str(editor->Text()), Str(l.text)) << "the editor does not show what was typed";
   }
   void PressShortcut(const char* keys) {
     EXPECT_TRUE(fw::Application::Instance()->PressKey(keys))
@@ -229,7 +231,7 @@ class Journey : public ::testing::Test {
     for (const Label& l : labels) {
       SCOPED_TRACE(l.text.toStdString());
       ListboxMergable* s = Strip(l.strip);
-      EXPECT_EQ(s->Cell(l.row, l.column), l.text) << "text";
+      EXPECT_EQ(Str(s->Cell(l.row, l.column)), Str(l.text)) << "text";
       const CellInfo block = s->CellInfo(l.row, l.column);
       EXPECT_EQ(block.Columns, l.merged ? 2 : 1) << "merged with the next cell";
       EXPECT_EQ(block.LeftColumn, l.column);
@@ -237,53 +239,55 @@ class Journey : public ::testing::Test {
       EXPECT_EQ(s->CellBorderLeft(l.row, l.column), l.divider ? 4 : 0) << "divider line";
       // A colour covers both lines of the column; the other line is empty
       // there, so the middle of its cell shows the colour alone.
-      EXPECT_EQ(ShownColour(l.strip, 1 - l.row, l.column), Colour(l.colour)) << "colour";
+      EXPECT_EQ(Str(ShownColour(l.strip, 1 - l.row, l.column)), Str(Colour(l.colour))) << "colour";
     }
   }
   void ExpectFieldsShow(const char* when) {
     SCOPED_TRACE(when);
-    EXPECT_EQ(w_->TextClientName()->Text(), kClient);
-    EXPECT_EQ(w_->TextPatchbayNumber()->Text(), kPatchbay);
-    EXPECT_EQ(w_->FontSizeField()->Text(), "11") << "the font up button grows 10 to 11";
+    EXPECT_EQ(Str(w_->TextClientName()->Text()), Str(kClient));
+    EXPECT_EQ(Str(w_->TextPatchbayNumber()->Text()), Str(kPatchbay));
+    EXPECT_EQ(Str(w_->FontSizeField()->Text()), "11") << "the font up button grows 10 to 11";
     EXPECT_EQ(w_->GridList()->TextSize(), 11);
     EXPECT_EQ(w_->GridList2()->TextSize(), 11);
   }
 
   // ---- The saved file
 
-  // One record of the saved file, split into its fields.
+  // One record of the saved file, split into its fields, and one field.
   QStringList SavedRecord(int record) {
     QFile f(File());
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll()).split('\n').value(record).split(',');
   }
+  std::string Saved(int record, int field) { return Str(SavedRecord(record).value(field)); }
   // Each label's text is on its line's record (Top 1, Bottom 1, Top 2,
   // Bottom 2: records 0 to 3); its flags and colour are in the table's
   // rows (record 4 + row), each line's at its group's first row plus the
   // line's index.
   void ExpectFileHolds(const std::vector<Label>& labels, const char* when) {
     SCOPED_TRACE(when);
+    const auto flag = [](bool on) { return on ? "1" : "0"; };
     for (const Label& l : labels) {
       SCOPED_TRACE(l.text.toStdString());
       const int line = (l.strip - 1) * 2 + l.row;
-      EXPECT_EQ(SavedRecord(line).value(l.column), l.text) << "text";
-      EXPECT_EQ(SavedRecord(4 + 4 + line).value(l.column), l.merged ? "1" : "0") << "merge flag";
+      EXPECT_EQ(Saved(line, l.column), Str(l.text)) << "text";
+      EXPECT_EQ(Saved(4 + 4 + line, l.column), flag(l.merged)) << "merge flag";
       if (l.merged) {
-        EXPECT_EQ(SavedRecord(line).value(l.column + 1), "") << "a merged pair keeps one text";
+        EXPECT_EQ(Saved(line, l.column + 1), "") << "a merged pair keeps one text";
       }
-      EXPECT_EQ(SavedRecord(4 + 10 + line).value(l.column), l.divider ? "1" : "0") << "line flag";
-      EXPECT_EQ(SavedRecord(4 + 14 + line).value(l.column), l.bold ? "1" : "0") << "bold flag";
+      EXPECT_EQ(Saved(4 + 10 + line, l.column), flag(l.divider)) << "line flag";
+      EXPECT_EQ(Saved(4 + 14 + line, l.column), flag(l.bold)) << "bold flag";
       // The colour of a strip's column, on both its lines (rows 22 and 23
       // for strip 1, 24 and 25 for strip 2).
-      const QString colour = l.colour ? QString::number(l.colour) : "";
+      const std::string colour = l.colour ? std::to_string(l.colour) : "";
       for (int r = 0; r < 2; ++r)
-        EXPECT_EQ(SavedRecord(4 + 22 + (l.strip - 1) * 2 + r).value(l.column), colour)
+        EXPECT_EQ(Saved(4 + 22 + (l.strip - 1) * 2 + r, l.column), colour)
             << "colour code, line " << r;
     }
     // The settings row: System Spacing, the font (none was chosen), its
     // size and the client fields.
-    EXPECT_EQ(SavedRecord(4 + 9).mid(0, 8).join(','),
-              QStringList({"7", "7", "48", "10", "", "11", kClient, kPatchbay}).join(','))
+    EXPECT_EQ(Str(SavedRecord(4 + 9).mid(0, 8).join(',')),
+              Str(QStringList({"7", "7", "48", "10", "", "11", kClient, kPatchbay}).join(',')))
         << "the settings row: height, width, points, group spacing, font, font size, client "
            "project name, patchbay number";
   }
@@ -306,15 +310,15 @@ class Journey : public ::testing::Test {
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QString text = QString::fromUtf8(f.readAll());
     EXPECT_EQ(text.count("<page "), 1) << "one page";
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" )re"
+                                         R"re(xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     constexpr double mmPerPoint = 25.4 / 72;
     std::vector<Word> words;
     for (auto m = word.globalMatch(text); m.hasNext();) {
       const auto w = m.next();
-      words.push_back({w.captured(5).normalized(QString::NormalizationForm_KC),
-                       w.captured(1).toDouble() * mmPerPoint, w.captured(2).toDouble() * mmPerPoint,
-                       w.captured(3).toDouble() * mmPerPoint, w.captured(4).toDouble() * mmPerPoint});
+      const auto mm = [&w](int i) { return w.captured(i).toDouble() * mmPerPoint; };
+      words.push_back({w.captured(5).normalized(QString::NormalizationForm_KC), mm(1), mm(2),
+                       mm(3), mm(4)});
     }
     return words;
   }
@@ -365,7 +369,8 @@ class Journey : public ::testing::Test {
     QStringList printed, typed;
     for (const Word& w : texts) printed << w.text;
     for (const Label& l : labels) typed << l.text;
-    ASSERT_EQ(printed.join(' '), typed.join(' ')) << "the labels printed, in reading order";
+    ASSERT_EQ(Str(printed.join(' ')), Str(typed.join(' ')))
+        << "the labels printed, in reading order";
     // The header's text is 8 drawing units high.
     const double unit = (client->bottom - client->top) / 8;
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -391,7 +396,7 @@ class Journey : public ::testing::Test {
       // The colour, in the column's other (empty) line.
       const double middle = BandMiddle(at.band) * pxPerMm;
       const double otherLine = middle + (l.row == 0 ? 17.5 : -17.5);
-      EXPECT_EQ(page.pixelColor(int(at.x * pxPerMm), int(otherLine)).rgb(), Colour(l.colour).rgb())
+      EXPECT_EQ(Str(page.pixelColor(int(at.x * pxPerMm), int(otherLine))), Str(Colour(l.colour)))
           << "colour of the printed column";
       // A divider runs from the band's middle through the label's half
       // band, longer than any letter's stroke.
@@ -425,7 +430,7 @@ class Journey : public ::testing::Test {
 TEST_F(Journey, WhatTheUserMadeIsSavedReopenedAndPrinted) {
   // ---- The first run starts on an untitled label.
   StartProgram();
-  ASSERT_EQ(w_->Title(), "Quorvin Version 2.0");
+  ASSERT_EQ(Str(w_->Title()), "Quorvin Version 2.0");
   ASSERT_TRUE(fw::MessageBox::Log().isEmpty()) << fw::MessageBox::Log()[0].text.toStdString();
 
   // Labels in both strips. Each typed text is stored by the next command.
@@ -433,7 +438,8 @@ TEST_F(Journey, WhatTheUserMadeIsSavedReopenedAndPrinted) {
   PushToolButton(w_->ToolButtonBold());
   EXPECT_TRUE(w_->GridList()->CellBold(0, 2)) << "the Bold button made nothing bold";
   PushToolButton(ColourButton(kKick.colour));
-  EXPECT_EQ(ShownColour(1, 1, 2), Colour(kKick.colour)) << "the yellow button coloured nothing";
+  EXPECT_EQ(Str(ShownColour(1, 1, 2)), Str(Colour(kKick.colour)))
+      << "the yellow button coloured nothing";
 
   TypeIntoCell(kSnare);
   PressShortcut("Cmd+F");
@@ -453,12 +459,12 @@ TEST_F(Journey, WhatTheUserMadeIsSavedReopenedAndPrinted) {
 
   // The font one size up, the client fields filled.
   PushToolButton(w_->ToolButtonFontUp());
-  EXPECT_EQ(w_->FontSizeField()->Text(), "11") << "the font up button changed nothing";
+  EXPECT_EQ(Str(w_->FontSizeField()->Text()), "11") << "the font up button changed nothing";
   TypeIntoField(w_->TextClientName(), kClient);
   TypeIntoField(w_->TextPatchbayNumber(), kPatchbay);
 
   const std::vector<Label> made{kKick, kSnare, kTom, kVox, kBass};
-  EXPECT_EQ(w_->Title(), "Quorvin *unsaved changes");
+  EXPECT_EQ(Str(w_->Title()), "Quorvin *unsaved changes");
   ExpectStripsShow(made, "as made");
   ExpectFieldsShow("as typed");
 
@@ -467,7 +473,7 @@ TEST_F(Journey, WhatTheUserMadeIsSavedReopenedAndPrinted) {
   fw::FileDialogs::Script().Push(File());
   PressShortcut("Cmd+S");
   ASSERT_TRUE(QFile::exists(File())) << "Cmd+S saved no file";
-  EXPECT_EQ(w_->Title(), "journey.lbl");
+  EXPECT_EQ(Str(w_->Title()), "journey.lbl");
   EXPECT_EQ(w_->FileIsDirty(), 0) << "saved, yet marked unsaved";
   ExpectFileHolds(made, "saved");
   ExpectStripsShow(made, "after the save");
@@ -477,14 +483,14 @@ TEST_F(Journey, WhatTheUserMadeIsSavedReopenedAndPrinted) {
   // the program running and saves nothing; Yes saves into the document's
   // file, without a dialog, and quits.
   TypeIntoCell(kExtra);
-  EXPECT_EQ(w_->Title(), "journey.lbl *unsaved changes");
+  EXPECT_EQ(Str(w_->Title()), "journey.lbl *unsaved changes");
   fw::MessageBox::Script().Push(fw::MessageBox::Cancel);
   PressShortcut("Cmd+Q");
   ASSERT_EQ(fw::MessageBox::Log().size(), 1) << "Cmd+Q with unsaved changes asked nothing";
-  EXPECT_EQ(fw::MessageBox::Log()[0].text, kQuestion);
+  EXPECT_EQ(Str(fw::MessageBox::Log()[0].text), Str(kQuestion));
   EXPECT_TRUE(Quits().empty()) << "Cancel quit all the same";
   EXPECT_EQ(w_->FileIsDirty(), 1);
-  EXPECT_EQ(SavedRecord(2).value(kExtra.column), "") << "Cancel saved";
+  EXPECT_EQ(Saved(2, kExtra.column), "") << "Cancel saved";
 
   fw::MessageBox::Script().Push(fw::MessageBox::Yes);
   PressShortcut("Cmd+Q");
@@ -497,15 +503,15 @@ TEST_F(Journey, WhatTheUserMadeIsSavedReopenedAndPrinted) {
 
   // ---- The second run starts afresh.
   StartProgram();
-  EXPECT_EQ(w_->Title(), "Quorvin Version 2.0");
-  EXPECT_EQ(w_->GridList()->Cell(0, 2), "");
-  EXPECT_EQ(w_->TextClientName()->Text(), "");
-  EXPECT_EQ(w_->FontSizeField()->Text(), "10");
+  EXPECT_EQ(Str(w_->Title()), "Quorvin Version 2.0");
+  EXPECT_EQ(Str(w_->GridList()->Cell(0, 2)), "");
+  EXPECT_EQ(Str(w_->TextClientName()->Text()), "");
+  EXPECT_EQ(Str(w_->FontSizeField()->Text()), "10");
 
   // ---- Open through the open dialog; a fresh document asks nothing.
   fw::FileDialogs::Script().Push(File());
   PressShortcut("Cmd+O");
-  EXPECT_EQ(w_->Title(), "journey.lbl") << "Cmd+O opened nothing";
+  EXPECT_EQ(Str(w_->Title()), "journey.lbl") << "Cmd+O opened nothing";
   EXPECT_EQ(w_->FileIsDirty(), 0);
   EXPECT_EQ(fw::MessageBox::Log().size(), 2) << "a message was shown";
   ExpectStripsShow(saved, "opened");
