@@ -322,7 +322,8 @@ class Journey : public ::testing::Test {
     }
     return words;
   }
-  // Rendered in colour at 10 pixels a millimetre.
+  // Its top 100 mm, where the four bands of the strips lie, rendered in
+  // colour at 10 pixels a millimetre (uncompressed, which is quicker).
   QImage PrintedImage() {
     const QString tool = QStandardPaths::findExecutable("pdftoppm");
     if (tool.isEmpty()) {
@@ -330,10 +331,11 @@ class Journey : public ::testing::Test {
       return {};
     }
     QProcess p;
-    p.start(tool, {"-r", "254", "-png", "-singlefile", Pdf(), dir_.filePath("page")});
+    p.start(tool,
+            {"-r", "254", "-y", "0", "-H", "1000", "-singlefile", Pdf(), dir_.filePath("page")});
     EXPECT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QImage(dir_.filePath("page.png"));
+    return QImage(dir_.filePath("page.ppm"));
   }
 
   // The header holds the client fields' values, the labels' texts print in
