@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "document/LabelFile.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ QString BlankText(const QString& eol = QStringLiteral("\n"), int records = 49) {
   lines.removeLast();
   lines = lines.mid(0, records);
   return lines.join(eol) + eol;
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
 }
 
 }  // namespace
@@ -160,25 +155,25 @@ TEST(LabelFileFormat, FilesWithByteOrderMarkAreReadAndOthersRefused) {
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("a.lbl");
 
-  WriteBytes(path, "\xEF\xBB\xBF" + BlankText("\r\n").toUtf8());
+  PutFile(path, "\xEF\xBB\xBF" + BlankText("\r\n").toUtf8());
   const auto read = LabelFile::ReadFile(path);
   ASSERT_TRUE(read);
   EXPECT_EQ(*read, Blank());
 
   QByteArray binary = BlankText().toUtf8();
   binary[10] = '\0';
-  WriteBytes(path, binary);
+  PutFile(path, binary);
   EXPECT_FALSE(LabelFile::ReadFile(path)) << "binary";
 
-  WriteBytes(path, "\xFF\xFE" + BlankText().toUtf8());
+  PutFile(path, "\xFF\xFE" + BlankText().toUtf8());
   EXPECT_FALSE(LabelFile::ReadFile(path)) << "not UTF-8";
 
   QByteArray big = BlankText().toUtf8();
   big += QByteArray((1 << 20) + 1 - big.size(), ' ');
-  WriteBytes(path, big);
+  PutFile(path, big);
   EXPECT_FALSE(LabelFile::ReadFile(path)) << "larger than 1 MiB";
   big.chop(1);
-  WriteBytes(path, big);
+  PutFile(path, big);
   EXPECT_TRUE(LabelFile::ReadFile(path)) << "exactly 1 MiB";
 
   EXPECT_FALSE(LabelFile::ReadFile(dir.filePath("missing.lbl")));

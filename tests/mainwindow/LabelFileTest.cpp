@@ -13,6 +13,7 @@
 #include "support/MainWindowFixture.h"
 #include "framework/FileDialogs.h"
 #include "framework/FolderItem.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -22,17 +23,6 @@ const QString kQuestion =
     "[67] Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?";
 const QString kNotOpened = "[0] The file could not be opened.";
 const QString kNotCreated = "The file could not be created!";
-
-QByteArray Bytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 class LabelFileTest : public MainWindowTest {
  protected:
@@ -129,7 +119,7 @@ TEST_F(LabelFileTest, SavingWritesTheGoldenFileAndMarksTheDocumentSaved) {
   QFile golden(QUORVIN_TEST_DIR "/golden/label.lbl");
   ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
   const QByteArray expected = golden.readAll();
-  EXPECT_EQ(Bytes(path), expected);
+  EXPECT_EQ(FileBytes(path), expected);
   // The parts that matter, spelled out: the pair's text in its left field
   // and an empty right field on both lines of the first strip.
   const QList<QByteArray> lines = expected.split('\n');
@@ -149,7 +139,7 @@ TEST_F(LabelFileTest, SavingWritesTheGoldenFileAndMarksTheDocumentSaved) {
   // Saving again goes to the same file without a dialog or a question.
   w().GridList()->Cell(0, 1, "later");
   w().SavingFiles();
-  EXPECT_TRUE(Bytes(path).startsWith("OUT 1,later,"));
+  EXPECT_TRUE(FileBytes(path).startsWith("OUT 1,later,"));
   EXPECT_TRUE(Shown().isEmpty());
 }
 
@@ -195,7 +185,7 @@ TEST_F(LabelFileTest, SaveNewOpenRestoresStripsAndTable) {
   const QString again = Path("again.lbl");
   fw::FileDialogs::Script().Push(again);
   w().SavingAsFiles();
-  EXPECT_EQ(Bytes(again).count('\n'), 49);
+  EXPECT_EQ(FileBytes(again).count('\n'), 49);
   EXPECT_EQ(w().Title(), "again.lbl");
 }
 
@@ -205,7 +195,7 @@ TEST_F(LabelFileTest, TextsWithCommasLineBreaksAndQuotesSurviveTheFile) {
   Table().Cell(T::BayStyleRow, T::ClientNameColumn, "Smith, Jones");
   const QString path = Path("quoted.lbl");
   SaveTo(path);
-  EXPECT_TRUE(Bytes(path).contains("\"L,R\",\"Snare\ntop\",\"\"\"Vox\"\" 2\",\" a, b \","));
+  EXPECT_TRUE(FileBytes(path).contains("\"L,R\",\"Snare\ntop\",\"\"\"Vox\"\" 2\",\" a, b \","));
 
   w().NewFile();
   OpenFrom(path);
@@ -217,14 +207,14 @@ TEST_F(LabelFileTest, TextsWithCommasLineBreaksAndQuotesSurviveTheFile) {
 }
 
 TEST_F(LabelFileTest, OpenIgnoresMergesThatCannotFit) {
-  QStringList lines = QString::fromUtf8(Bytes(QUORVIN_TEST_DIR "/golden/label.lbl")).split('\n');
+  QStringList lines = QString::fromUtf8(FileBytes(QUORVIN_TEST_DIR "/golden/label.lbl")).split('\n');
   // A merge at the last column of Top 2, beside a good one at column 30.
   QStringList flags = lines[4 + 6].split(',');
   flags[30] = "1";
   flags[48] = "1";
   lines[4 + 6] = flags.join(',');
   const QString path = Path("edge.lbl");
-  WriteBytes(path, lines.join("\r\n").toUtf8());
+  PutFile(path, lines.join("\r\n").toUtf8());
   OpenFrom(path);
   EXPECT_TRUE(Shown().isEmpty());
   EXPECT_EQ(w().GridList2()->CellInfo(0, 30).Columns, 2);
@@ -233,7 +223,7 @@ TEST_F(LabelFileTest, OpenIgnoresMergesThatCannotFit) {
 }
 
 TEST_F(LabelFileTest, AFileThatIsNoLabelFileLeavesTheDocumentAsItWas) {
-  const QByteArray good = Bytes(QUORVIN_TEST_DIR "/golden/label.lbl");
+  const QByteArray good = FileBytes(QUORVIN_TEST_DIR "/golden/label.lbl");
   QByteArray binary = good;
   binary[3] = '\0';
   QByteArray big = good + QByteArray((1 << 20) - good.size() + 1, '\n');
@@ -254,7 +244,7 @@ TEST_F(LabelFileTest, AFileThatIsNoLabelFileLeavesTheDocumentAsItWas) {
     MakeLabel();
     const Snapshot before = Take();
     const QString path = Path(c.bytes ? "bad.lbl" : "missing.lbl");
-    if (c.bytes) WriteBytes(path, *c.bytes);
+    if (c.bytes) PutFile(path, *c.bytes);
     // Unsaved changes: the question comes first, answered No.
     fw::MessageBox::Script().Push(fw::MessageBox::No);
     fw::MessageBox::Script().Push(fw::MessageBox::OK);
@@ -272,7 +262,7 @@ TEST_F(LabelFileTest, ASaveThatFailsChangesNothing) {
   MakeLabel();
   const QString path = Path("kept.lbl");
   SaveTo(path);
-  const QByteArray onDisk = Bytes(path);
+  const QByteArray onDisk = FileBytes(path);
   w().GridList()->Cell(0, 0, "changed");
   w().TitleUnsavedChanges();
   const Snapshot before = Take();
@@ -304,7 +294,7 @@ TEST_F(LabelFileTest, ASaveThatFailsChangesNothing) {
     EXPECT_EQ(Take(), before);
     EXPECT_EQ(fw::MessageBox::Log().value(0).title, "");
   }
-  EXPECT_EQ(Bytes(path), onDisk);
+  EXPECT_EQ(FileBytes(path), onDisk);
   EXPECT_FALSE(QFileInfo::exists(unwritable));
 }
 
@@ -353,7 +343,7 @@ TEST_F(LabelFileTest, OpenAsksAboutUnsavedChangesFirst) {
   OpenFrom(path);
   EXPECT_EQ(Shown(), QStringList{kQuestion});
   EXPECT_EQ(w().GridList()->Cell(0, 0), "unsaved");
-  EXPECT_TRUE(Bytes(path).startsWith("unsaved,"));
+  EXPECT_TRUE(FileBytes(path).startsWith("unsaved,"));
   EXPECT_EQ(w().FileIsDirty(), 0);
 }
 

@@ -13,9 +13,7 @@
 #include "framework/Picture.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/resources/PictureCatalogue.h"
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/TestFiles.h"
 
 namespace {
 
