@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "support/MainWindowFixture.h"
 #include "framework/FileDialogs.h"
@@ -222,41 +223,59 @@ TEST_F(LabelFileTest, OpenIgnoresMergesThatCannotFit) {
   EXPECT_EQ(w().Title(), "edge.lbl");
 }
 
-TEST_F(LabelFileTest, AFileThatIsNoLabelFileLeavesTheDocumentAsItWas) {
-  const QByteArray good = FileBytes(QUORVIN_TEST_DIR "/golden/label.lbl");
-  QByteArray binary = good;
-  binary[3] = '\0';
-  QByteArray big = good + QByteArray((1 << 20) - good.size() + 1, '\n');
-  const QList<QByteArray> lines = good.split('\n');
-  const QByteArray short48 = lines.mid(0, 48).join('\n') + '\n';
-  struct Case {
-    const char* what;
-    std::optional<QByteArray> bytes;  // none: no such file
-  } cases[] = {{"48 records", short48},
-               {"a bay file", QByteArray("Mine,6,7,40,5\n")},
-               {"empty", QByteArray()},
-               {"binary", binary},
-               {"larger than 1 MiB", big},
-               {"missing", std::nullopt}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    MakeLabel();
-    const Snapshot before = Take();
-    const QString path = Path(c.bytes ? "bad.lbl" : "missing.lbl");
-    if (c.bytes) PutFile(path, *c.bytes);
-    // Unsaved changes: the question comes first, answered No.
-    fw::MessageBox::Script().Push(fw::MessageBox::No);
-    fw::MessageBox::Script().Push(fw::MessageBox::OK);
-    OpenFrom(path);
-    EXPECT_EQ(Shown(), QStringList({kQuestion, kNotOpened}));
-    Snapshot after = Take();
-    after.dirty = before.dirty;  // the No answer cleared it
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(w().GridList()->CellInfo(0, 5).Columns, 2);
-    TearDown();
-  }
+namespace {
+
+// A file Open refuses, made from the golden Label File's bytes; a fresh
+// window for each.
+struct NoLabelFileCase {
+  const char* what;
+  std::function<std::optional<QByteArray>(const QByteArray& good)> bytes;  // none: no such file
+};
+void PrintTo(const NoLabelFileCase& c, std::ostream* os) { *os << c.what; }
+class OpeningNoLabelFile : public LabelFileTest,
+                           public ::testing::WithParamInterface<NoLabelFileCase> {};
+
+const NoLabelFileCase kNoLabelFileCases[] = {
+    {"48 records",
+     [](const QByteArray& good) -> std::optional<QByteArray> {
+       return good.split('\n').mid(0, 48).join('\n') + '\n';
+     }},
+    {"a bay file", [](const QByteArray&) -> std::optional<QByteArray> { return "Mine,6,7,40,5\n"; }},
+    {"empty", [](const QByteArray&) -> std::optional<QByteArray> { return QByteArray(); }},
+    {"binary",
+     [](const QByteArray& good) -> std::optional<QByteArray> {
+       QByteArray binary = good;
+       binary[3] = '\0';
+       return binary;
+     }},
+    {"larger than 1 MiB",
+     [](const QByteArray& good) -> std::optional<QByteArray> {
+       return good + QByteArray((1 << 20) - good.size() + 1, '\n');
+     }},
+    {"missing", [](const QByteArray&) -> std::optional<QByteArray> { return std::nullopt; }},
+};
+
+}  // namespace
+
+TEST_P(OpeningNoLabelFile, AFileThatIsNoLabelFileLeavesTheDocumentAsItWas) {
+  const std::optional<QByteArray> bytes =
+      GetParam().bytes(FileBytes(QUORVIN_TEST_DIR "/golden/label.lbl"));
+  MakeLabel();
+  const Snapshot before = Take();
+  const QString path = Path(bytes ? "bad.lbl" : "missing.lbl");
+  if (bytes) PutFile(path, *bytes);
+  // Unsaved changes: the question comes first, answered No.
+  fw::MessageBox::Script().Push(fw::MessageBox::No);
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  OpenFrom(path);
+  EXPECT_EQ(Shown(), QStringList({kQuestion, kNotOpened}));
+  Snapshot after = Take();
+  after.dirty = before.dirty;  // the No answer cleared it
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(w().GridList()->CellInfo(0, 5).Columns, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(LabelFileTest, OpeningNoLabelFile, ::testing::ValuesIn(kNoLabelFileCases));
 
 TEST_F(LabelFileTest, ASaveThatFailsChangesNothing) {
   MakeLabel();
