@@ -18,6 +18,7 @@
 #include "framework/ImplicitInstance.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramFolder.h"
+#include "framework/TextFile.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
 #include "support/TestFiles.h"
@@ -179,6 +180,42 @@ TEST_F(Crash, AProgramFolderThatCannotBeWrittenGetsAMessageThatSaysSo) {
   EXPECT_FALSE(MainEditingWindow::Instance().Visible());
   EXPECT_EQ(quits(), std::vector<int>{App::CrashExitCode});
 }
+
+namespace {
+
+// The report of an earlier crash is in the program's folder; writing the new
+// one fails while writing or at the final replace of the file.
+class CrashOverAReport : public Crash,
+                         public ::testing::WithParamInterface<fw::TextOutputStream::Failure> {
+ protected:
+  void TearDown() override {
+    fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None);
+    Crash::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_P(CrashOverAReport, AReportThatCannotBeWrittenKeepsThePreviousOne) {
+  const QByteArray previous("OutOfBoundsException\r\n\r\nMergeCells at ListboxMergable.cpp:40");
+  PutFile(errorFile(), previous);
+  fw::TextOutputStream::FailNext(GetParam(), errorFile());
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  raiseFromAnEvent<fw::NilObjectException>("nil");
+
+  EXPECT_FALSE(fw::TextOutputStream::FailurePending()) << "the report never reached the file";
+  EXPECT_EQ(FileBytes(errorFile()), previous);
+  EXPECT_EQ(FolderEntries(folder_), QStringList({"Error File", "user.bay"}));
+  ASSERT_EQ(fw::MessageBox::Log().size(), 1);
+  EXPECT_EQ(fw::MessageBox::Log()[0].text, kNotWritten);
+  EXPECT_FALSE(MainEditingWindow::Instance().Visible());
+  EXPECT_EQ(quits(), std::vector<int>{App::CrashExitCode});
+}
+
+INSTANTIATE_TEST_SUITE_P(Crash, CrashOverAReport,
+                         ::testing::Values(fw::TextOutputStream::Failure::Write,
+                                           fw::TextOutputStream::Failure::Commit),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(Crash, WithoutAnErrorObjectItQuitsAtOnceWithTheSameCode) {
   EXPECT_TRUE(app_->Event_UnhandledException(nullptr));

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "document/LabelFile.h"
+#include "framework/TextFile.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -180,17 +181,53 @@ TEST(LabelFileFormat, FilesWithByteOrderMarkAreReadAndOthersRefused) {
   EXPECT_FALSE(LabelFile::ReadFile(dir.path())) << "a folder";
 }
 
-TEST(LabelFileFormat, AFileThatCannotBeCreatedLeavesTheOldOne) {
+TEST(LabelFileFormat, AFileThatCannotBeCreatedIsReported) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("a.lbl");
   ASSERT_TRUE(LabelFile::WriteFile(path, Blank()));
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(f.readAll()), LabelFile::Write(Blank()));
+  EXPECT_EQ(QString::fromUtf8(FileBytes(path)), LabelFile::Write(Blank()));
   // A path below a plain file cannot be created, not even by root.
   EXPECT_FALSE(LabelFile::WriteFile(path + "/b.lbl", Blank()));
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{"a.lbl"});
 }
+
+// A save over an existing Label File that fails while writing or at the
+// final replace leaves that file's every byte.
+class FailedLabelFileSave : public ::testing::TestWithParam<fw::TextOutputStream::Failure> {
+ protected:
+  void TearDown() override { fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None); }
+};
+
+TEST_P(FailedLabelFileSave, AFailedSaveLeavesTheOldFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("a.lbl");
+  // Written by another program: CR LF line ends, which a rewrite would not
+  // keep even for the same document.
+  LabelDocument old = Blank();
+  old.lines[0][0] = "OUT 1";
+  const QByteArray oldBytes = LabelFile::Write(old).replace("\n", "\r\n").toUtf8();
+  PutFile(path, oldBytes);
+  ASSERT_TRUE(LabelFile::ReadFile(path));
+
+  LabelDocument changed = old;
+  changed.lines[0][0] = "changed";
+  changed.lines[3][48] = "Bass";
+  fw::TextOutputStream::FailNext(GetParam(), path);
+  EXPECT_FALSE(LabelFile::WriteFile(path, changed));
+  EXPECT_EQ(FileBytes(path), oldBytes);
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{"a.lbl"});
+
+  // The next save goes through.
+  EXPECT_TRUE(LabelFile::WriteFile(path, changed));
+  EXPECT_EQ(QString::fromUtf8(FileBytes(path)), LabelFile::Write(changed));
+}
+
+INSTANTIATE_TEST_SUITE_P(LabelFileFormat, FailedLabelFileSave,
+                         ::testing::Values(fw::TextOutputStream::Failure::Write,
+                                           fw::TextOutputStream::Failure::Commit),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 // A file begins with a byte-order mark only when its first text begins with
 // U+FEFF; reading drops that one mark and keeps the text's own.

@@ -10,10 +10,12 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <tuple>
 
 #include "support/MainWindowFixture.h"
 #include "framework/FileDialogs.h"
 #include "framework/FolderItem.h"
+#include "framework/TextFile.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -35,6 +37,7 @@ class LabelFileTest : public MainWindowTest {
   void TearDown() override {
     EXPECT_TRUE(fw::FileDialogs::Script().Empty()) << "a scripted dialog was not shown";
     fw::FileDialogs::Script().Clear();
+    fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None);
     MainWindowTest::TearDown();
   }
 
@@ -317,6 +320,68 @@ TEST_F(LabelFileTest, ASaveThatFailsChangesNothing) {
   EXPECT_FALSE(QFileInfo::exists(unwritable));
 }
 
+namespace {
+
+// Save to the document's own file, or Save As onto another Label File, with
+// a save that fails while writing or at the final replace of that file.
+enum class SaveCommand { Save, SaveAs };
+void PrintTo(SaveCommand c, std::ostream* os) { *os << (c == SaveCommand::Save ? "Save" : "SaveAs"); }
+
+class FailedSaveOverAFile
+    : public LabelFileTest,
+      public ::testing::WithParamInterface<std::tuple<SaveCommand, fw::TextOutputStream::Failure>> {};
+
+}  // namespace
+
+TEST_P(FailedSaveOverAFile, AFailedSaveKeepsTheOldFileAndChangesNothing) {
+  const auto [command, failure] = GetParam();
+  MakeLabel();
+  const QString own = Path("kept.lbl"), other = Path("other.lbl");
+  SaveTo(own);
+  const QByteArray ownBytes = FileBytes(own);
+  // Another Label File, as another program wrote it (CR LF).
+  const QByteArray otherBytes = QByteArray(ownBytes).replace("\n", "\r\n").replace("OUT 1", "OTHER");
+  PutFile(other, otherBytes);
+  w().GridList()->Cell(0, 0, "changed");
+  w().TitleUnsavedChanges();
+  const Snapshot before = Take();
+  const QString target = command == SaveCommand::Save ? own : other;
+
+  fw::TextOutputStream::FailNext(failure, target);
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  if (command == SaveCommand::Save) {
+    w().SavingFiles();
+  } else {
+    fw::FileDialogs::Script().Push(other);
+    w().SavingAsFiles();
+  }
+  EXPECT_FALSE(fw::TextOutputStream::FailurePending()) << "the save never reached the file";
+  EXPECT_EQ(Shown(), QStringList{kNotCreated});
+  EXPECT_EQ(Take(), before);
+  EXPECT_EQ(FileBytes(own), ownBytes);
+  EXPECT_EQ(FileBytes(other), otherBytes);
+  EXPECT_EQ(FolderEntries(QFileInfo(own).path()), QStringList({"kept.lbl", "other.lbl"}));
+
+  // Nothing was lost: the same command saves the document next time.
+  fw::MessageBox::Log().clear();
+  if (command == SaveCommand::Save) {
+    w().SavingFiles();
+  } else {
+    fw::FileDialogs::Script().Push(other);
+    w().SavingAsFiles();
+  }
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_TRUE(FileBytes(target).startsWith("changed,"));
+  EXPECT_EQ(w().Title(), QFileInfo(target).fileName());
+  EXPECT_EQ(w().FileIsDirty(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LabelFileTest, FailedSaveOverAFile,
+    ::testing::Combine(::testing::Values(SaveCommand::Save, SaveCommand::SaveAs),
+                       ::testing::Values(fw::TextOutputStream::Failure::Write,
+                                         fw::TextOutputStream::Failure::Commit)));
+
 TEST_F(LabelFileTest, CancelledDialogsChangeNothing) {
   MakeLabel();
   const Snapshot before = Take();
@@ -381,24 +446,36 @@ TEST_F(LabelFileTest, YesWithoutASaveCountsAsCancel) {
       {"Open", [&] { w().OpeningFiles(); }},
       {"Exit", [&] { w().ExitProgram(); }},
   };
+  const QByteArray otherBytes = FileBytes(other);
+  enum class Save { Cancelled, NotCreated, FailsOverAFile };
   for (const auto& op : operations) {
-    for (const bool fails : {false, true}) {
-      SCOPED_TRACE(std::string(op.what) + (fails ? ": file not created" : ": dialog cancelled"));
+    for (const Save save : {Save::Cancelled, Save::NotCreated, Save::FailsOverAFile}) {
+      SCOPED_TRACE(std::string(op.what) + (save == Save::Cancelled    ? ": dialog cancelled"
+                                           : save == Save::NotCreated ? ": file not created"
+                                                                      : ": file not replaced"));
       MakeLabel();
       const Snapshot before = Take();
       fw::MessageBox::Log().clear();
       fw::MessageBox::Script().Push(fw::MessageBox::Yes);
-      if (fails) {
-        fw::FileDialogs::Script().Push(other + "/x.lbl");
-        fw::MessageBox::Script().Push(fw::MessageBox::OK);
-      } else {
+      if (save == Save::Cancelled) {
         fw::FileDialogs::Script().Push("");
+      } else {
+        if (save == Save::NotCreated) {
+          fw::FileDialogs::Script().Push(other + "/x.lbl");
+        } else {
+          fw::FileDialogs::Script().Push(other);
+          fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::Commit, other);
+        }
+        fw::MessageBox::Script().Push(fw::MessageBox::OK);
       }
       op.run();
-      EXPECT_EQ(Shown(), fails ? QStringList({kQuestion, kNotCreated}) : QStringList{kQuestion});
+      EXPECT_FALSE(fw::TextOutputStream::FailurePending());
+      EXPECT_EQ(Shown(), save == Save::Cancelled ? QStringList{kQuestion}
+                                                 : QStringList({kQuestion, kNotCreated}));
       EXPECT_TRUE(w().CancelClicked());
       EXPECT_EQ(Take(), before);
       EXPECT_TRUE(Quits().empty());
+      EXPECT_EQ(FileBytes(other), otherBytes);
     }
   }
 }
