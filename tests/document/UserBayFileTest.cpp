@@ -10,6 +10,7 @@
 #include "document/UserPatchbayList.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramFolder.h"
+#include "framework/TextFile.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -203,3 +204,50 @@ TEST_F(UserBays, AWriteThatFailsPartWayKeepsThePreviousFile) {
   EXPECT_EQ(FileBytes(file()), "Previous,7,7,48,10\n");
   EXPECT_EQ(FolderEntries(dir.path()), QStringList{"user.bay"});
 }
+
+namespace {
+
+// A save over the existing user.bay that fails while writing or at the final
+// replace of the file.
+class FailedUserBaySave : public UserBays,
+                          public ::testing::WithParamInterface<fw::TextOutputStream::Failure> {
+ protected:
+  void TearDown() override {
+    fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None);
+    UserBays::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_P(FailedUserBaySave, KeepsThePreviousFileAndTheUnsavedRows) {
+  // CR LF line ends, as another program wrote them: a rewrite would not keep them.
+  const QByteArray previous = "Previous,7,7,48,10\r\nWide 26,8,12,26,5\r\n";
+  PutFile(file(), previous);
+  UserPatchbayList list;
+  ASSERT_TRUE(list.OpenUserBays());
+  list.Cell(0, 0, "Renamed");
+  list.RemoveRow(1);
+  list.AddRow({"Added", "5", "6.65", "48", "8"});
+  const QVector<PatchbayDefinition> edited{{"Renamed", "7", "7", "48", "10"},
+                                           {"Added", "5", "6.65", "48", "8"}};
+
+  fw::TextOutputStream::FailNext(GetParam(), file());
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  EXPECT_FALSE(list.SaveUserBays());
+  EXPECT_FALSE(fw::TextOutputStream::FailurePending()) << "the save never reached user.bay";
+  EXPECT_EQ(messages(), QStringList{kCannotLocate});
+  EXPECT_EQ(FileBytes(file()), previous);
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{"user.bay"});
+  EXPECT_EQ(list.Rows(), edited);
+
+  // The edits were kept: the next save writes them.
+  ASSERT_TRUE(list.SaveUserBays());
+  EXPECT_EQ(FileBytes(file()), "Renamed,7,7,48,10\nAdded,5,6.65,48,8\n");
+  EXPECT_EQ(list.Rows(), edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(UserBays, FailedUserBaySave,
+                         ::testing::Values(fw::TextOutputStream::Failure::Write,
+                                           fw::TextOutputStream::Failure::Commit),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
