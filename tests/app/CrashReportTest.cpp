@@ -18,8 +18,10 @@
 #include "framework/ImplicitInstance.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramFolder.h"
+#include "framework/TextFile.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -41,11 +43,6 @@ const QString kNotWritten =
     "were doing at the time this error occurred. This may help us resolve the issue or fix any "
     "bugs in the program in future releases of the program.\n"
     "We apologize for the inconvenience.";
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
 
 // Raises the error from an event handler, as the program would meet it.
 template <class E>
@@ -133,7 +130,7 @@ TEST_F(Crash, AnErrorInAHandlerWritesTheReportHidesTheWindowShowsTheMessageAndQu
   QTimer::singleShot(0, [thrown] { throw thrown; });
   QCoreApplication::processEvents();
 
-  EXPECT_EQ(readAll(errorFile()),
+  EXPECT_EQ(FileBytes(errorFile()),
             ("OutOfBoundsException\n\n" + thrown.Stack().join('\n')).toUtf8());
   EXPECT_FALSE(thrown.Stack().isEmpty());
   EXPECT_FALSE(MainEditingWindow::Instance().Visible());
@@ -150,14 +147,14 @@ TEST_F(Crash, AnErrorInAHandlerWritesTheReportHidesTheWindowShowsTheMessageAndQu
   // A later error, while the program ends, is not reported again.
   raiseFromAnEvent<fw::NilObjectException>("after");
   EXPECT_EQ(fw::MessageBox::Log().size(), 1);
-  EXPECT_TRUE(readAll(errorFile()).startsWith("OutOfBoundsException\n\n"));
+  EXPECT_TRUE(FileBytes(errorFile()).startsWith("OutOfBoundsException\n\n"));
   EXPECT_EQ(quits(), std::vector<int>{App::CrashExitCode});
 }
 
 TEST_F(Crash, ASecondCrashReplacesTheReportOfTheFirst) {
   fw::MessageBox::Script().Push(fw::MessageBox::OK);
   raiseFromAnEvent<fw::OutOfBoundsException>("first");
-  ASSERT_TRUE(readAll(errorFile()).startsWith("OutOfBoundsException\n\n"));
+  ASSERT_TRUE(FileBytes(errorFile()).startsWith("OutOfBoundsException\n\n"));
 
   // The next run of the program.
   discard();
@@ -167,7 +164,7 @@ TEST_F(Crash, ASecondCrashReplacesTheReportOfTheFirst) {
   fw::TypeMismatchException second(QStringLiteral("second"));
   QTimer::singleShot(0, [second] { throw second; });
   QCoreApplication::processEvents();
-  EXPECT_EQ(readAll(errorFile()), ("TypeMismatchException\n\n" + second.Stack().join('\n')).toUtf8());
+  EXPECT_EQ(FileBytes(errorFile()), ("TypeMismatchException\n\n" + second.Stack().join('\n')).toUtf8());
 }
 
 TEST_F(Crash, AProgramFolderThatCannotBeWrittenGetsAMessageThatSaysSo) {
@@ -183,6 +180,42 @@ TEST_F(Crash, AProgramFolderThatCannotBeWrittenGetsAMessageThatSaysSo) {
   EXPECT_FALSE(MainEditingWindow::Instance().Visible());
   EXPECT_EQ(quits(), std::vector<int>{App::CrashExitCode});
 }
+
+namespace {
+
+// The report of an earlier crash is in the program's folder; writing the new
+// one fails while writing or at the final replace of the file.
+class CrashOverAReport : public Crash,
+                         public ::testing::WithParamInterface<fw::TextOutputStream::Failure> {
+ protected:
+  void TearDown() override {
+    fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None);
+    Crash::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_P(CrashOverAReport, AReportThatCannotBeWrittenKeepsThePreviousOne) {
+  const QByteArray previous("OutOfBoundsException\r\n\r\nMergeCells at ListboxMergable.cpp:40");
+  PutFile(errorFile(), previous);
+  fw::TextOutputStream::FailNext(GetParam(), errorFile());
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  raiseFromAnEvent<fw::NilObjectException>("nil");
+
+  EXPECT_FALSE(fw::TextOutputStream::FailurePending()) << "the report never reached the file";
+  EXPECT_EQ(FileBytes(errorFile()), previous);
+  EXPECT_EQ(FolderEntries(folder_), QStringList({"Error File", "user.bay"}));
+  ASSERT_EQ(fw::MessageBox::Log().size(), 1);
+  EXPECT_EQ(fw::MessageBox::Log()[0].text, kNotWritten);
+  EXPECT_FALSE(MainEditingWindow::Instance().Visible());
+  EXPECT_EQ(quits(), std::vector<int>{App::CrashExitCode});
+}
+
+INSTANTIATE_TEST_SUITE_P(Crash, CrashOverAReport,
+                         ::testing::Values(fw::TextOutputStream::Failure::Write,
+                                           fw::TextOutputStream::Failure::Commit),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(Crash, WithoutAnErrorObjectItQuitsAtOnceWithTheSameCode) {
   EXPECT_TRUE(app_->Event_UnhandledException(nullptr));
@@ -223,6 +256,6 @@ TEST(CrashedProgram, EndsWithTheReportTheMessageAndANonZeroExitCode) {
                                   QString("main window: ") + c.mainWindow, "painting: 0",
                                   QString("exit: %1").arg(App::CrashExitCode)}))
         << QString::fromUtf8(child.readAllStandardError()).toStdString();
-    EXPECT_TRUE(readAll(dir.filePath("Error File")).startsWith(QByteArray(c.errorClass) + "\n\n"));
+    EXPECT_TRUE(FileBytes(dir.filePath("Error File")).startsWith(QByteArray(c.errorClass) + "\n\n"));
   }
 }

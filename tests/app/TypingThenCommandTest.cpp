@@ -18,6 +18,7 @@
 #include "framework/Window.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -56,12 +57,6 @@ class TypingThenCommand : public ::testing::Test {
     ValueWindow::Discard();
     UserPatchbays::Discard();
   }
-  // The fields of one line of the saved file.
-  QList<QByteArray> savedLine(const QString& path, int line) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().split('\n').value(line).split(',');
-  }
   QString file(const QString& name) { return dir_.filePath(name); }
 
   QTemporaryDir dir_;
@@ -76,7 +71,7 @@ TEST_F(TypingThenCommand, CmdSWhileTheClientFieldHasTheFocusSavesWhatWasTyped) {
   QTest::keyClicks(w_->TextClientName()->LineEdit(), "Studio B");
   fw::FileDialogs::Script().Push(file("typed.lbl"));
   EXPECT_TRUE(fw::Application::Instance()->PressKey("Cmd+S"));
-  EXPECT_EQ(savedLine(file("typed.lbl"), 4 + 9).value(6), "Studio B");  // row 9, column 6
+  EXPECT_EQ(FileLineFields(file("typed.lbl"), 4 + 9).value(6), "Studio B");  // row 9, column 6
   EXPECT_EQ(w_->TextClientName()->Text(), "Studio B");
   EXPECT_EQ(w_->Title(), "typed.lbl");
   EXPECT_EQ(w_->FileIsDirty(), 0);
@@ -89,7 +84,7 @@ TEST_F(TypingThenCommand, CmdSWhileACellIsBeingEditedSavesTheTypedText) {
   QTest::keyClicks(w_->GridList()->ActiveCell()->Editor(), "Kick");
   fw::FileDialogs::Script().Push(file("cell.lbl"));
   EXPECT_TRUE(fw::Application::Instance()->PressKey("Cmd+S"));
-  EXPECT_EQ(savedLine(file("cell.lbl"), 0).value(3), "Kick");  // Top 1, column 3
+  EXPECT_EQ(FileLineFields(file("cell.lbl"), 0).value(3), "Kick");  // Top 1, column 3
   EXPECT_EQ(w_->GridList()->Cell(0, 3), "Kick");
 }
 

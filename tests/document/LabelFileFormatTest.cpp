@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include "document/LabelFile.h"
+#include "framework/TextFile.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -30,12 +32,6 @@ QString BlankText(const QString& eol = QStringLiteral("\n"), int records = 49) {
   lines.removeLast();
   lines = lines.mid(0, records);
   return lines.join(eol) + eol;
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
 }
 
 }  // namespace
@@ -160,42 +156,78 @@ TEST(LabelFileFormat, FilesWithByteOrderMarkAreReadAndOthersRefused) {
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("a.lbl");
 
-  WriteBytes(path, "\xEF\xBB\xBF" + BlankText("\r\n").toUtf8());
+  PutFile(path, "\xEF\xBB\xBF" + BlankText("\r\n").toUtf8());
   const auto read = LabelFile::ReadFile(path);
   ASSERT_TRUE(read);
   EXPECT_EQ(*read, Blank());
 
   QByteArray binary = BlankText().toUtf8();
   binary[10] = '\0';
-  WriteBytes(path, binary);
+  PutFile(path, binary);
   EXPECT_FALSE(LabelFile::ReadFile(path)) << "binary";
 
-  WriteBytes(path, "\xFF\xFE" + BlankText().toUtf8());
+  PutFile(path, "\xFF\xFE" + BlankText().toUtf8());
   EXPECT_FALSE(LabelFile::ReadFile(path)) << "not UTF-8";
 
   QByteArray big = BlankText().toUtf8();
   big += QByteArray((1 << 20) + 1 - big.size(), ' ');
-  WriteBytes(path, big);
+  PutFile(path, big);
   EXPECT_FALSE(LabelFile::ReadFile(path)) << "larger than 1 MiB";
   big.chop(1);
-  WriteBytes(path, big);
+  PutFile(path, big);
   EXPECT_TRUE(LabelFile::ReadFile(path)) << "exactly 1 MiB";
 
   EXPECT_FALSE(LabelFile::ReadFile(dir.filePath("missing.lbl")));
   EXPECT_FALSE(LabelFile::ReadFile(dir.path())) << "a folder";
 }
 
-TEST(LabelFileFormat, AFileThatCannotBeCreatedLeavesTheOldOne) {
+TEST(LabelFileFormat, AFileThatCannotBeCreatedIsReported) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("a.lbl");
   ASSERT_TRUE(LabelFile::WriteFile(path, Blank()));
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(f.readAll()), LabelFile::Write(Blank()));
+  EXPECT_EQ(QString::fromUtf8(FileBytes(path)), LabelFile::Write(Blank()));
   // A path below a plain file cannot be created, not even by root.
   EXPECT_FALSE(LabelFile::WriteFile(path + "/b.lbl", Blank()));
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{"a.lbl"});
 }
+
+// A save over an existing Label File that fails while writing or at the
+// final replace leaves that file's every byte.
+class FailedLabelFileSave : public ::testing::TestWithParam<fw::TextOutputStream::Failure> {
+ protected:
+  void TearDown() override { fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None); }
+};
+
+TEST_P(FailedLabelFileSave, AFailedSaveLeavesTheOldFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("a.lbl");
+  // Written by another program: CR LF line ends, which a rewrite would not
+  // keep even for the same document.
+  LabelDocument old = Blank();
+  old.lines[0][0] = "OUT 1";
+  const QByteArray oldBytes = LabelFile::Write(old).replace("\n", "\r\n").toUtf8();
+  PutFile(path, oldBytes);
+  ASSERT_TRUE(LabelFile::ReadFile(path));
+
+  LabelDocument changed = old;
+  changed.lines[0][0] = "changed";
+  changed.lines[3][48] = "Bass";
+  fw::TextOutputStream::FailNext(GetParam(), path);
+  EXPECT_FALSE(LabelFile::WriteFile(path, changed));
+  EXPECT_EQ(FileBytes(path), oldBytes);
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{"a.lbl"});
+
+  // The next save goes through.
+  EXPECT_TRUE(LabelFile::WriteFile(path, changed));
+  EXPECT_EQ(QString::fromUtf8(FileBytes(path)), LabelFile::Write(changed));
+}
+
+INSTANTIATE_TEST_SUITE_P(LabelFileFormat, FailedLabelFileSave,
+                         ::testing::Values(fw::TextOutputStream::Failure::Write,
+                                           fw::TextOutputStream::Failure::Commit),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 // A file begins with a byte-order mark only when its first text begins with
 // U+FEFF; reading drops that one mark and keeps the text's own.

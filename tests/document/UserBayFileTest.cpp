@@ -10,6 +10,8 @@
 #include "document/UserPatchbayList.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramFolder.h"
+#include "framework/TextFile.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -17,17 +19,6 @@ const QString kGolden = QStringLiteral(QUORVIN_TEST_DIR "/golden/user.bay");
 const QString kCannotLocate =
     "Cannot locate user.bay.  Please locate this file and put it inside the Folder where your "
     "program resides.";
-
-QByteArray contents(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 // The rows of the golden file.
 const QVector<PatchbayDefinition> kRows{
@@ -62,7 +53,7 @@ class UserBays : public ::testing::Test {
 
 TEST_F(UserBays, WrittenExactlyAsTheGoldenFileAndReadBack) {
   ASSERT_TRUE(UserBayFile::Write(file(), kRows));
-  EXPECT_EQ(contents(file()), contents(kGolden));
+  EXPECT_EQ(FileBytes(file()), FileBytes(kGolden));
   EXPECT_EQ(UserBayFile::Read(kGolden), kRows);
   EXPECT_EQ(UserBayFile::Path(), file());
 }
@@ -90,7 +81,7 @@ TEST_F(UserBays, ReadingTrimsPadsShortLinesAndDropsSurplusFields) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    put(file(), c.bytes);
+    PutFile(file(), c.bytes);
     EXPECT_EQ(UserBayFile::Read(file()), c.rows);
   }
 }
@@ -110,7 +101,7 @@ TEST_F(UserBays, AFileThatIsNotTextIsRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    put(file(), c.bytes);
+    PutFile(file(), c.bytes);
     EXPECT_FALSE(UserBayFile::Read(file()).has_value());
     UserPatchbayList list;
     list.AddRow({"Kept", "7", "7", "48", "10"});
@@ -125,7 +116,7 @@ TEST_F(UserBays, AFileThatIsNotTextIsRefused) {
 TEST_F(UserBays, AFieldWithACommaOrLineBreakStaysOneField) {
   const QVector<PatchbayDefinition> rows{{"Neve, old", "7\n", "7", "4\r\n8", "10"}};
   ASSERT_TRUE(UserBayFile::Write(file(), rows));
-  EXPECT_EQ(contents(file()), "Neve  old,7 ,7,4  8,10\n");
+  EXPECT_EQ(FileBytes(file()), "Neve  old,7 ,7,4  8,10\n");
   EXPECT_EQ(UserBayFile::Read(file()),
             (QVector<PatchbayDefinition>{{"Neve  old", "7", "7", "4  8", "10"}}));
 }
@@ -147,7 +138,7 @@ TEST_F(UserBays, OpeningReplacesTheRowsAnEmptyFileEmptiesThem) {
   ASSERT_TRUE(list.OpenUserBays());
   EXPECT_EQ(list.Rows(), kRows);
   EXPECT_EQ(list.Names(), QStringList({"System Spacing", "", "Wide 26", ""}));
-  put(file(), "");
+  PutFile(file(), "");
   ASSERT_TRUE(list.OpenUserBays());
   EXPECT_EQ(list.RowCount(), 0);
   EXPECT_TRUE(messages().isEmpty());
@@ -163,12 +154,12 @@ TEST_F(UserBays, SavingWritesTheRowsAndReloadsThemTrimmed) {
   list.RemoveRow(3);
   list.RemoveRow(17);  // no such row
   ASSERT_TRUE(list.SaveUserBays());
-  EXPECT_EQ(contents(file()), " System Spacing ,7,7,48,10\n,5,6.65,48,8\nWide 26,8,12,26,5\n,,,,\n");
+  EXPECT_EQ(FileBytes(file()), " System Spacing ,7,7,48,10\n,5,6.65,48,8\nWide 26,8,12,26,5\n,,,,\n");
   EXPECT_EQ(list.Rows(), kRows);
   // A list without rows is an empty file.
   while (list.RowCount() > 0) list.RemoveRow(0);
   ASSERT_TRUE(list.SaveUserBays());
-  EXPECT_EQ(contents(file()), QByteArray());
+  EXPECT_EQ(FileBytes(file()), QByteArray());
   EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -198,7 +189,7 @@ TEST_F(UserBays, AFailedSaveShowsTheMessageAndChangesNothing) {
 }
 
 TEST_F(UserBays, AWriteThatFailsPartWayKeepsThePreviousFile) {
-  put(file(), "Previous,7,7,48,10\n");
+  PutFile(file(), "Previous,7,7,48,10\n");
   // Files may grow to 8 bytes only (root is held to this too).
   struct rlimit saved {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -210,6 +201,53 @@ TEST_F(UserBays, AWriteThatFailsPartWayKeepsThePreviousFile) {
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(written);
-  EXPECT_EQ(contents(file()), "Previous,7,7,48,10\n");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"user.bay"});
+  EXPECT_EQ(FileBytes(file()), "Previous,7,7,48,10\n");
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{"user.bay"});
 }
+
+namespace {
+
+// A save over the existing user.bay that fails while writing or at the final
+// replace of the file.
+class FailedUserBaySave : public UserBays,
+                          public ::testing::WithParamInterface<fw::TextOutputStream::Failure> {
+ protected:
+  void TearDown() override {
+    fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None);
+    UserBays::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_P(FailedUserBaySave, KeepsThePreviousFileAndTheUnsavedRows) {
+  // CR LF line ends, as another program wrote them: a rewrite would not keep them.
+  const QByteArray previous = "Previous,7,7,48,10\r\nWide 26,8,12,26,5\r\n";
+  PutFile(file(), previous);
+  UserPatchbayList list;
+  ASSERT_TRUE(list.OpenUserBays());
+  list.Cell(0, 0, "Renamed");
+  list.RemoveRow(1);
+  list.AddRow({"Added", "5", "6.65", "48", "8"});
+  const QVector<PatchbayDefinition> edited{{"Renamed", "7", "7", "48", "10"},
+                                           {"Added", "5", "6.65", "48", "8"}};
+
+  fw::TextOutputStream::FailNext(GetParam(), file());
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  EXPECT_FALSE(list.SaveUserBays());
+  EXPECT_FALSE(fw::TextOutputStream::FailurePending()) << "the save never reached user.bay";
+  EXPECT_EQ(messages(), QStringList{kCannotLocate});
+  EXPECT_EQ(FileBytes(file()), previous);
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{"user.bay"});
+  EXPECT_EQ(list.Rows(), edited);
+
+  // The edits were kept: the next save writes them.
+  ASSERT_TRUE(list.SaveUserBays());
+  EXPECT_EQ(FileBytes(file()), "Renamed,7,7,48,10\nAdded,5,6.65,48,8\n");
+  EXPECT_EQ(list.Rows(), edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(UserBays, FailedUserBaySave,
+                         ::testing::Values(fw::TextOutputStream::Failure::Write,
+                                           fw::TextOutputStream::Failure::Commit),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });

@@ -122,55 +122,138 @@ class CellCommandsTest : public ::testing::Test {
   }
 };
 
+// A fresh fixture for each case of a table.
+template <class Case>
+class CellCommandsCase : public CellCommandsTest, public ::testing::WithParamInterface<Case> {};
+
+struct MergeLimitCase {
+  const char* what;
+  QString points, gaps;
+  int stripColumns;  // as the last layout left them
+  int column;
+  MergeResult result;
+};
+void PrintTo(const MergeLimitCase& c, std::ostream* os) { *os << c.what; }
+using MergeLimits = CellCommandsCase<MergeLimitCase>;
+
+const MergeLimitCase kMergeLimitCases[] = {
+    {"ordinary column", "48", "10", 49, 25, MergeResult::Merged},
+    {"first column", "48", "10", 49, 0, MergeResult::Merged},
+    {"gap column", "48", "10", 49, 24, MergeResult::GroupsRefused},
+    {"before the gap", "48", "10", 49, 23, MergeResult::GapRefused},
+    {"last column", "48", "10", 49, 48, MergeResult::NoNeighbour},
+    {"one before the last", "48", "10", 49, 47, MergeResult::Merged},
+    {"spacing 0: no gap column", "48", "0", 48, 23, MergeResult::Merged},
+    {"spacing 0: column 24", "48", "0", 48, 24, MergeResult::Merged},
+    {"spacing 0: last column", "48", "0", 48, 47, MergeResult::NoNeighbour},
+    {"empty spacing: 47", "48", "", 49, 47, MergeResult::NoNeighbour},
+    {"empty spacing: 48 has no neighbour", "48", "", 49, 48, MergeResult::NoNeighbour},
+    {"empty spacing: the middle merges", "48", "", 49, 24, MergeResult::Merged},
+    {"typed, not applied: 40 points", "40", "10", 49, 40, MergeResult::NoNeighbour},
+    {"typed, not applied: spacing 0", "48", "0", 49, 23, MergeResult::Merged},
+};
+
+// Each case: what the line held, the merges made first and the one made
+// under test, what the line and its merge flags hold afterwards.
+struct PairsAroundCase {
+  const char* what;
+  int row;
+  std::vector<int> before;  // merges on strip 2 before the one tested
+  int merge;
+  QStringList blocks;  // columns 2 to 7
+  QStringList flags;   // columns 2 to 7
+  QStringList texts;   // own texts of columns 2 to 7
+};
+void PrintTo(const PairsAroundCase& c, std::ostream* os) { *os << c.what; }
+using MergeWithPairsAround = CellCommandsCase<PairsAroundCase>;
+
+const PairsAroundCase kPairsAroundCases[] = {
+    {"into the first cell of another pair: that pair is dissolved", 0,
+     {5},
+     4,
+     {"2+1", "3+1", "4+2", "4+2", "6+1", "7+1"},
+     {"0", "0", "1", "0", "0", "0"},
+     {"c2", "c3", "c4", "", "", "c7"}},
+    {"from the second cell of a pair: one block of three", 1,
+     {3},
+     4,
+     {"2+1", "3+3", "3+3", "3+3", "6+1", "7+1"},
+     {"0", "1", "1", "0", "0", "0"},
+     {"c2", "c3", "", "", "c6", "c7"}},
+    {"the first cell of a pair again: dissolved and merged anew", 1,
+     {4},
+     4,
+     {"2+1", "3+1", "4+2", "4+2", "6+1", "7+1"},
+     {"0", "0", "1", "0", "0", "0"},
+     {"c2", "c3", "c4", "", "c6", "c7"}},
+    {"the middle of a block of three into its last column: the block goes", 0,
+     {3, 4},
+     4,
+     {"2+1", "3+1", "4+2", "4+2", "6+1", "7+1"},
+     {"0", "0", "1", "0", "0", "0"},
+     {"c2", "c3", "", "", "c6", "c7"}},
+    {"into a block of three: all of it is dissolved", 1,
+     {5, 6},
+     4,
+     {"2+1", "3+1", "4+2", "4+2", "6+1", "7+1"},
+     {"0", "0", "1", "0", "0", "0"},
+     {"c2", "c3", "c4", "", "", ""}},
+};
+
+struct UnmergeCase {
+  const char* what;
+  std::vector<int> merges;
+  int column;  // where Unmerge runs
+};
+void PrintTo(const UnmergeCase& c, std::ostream* os) { *os << c.what; }
+using UnmergeInABlock = CellCommandsCase<UnmergeCase>;
+
+const UnmergeCase kUnmergeCases[] = {
+    {"first cell of a pair", {6}, 6},
+    {"second cell of a pair", {6}, 7},
+    {"last cell of a block of three", {6, 7}, 8},
+    {"middle of a block of three", {6, 7}, 7},
+    {"a plain cell", {}, 7},
+};
+
+struct ColourCase {
+  int strip, row, column, code;
+  int firstRow;  // the two colour rows written
+};
+void PrintTo(const ColourCase& c, std::ostream* os) {
+  *os << "code " << c.code << " on strip " << c.strip << " at " << c.row << "," << c.column;
+}
+using ColourOfAColumn = CellCommandsCase<ColourCase>;
+
+const ColourCase kColourCases[] = {
+    {1, 0, 5, 1, 22}, {1, 1, 5, 2, 22}, {2, 0, 30, 3, 24}, {2, 1, 48, 4, 24}, {1, 1, 0, 0, 22}};
+
 }  // namespace
 
-TEST_F(CellCommandsTest, MergeRefusesTheGapAndKeepsToTheLabelAsTheFieldsLayItOut) {
-  struct Case {
-    const char* what;
-    QString points, gaps;
-    int stripColumns;  // as the last layout left them
-    int column;
-    MergeResult result;
-  } cases[] = {
-      {"ordinary column", "48", "10", 49, 25, MergeResult::Merged},
-      {"first column", "48", "10", 49, 0, MergeResult::Merged},
-      {"gap column", "48", "10", 49, 24, MergeResult::GroupsRefused},
-      {"before the gap", "48", "10", 49, 23, MergeResult::GapRefused},
-      {"last column", "48", "10", 49, 48, MergeResult::NoNeighbour},
-      {"one before the last", "48", "10", 49, 47, MergeResult::Merged},
-      {"spacing 0: no gap column", "48", "0", 48, 23, MergeResult::Merged},
-      {"spacing 0: column 24", "48", "0", 48, 24, MergeResult::Merged},
-      {"spacing 0: last column", "48", "0", 48, 47, MergeResult::NoNeighbour},
-      {"empty spacing: 47", "48", "", 49, 47, MergeResult::NoNeighbour},
-      {"empty spacing: 48 has no neighbour", "48", "", 49, 48, MergeResult::NoNeighbour},
-      {"empty spacing: the middle merges", "48", "", 49, 24, MergeResult::Merged},
-      {"typed, not applied: 40 points", "40", "10", 49, 40, MergeResult::NoNeighbour},
-      {"typed, not applied: spacing 0", "48", "0", 49, 23, MergeResult::Merged},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    Lay(strip1, c.stripColumns);
-    strip1.Cell(1, c.column, "A");
-    if (c.column + 1 < c.stripColumns) strip1.Cell(1, c.column + 1, "B");
-    strip1.CellBorderLeft(1, c.column, 1, 1, fw::Listbox::BorderThick);
-    table.Cell(T::BorderRows + 1, c.column, "1");
+TEST_P(MergeLimits, MergeRefusesTheGapAndKeepsToTheLabelAsTheFieldsLayItOut) {
+  const MergeLimitCase& c = GetParam();
+  Lay(strip1, c.stripColumns);
+  strip1.Cell(1, c.column, "A");
+  if (c.column + 1 < c.stripColumns) strip1.Cell(1, c.column + 1, "B");
+  strip1.CellBorderLeft(1, c.column, 1, 1, fw::Listbox::BorderThick);
+  table.Cell(T::BorderRows + 1, c.column, "1");
 
-    EXPECT_EQ(CellCommands::Merge(label, At(1, 1, c.column), {c.points, c.gaps, 24}), c.result);
-    const bool merged = c.result == MergeResult::Merged;
-    EXPECT_EQ(strip1.CellInfo(1, c.column).Columns, merged ? 2 : 1);
-    EXPECT_EQ(Flag(T::MergedRows, 1, 1, c.column), merged ? "1" : "0");
-    EXPECT_EQ(Flag(T::MergedRows, 1, 1, c.column + 1), c.column + 1 < 49 ? "0" : "");
-    EXPECT_EQ(Flag(T::BorderRows, 1, 1, c.column), merged ? "0" : "1");
-    EXPECT_EQ(strip1.CellBorderLeft(1, c.column) == fw::Listbox::BorderThick, !merged);
-    EXPECT_EQ(strip1.Cell(1, c.column), "A");
-    if (merged) {
-      EXPECT_EQ(strip1.CellAlignment(1, c.column), fw::Listbox::AlignCenter);
-      EXPECT_EQ(OwnText(1, 1, c.column + 1), "");  // the neighbour's text is dropped
-    }
-    ExpectTableSaysWhatTheStripsShow();
+  EXPECT_EQ(CellCommands::Merge(label, At(1, 1, c.column), {c.points, c.gaps, 24}), c.result);
+  const bool merged = c.result == MergeResult::Merged;
+  EXPECT_EQ(strip1.CellInfo(1, c.column).Columns, merged ? 2 : 1);
+  EXPECT_EQ(Flag(T::MergedRows, 1, 1, c.column), merged ? "1" : "0");
+  EXPECT_EQ(Flag(T::MergedRows, 1, 1, c.column + 1), c.column + 1 < 49 ? "0" : "");
+  EXPECT_EQ(Flag(T::BorderRows, 1, 1, c.column), merged ? "0" : "1");
+  EXPECT_EQ(strip1.CellBorderLeft(1, c.column) == fw::Listbox::BorderThick, !merged);
+  EXPECT_EQ(strip1.Cell(1, c.column), "A");
+  if (merged) {
+    EXPECT_EQ(strip1.CellAlignment(1, c.column), fw::Listbox::AlignCenter);
+    EXPECT_EQ(OwnText(1, 1, c.column + 1), "");  // the neighbour's text is dropped
   }
+  ExpectTableSaysWhatTheStripsShow();
 }
+
+INSTANTIATE_TEST_SUITE_P(CellCommandsTest, MergeLimits, ::testing::ValuesIn(kMergeLimitCases));
 
 TEST_F(CellCommandsTest, MergeWithoutAStripRunsOnlyTheTests) {
   EXPECT_EQ(CellCommands::Merge(label, At(0, 0, 5), limits), MergeResult::NoStrip);
@@ -184,71 +267,22 @@ TEST_F(CellCommandsTest, MergeWithoutAStripRunsOnlyTheTests) {
   EXPECT_EQ(Blocks(1, 0, 5, 5), QStringList{"5+1"});
 }
 
-// Each case: what the line held, the merges made in order, what the line
-// and its merge flags hold afterwards.
-TEST_F(CellCommandsTest, MergeWithPairsAroundItKeepsTableAndStripTogether) {
-  struct Case {
-    const char* what;
-    int row;
-    std::function<void()> before;
-    std::vector<int> merges;
-    QStringList blocks;  // columns 2 to 7
-    QStringList flags;   // columns 2 to 7
-    QStringList texts;   // own texts of columns 2 to 7
-  } cases[] = {
-      {"into the first cell of another pair: that pair is dissolved", 0,
-       [&] { CellCommands::Merge(label, At(2, 0, 5), limits); },
-       {4},
-       {"2+1", "3+1", "4+2", "4+2", "6+1", "7+1"},
-       {"0", "0", "1", "0", "0", "0"},
-       {"c2", "c3", "c4", "", "", "c7"}},
-      {"from the second cell of a pair: one block of three", 1,
-       [&] { CellCommands::Merge(label, At(2, 1, 3), limits); },
-       {4},
-       {"2+1", "3+3", "3+3", "3+3", "6+1", "7+1"},
-       {"0", "1", "1", "0", "0", "0"},
-       {"c2", "c3", "", "", "c6", "c7"}},
-      {"the first cell of a pair again: dissolved and merged anew", 1,
-       [&] { CellCommands::Merge(label, At(2, 1, 4), limits); },
-       {4},
-       {"2+1", "3+1", "4+2", "4+2", "6+1", "7+1"},
-       {"0", "0", "1", "0", "0", "0"},
-       {"c2", "c3", "c4", "", "c6", "c7"}},
-      {"the middle of a block of three into its last column: the block goes", 0,
-       [&] {
-         CellCommands::Merge(label, At(2, 0, 3), limits);
-         CellCommands::Merge(label, At(2, 0, 4), limits);
-       },
-       {4},
-       {"2+1", "3+1", "4+2", "4+2", "6+1", "7+1"},
-       {"0", "0", "1", "0", "0", "0"},
-       {"c2", "c3", "", "", "c6", "c7"}},
-      {"into a block of three: all of it is dissolved", 1,
-       [&] {
-         CellCommands::Merge(label, At(2, 1, 5), limits);
-         CellCommands::Merge(label, At(2, 1, 6), limits);
-       },
-       {4},
-       {"2+1", "3+1", "4+2", "4+2", "6+1", "7+1"},
-       {"0", "0", "1", "0", "0", "0"},
-       {"c2", "c3", "c4", "", "", ""}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    for (int k = 2; k <= 7; ++k) strip2.Cell(c.row, k, QString("c%1").arg(k));
-    c.before();
-    for (int column : c.merges)
-      EXPECT_EQ(CellCommands::Merge(label, At(2, c.row, column), limits), MergeResult::Merged);
-    EXPECT_EQ(Blocks(2, c.row, 2, 7), c.blocks);
-    EXPECT_EQ(Flags(T::MergedRows, 2, c.row, 2, 7), c.flags);
-    QStringList texts;
-    for (int k = 2; k <= 7; ++k) texts << OwnText(2, c.row, k);
-    EXPECT_EQ(texts, c.texts);
-    EXPECT_EQ(Flags(T::MergedRows, 1, c.row, 0, 48), QStringList(49, QStringLiteral("0")));
-    ExpectTableSaysWhatTheStripsShow();
-  }
+TEST_P(MergeWithPairsAround, MergeWithPairsAroundItKeepsTableAndStripTogether) {
+  const PairsAroundCase& c = GetParam();
+  for (int k = 2; k <= 7; ++k) strip2.Cell(c.row, k, QString("c%1").arg(k));
+  for (int column : c.before) CellCommands::Merge(label, At(2, c.row, column), limits);
+  EXPECT_EQ(CellCommands::Merge(label, At(2, c.row, c.merge), limits), MergeResult::Merged);
+  EXPECT_EQ(Blocks(2, c.row, 2, 7), c.blocks);
+  EXPECT_EQ(Flags(T::MergedRows, 2, c.row, 2, 7), c.flags);
+  QStringList texts;
+  for (int k = 2; k <= 7; ++k) texts << OwnText(2, c.row, k);
+  EXPECT_EQ(texts, c.texts);
+  EXPECT_EQ(Flags(T::MergedRows, 1, c.row, 0, 48), QStringList(49, QStringLiteral("0")));
+  ExpectTableSaysWhatTheStripsShow();
 }
+
+INSTANTIATE_TEST_SUITE_P(CellCommandsTest, MergeWithPairsAround,
+                         ::testing::ValuesIn(kPairsAroundCases));
 
 TEST_F(CellCommandsTest, MergeDropsTheNeighboursLineAndBoldWithItsText) {
   strip1.Cell(0, 11, "Snare");
@@ -269,32 +303,20 @@ TEST_F(CellCommandsTest, MergeDropsTheNeighboursLineAndBoldWithItsText) {
   ExpectTableSaysWhatTheStripsShow();
 }
 
-TEST_F(CellCommandsTest, UnmergeClearsTheFlagOfEveryColumnOfTheBlock) {
-  struct Case {
-    const char* what;
-    std::vector<int> merges;
-    int column;  // where Unmerge runs
-  } cases[] = {
-      {"first cell of a pair", {6}, 6},
-      {"second cell of a pair", {6}, 7},
-      {"last cell of a block of three", {6, 7}, 8},
-      {"middle of a block of three", {6, 7}, 7},
-      {"a plain cell", {}, 7},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    strip2.Cell(1, 6, "Pair");
-    strip2.CellAlignment(1, 7, fw::Listbox::AlignLeft);
-    for (int column : c.merges) CellCommands::Merge(label, At(2, 1, column), limits);
-    CellCommands::Unmerge(label, At(2, 1, c.column));
-    EXPECT_EQ(Blocks(2, 1, 5, 9), QStringList({"5+1", "6+1", "7+1", "8+1", "9+1"}));
-    EXPECT_EQ(Flags(T::MergedRows, 2, 1, 5, 9), QStringList({"0", "0", "0", "0", "0"}));
-    EXPECT_EQ(strip2.Cell(1, 6), "Pair");
-    EXPECT_EQ(strip2.CellAlignment(1, c.column), fw::Listbox::AlignCenter);
-    ExpectTableSaysWhatTheStripsShow();
-  }
+TEST_P(UnmergeInABlock, UnmergeClearsTheFlagOfEveryColumnOfTheBlock) {
+  const UnmergeCase& c = GetParam();
+  strip2.Cell(1, 6, "Pair");
+  strip2.CellAlignment(1, 7, fw::Listbox::AlignLeft);
+  for (int column : c.merges) CellCommands::Merge(label, At(2, 1, column), limits);
+  CellCommands::Unmerge(label, At(2, 1, c.column));
+  EXPECT_EQ(Blocks(2, 1, 5, 9), QStringList({"5+1", "6+1", "7+1", "8+1", "9+1"}));
+  EXPECT_EQ(Flags(T::MergedRows, 2, 1, 5, 9), QStringList({"0", "0", "0", "0", "0"}));
+  EXPECT_EQ(strip2.Cell(1, 6), "Pair");
+  EXPECT_EQ(strip2.CellAlignment(1, c.column), fw::Listbox::AlignCenter);
+  ExpectTableSaysWhatTheStripsShow();
 }
+
+INSTANTIATE_TEST_SUITE_P(CellCommandsTest, UnmergeInABlock, ::testing::ValuesIn(kUnmergeCases));
 
 TEST_F(CellCommandsTest, DrawAndEraseOnlyAtACellsOwnLeftEdge) {
   CellCommands::Merge(label, At(1, 1, 5), limits);  // columns 5 and 6
@@ -375,29 +397,25 @@ TEST_F(CellCommandsTest, NoStripOrACellOutsideItChangesNothing) {
   EXPECT_EQ(Shown(strip2), shown2);
 }
 
-TEST_F(CellCommandsTest, ColourGoesToBothLinesOfTheSelectedStripsColumn) {
-  struct Case {
-    int strip, row, column, code;
-    int firstRow;  // the two colour rows written
-  } cases[] = {{1, 0, 5, 1, 22}, {1, 1, 5, 2, 22}, {2, 0, 30, 3, 24},
-               {2, 1, 48, 4, 24}, {1, 1, 0, 0, 22}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.strip) + " " + std::to_string(c.code));
-    SetUp();
-    strip1.repaints.clear();
-    strip2.repaints.clear();
-    CellCommands::Colour(label, At(c.strip, c.row, c.column), c.code);
-    for (int row = 22; row <= 25; ++row)
-      for (int column = 0; column < T::Columns; ++column) {
-        const bool written = (row == c.firstRow || row == c.firstRow + 1) && column == c.column;
-        EXPECT_EQ(table.Cell(row, column), written ? QString::number(c.code) : "")
-            << row << "," << column;
-      }
-    using Repaints = std::vector<std::pair<int, int>>;
-    EXPECT_EQ((c.strip == 1 ? strip1 : strip2).repaints, (Repaints{{-1, -1}}));
-    EXPECT_EQ((c.strip == 1 ? strip2 : strip1).repaints, Repaints{});
-  }
-  // A code outside 0 to 4 writes and repaints nothing.
+TEST_P(ColourOfAColumn, ColourGoesToBothLinesOfTheSelectedStripsColumn) {
+  const ColourCase& c = GetParam();
+  strip1.repaints.clear();
+  strip2.repaints.clear();
+  CellCommands::Colour(label, At(c.strip, c.row, c.column), c.code);
+  for (int row = 22; row <= 25; ++row)
+    for (int column = 0; column < T::Columns; ++column) {
+      const bool written = (row == c.firstRow || row == c.firstRow + 1) && column == c.column;
+      EXPECT_EQ(table.Cell(row, column), written ? QString::number(c.code) : "")
+          << row << "," << column;
+    }
+  using Repaints = std::vector<std::pair<int, int>>;
+  EXPECT_EQ((c.strip == 1 ? strip1 : strip2).repaints, (Repaints{{-1, -1}}));
+  EXPECT_EQ((c.strip == 1 ? strip2 : strip1).repaints, Repaints{});
+}
+
+INSTANTIATE_TEST_SUITE_P(CellCommandsTest, ColourOfAColumn, ::testing::ValuesIn(kColourCases));
+
+TEST_F(CellCommandsTest, AColourCodeOutsideZeroToFourWritesAndRepaintsNothing) {
   strip2.repaints.clear();
   for (int code : {-1, 5}) CellCommands::Colour(label, At(2, 0, 7), code);
   EXPECT_EQ(table.Cell(24, 7), "");

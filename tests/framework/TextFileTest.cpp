@@ -2,21 +2,11 @@
 // already on disk must keep every byte.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <ostream>
 
 #include "framework/TextFile.h"
-
-namespace fw {
-void PrintTo(TextOutputStream::Failure f, std::ostream* os) {
-  *os << (f == TextOutputStream::Failure::Write    ? "Write"
-          : f == TextOutputStream::Failure::Commit ? "Commit"
-                                                   : "None");
-}
-}  // namespace fw
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -25,24 +15,6 @@ using Failure = fw::TextOutputStream::Failure;
 // Odd bytes on purpose: CR LF, a lone CR, a byte-order mark inside, no LF at
 // the end, so a rewrite of "the same text" would still show.
 const QByteArray kOldBytes("old\r\nfile\r\xEF\xBB\xBFkept \xC3\xA9");
-
-QByteArray bytesOf(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-  return f.readAll();
-}
-
-void writeRaw(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-// Everything in the folder, hidden files included (a left-over temporary).
-QStringList entries(const QTemporaryDir& dir) {
-  return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                    QDir::Name);
-}
 
 // The whole save the callers make: create, write several pieces, close.
 bool save(const QString& path) {
@@ -61,38 +33,38 @@ class FailingSave : public ::testing::TestWithParam<Failure> {
 
 TEST_P(FailingSave, KeepsTheExistingFileByteForByte) {
   const QString path = dir.filePath("label.lbl");
-  writeRaw(path, kOldBytes);
+  PutFile(path, kOldBytes);
   fw::TextOutputStream::FailNext(GetParam());
   EXPECT_TRUE(fw::TextOutputStream::FailurePending());
 
   EXPECT_FALSE(save(path));
   EXPECT_FALSE(fw::TextOutputStream::FailurePending());
-  EXPECT_EQ(bytesOf(path), kOldBytes);
-  EXPECT_EQ(entries(dir), QStringList{"label.lbl"});
+  EXPECT_EQ(FileBytes(path), kOldBytes);
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{"label.lbl"});
 
   // The failure was for that one save.
   EXPECT_TRUE(save(path));
-  EXPECT_EQ(bytesOf(path), QByteArray("new first line, long enough to be cut in half\nnew second line"));
+  EXPECT_EQ(FileBytes(path), QByteArray("new first line, long enough to be cut in half\nnew second line"));
 }
 
 TEST_P(FailingSave, CreatesNoFileWhereThereWasNone) {
   const QString path = dir.filePath("user.bay");
   fw::TextOutputStream::FailNext(GetParam());
   EXPECT_FALSE(save(path));
-  EXPECT_EQ(entries(dir), QStringList{});
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{});
 }
 
 TEST_P(FailingSave, AFailureAimedAtOneFileWaitsForIt) {
   const QString aimed = dir.filePath("aimed.txt"), other = dir.filePath("other.txt");
-  writeRaw(aimed, kOldBytes);
+  PutFile(aimed, kOldBytes);
   // Named by another spelling of the same path.
   fw::TextOutputStream::FailNext(GetParam(), dir.path() + "/./aimed.txt");
 
   EXPECT_TRUE(save(other));
   EXPECT_TRUE(fw::TextOutputStream::FailurePending());
   EXPECT_FALSE(save(aimed));
-  EXPECT_EQ(bytesOf(aimed), kOldBytes);
-  EXPECT_EQ(entries(dir), QStringList({"aimed.txt", "other.txt"}));
+  EXPECT_EQ(FileBytes(aimed), kOldBytes);
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList({"aimed.txt", "other.txt"}));
 }
 
 TEST_P(FailingSave, NoneDisarmsAFailureNotYetTaken) {

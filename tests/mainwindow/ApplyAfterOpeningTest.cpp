@@ -1,6 +1,8 @@
 // Applying the tracked values to the real window's strips and fields.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/MainWindowFixture.h"
 
 namespace {
@@ -12,26 +14,31 @@ class ApplyAfterOpening : public MainWindowTest {
   T& Table() { return ValueWindow::Table(); }
 };
 
+// A flag's text, and whether it is applied; a fresh window for each.
+struct FlagCase {
+  QString flag;
+  bool set;
+};
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << '"' << c.flag.toStdString() << '"'; }
+class ApplyAFlag : public ApplyAfterOpening, public ::testing::WithParamInterface<FlagCase> {};
+
+const FlagCase kFlagCases[] = {{"1", true},  {"0", false},  {"", false},
+                               {"2", false}, {" 1", false}, {"yes", false}};
+
 }  // namespace
 
-TEST_F(ApplyAfterOpening, OnlyAFlagOfExactlyOneIsApplied) {
-  struct Case {
-    QString flag;
-    bool set;
-  } cases[] = {{"1", true}, {"0", false}, {"", false}, {"2", false}, {" 1", false}, {"yes", false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.flag.toStdString());
-    SetUp();
-    Table().Cell(T::MergedRows + 1, 10, c.flag);   // Bottom 1
-    Table().Cell(T::BorderRows + 2, 20, c.flag);   // Top 2
-    Table().Cell(T::BoldRows + 3, 30, c.flag);     // Bottom 2
-    w().ApplyAfterOpening();
-    EXPECT_EQ(w().GridList()->CellInfo(1, 10).Columns, c.set ? 2 : 1);
-    EXPECT_EQ(w().GridList2()->CellBorderLeft(0, 20) == fw::Listbox::BorderThick, c.set);
-    EXPECT_EQ(w().GridList2()->CellBold(1, 30), c.set);
-    TearDown();
-  }
+TEST_P(ApplyAFlag, OnlyAFlagOfExactlyOneIsApplied) {
+  const FlagCase& c = GetParam();
+  Table().Cell(T::MergedRows + 1, 10, c.flag);   // Bottom 1
+  Table().Cell(T::BorderRows + 2, 20, c.flag);   // Top 2
+  Table().Cell(T::BoldRows + 3, 30, c.flag);     // Bottom 2
+  w().ApplyAfterOpening();
+  EXPECT_EQ(w().GridList()->CellInfo(1, 10).Columns, c.set ? 2 : 1);
+  EXPECT_EQ(w().GridList2()->CellBorderLeft(0, 20) == fw::Listbox::BorderThick, c.set);
+  EXPECT_EQ(w().GridList2()->CellBold(1, 30), c.set);
 }
+
+INSTANTIATE_TEST_SUITE_P(ApplyAfterOpening, ApplyAFlag, ::testing::ValuesIn(kFlagCases));
 
 TEST_F(ApplyAfterOpening, AddsMergesLinesAndBoldAndTakesNoneAway) {
   ListboxMergable* s1 = w().GridList();

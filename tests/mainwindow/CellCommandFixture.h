@@ -8,6 +8,7 @@
 
 #include "framework/FileDialogs.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestFiles.h"
 
 // The real main window with the commands' selection, table and files at
 // hand.
@@ -89,15 +90,9 @@ class CellCommandWindowTest : public MainWindowTest {
     fw::FileDialogs::Script().Push(path);
     w().OpeningFiles();
   }
-  // The fields of one line of a saved file: the four text lines come first,
-  // then one line per table row.
-  static QStringList FileLine(const QString& path, int line) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    return line < lines.size() ? QString::fromUtf8(lines[line]).split(',') : QStringList{};
-  }
-  static QStringList FileTableRow(const QString& path, int row) { return FileLine(path, 4 + row); }
+  // The fields of a table row's line in a saved file: the four text lines
+  // come first, then one line per table row.
+  static QStringList FileTableRow(const QString& path, int row) { return FileLineFields(path, 4 + row); }
 
  private:
   QTemporaryDir files_;

@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <tuple>
+#include <vector>
 
 #include "CellCommandFixture.h"
 #include "framework/Graphics.h"
@@ -18,48 +21,61 @@ const QString kUnsavedTitle = "Quorvin *unsaved changes";
 
 using CellCommands = CellCommandWindowTest;
 
+// A fresh window for each case of a table.
+template <class Case>
+class CellCommandsCase : public CellCommandWindowTest, public ::testing::WithParamInterface<Case> {};
+
 }  // namespace
 
-TEST_F(CellCommands, MergeAtTheGapAndAtTheLabelsEnd) {
-  struct Case {
-    QString gaps;  // the group spacing applied
-    int strip, row, column;
-    QStringList messages;
-    bool merged;
-  } cases[] = {
-      {"10", 1, 0, 10, {}, true},
-      {"10", 2, 1, 25, {}, true},
-      {"10", 1, 1, 24, {kGroups}, false},
-      {"10", 2, 0, 23, {kGroupSpace}, false},
-      {"10", 1, 0, 48, {}, false},
-      {"10", 1, 1, 47, {}, true},
-      {"0", 1, 0, 47, {}, false},
-      {"0", 2, 1, 23, {}, true},
-      {"0", 1, 0, 24, {}, true},
-      {"", 1, 0, 47, {}, false},
-      {"", 2, 1, 48, {}, false},
-      {"", 1, 1, 24, {}, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("spacing \"" + c.gaps.toStdString() + "\", strip " + std::to_string(c.strip) +
-                 " at " + std::to_string(c.row) + "," + std::to_string(c.column));
-    SetUp();
-    Apply({"7", "7", "48", c.gaps});
-    ASSERT_EQ(Row9(3), c.gaps);
-    Strip(c.strip)->Cell(c.row, c.column, "Kick");
-    MarkSaved();
-    Select(c.strip, c.row, c.column);
-    for (int i = 0; i < c.messages.size(); ++i) fw::MessageBox::Script().Push(fw::MessageBox::OK);
-    w().CenterMerge();
-    EXPECT_EQ(Shown(), c.messages);
-    EXPECT_EQ(Columns(c.strip, c.row, c.column), c.merged ? 2 : 1);
-    EXPECT_EQ(Flag(T::MergedRows, c.strip, c.row, c.column), c.merged ? "1" : "0");
-    EXPECT_EQ(w().FileIsDirty(), c.merged ? 1 : 0);
-    EXPECT_EQ(w().Title(), c.merged ? kUnsavedTitle : "Quorvin Version 2.0");
-    EXPECT_EQ(Strip(c.strip)->Cell(c.row, c.column), "Kick");
-    TearDown();
-  }
+namespace {
+
+struct MergeEdgeCase {
+  QString gaps;  // the group spacing applied
+  int strip, row, column;
+  QStringList messages;
+  bool merged;
+};
+void PrintTo(const MergeEdgeCase& c, std::ostream* os) {
+  *os << "spacing \"" << c.gaps.toStdString() << "\", strip " << c.strip << " at " << c.row << ","
+      << c.column;
 }
+using MergeEdges = CellCommandsCase<MergeEdgeCase>;
+
+const MergeEdgeCase kMergeEdgeCases[] = {
+    {"10", 1, 0, 10, {}, true},
+    {"10", 2, 1, 25, {}, true},
+    {"10", 1, 1, 24, {kGroups}, false},
+    {"10", 2, 0, 23, {kGroupSpace}, false},
+    {"10", 1, 0, 48, {}, false},
+    {"10", 1, 1, 47, {}, true},
+    {"0", 1, 0, 47, {}, false},
+    {"0", 2, 1, 23, {}, true},
+    {"0", 1, 0, 24, {}, true},
+    {"", 1, 0, 47, {}, false},
+    {"", 2, 1, 48, {}, false},
+    {"", 1, 1, 24, {}, true},
+};
+
+}  // namespace
+
+TEST_P(MergeEdges, MergeAtTheGapAndAtTheLabelsEnd) {
+  const MergeEdgeCase& c = GetParam();
+  Apply({"7", "7", "48", c.gaps});
+  ASSERT_EQ(Row9(3), c.gaps);
+  Strip(c.strip)->Cell(c.row, c.column, "Kick");
+  MarkSaved();
+  Select(c.strip, c.row, c.column);
+  for (int i = 0; i < c.messages.size(); ++i) fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  w().CenterMerge();
+  EXPECT_EQ(Shown(), c.messages);
+  EXPECT_EQ(Columns(c.strip, c.row, c.column), c.merged ? 2 : 1);
+  EXPECT_EQ(Flag(T::MergedRows, c.strip, c.row, c.column), c.merged ? "1" : "0");
+  EXPECT_EQ(w().FileIsDirty(), c.merged ? 1 : 0);
+  EXPECT_EQ(w().Title(), c.merged ? kUnsavedTitle : "Quorvin Version 2.0");
+  EXPECT_EQ(Strip(c.strip)->Cell(c.row, c.column), "Kick");
+}
+
+INSTANTIATE_TEST_SUITE_P(CellCommands, MergeEdges, ::testing::ValuesIn(kMergeEdgeCases));
 
 TEST_F(CellCommands, MergesAndUnmergesSurviveSaveAndOpenAsTheStripsShowThem) {
   for (int c = 2; c <= 32; ++c) {
@@ -171,106 +187,126 @@ TEST_F(CellCommands, BoldTwiceMarksTheDocumentBothTimes) {
   EXPECT_EQ(w().Title(), "bold.lbl *unsaved changes");
 }
 
-TEST_F(CellCommands, FontSizeStepsReachBothStripsTheFieldAndTheTable) {
-  struct Step {
-    void (MainEditingWindow::*command)();
-    QString text;  // the field and row 9 column 5
-    double drawn;  // the strips' size
-  };
-  struct Case {
-    QString from;
-    std::vector<Step> steps;
-  } cases[] = {
-      {"10", {{&MainEditingWindow::FontPlus, "11", 11}, {&MainEditingWindow::FontMinus, "10", 10}}},
-      {"1", {{&MainEditingWindow::FontMinus, "0", 1}, {&MainEditingWindow::FontMinus, "-1", 1}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("from " + c.from.toStdString());
-    SetUp();
-    w().FontSizeField()->Text(c.from);
-    Strip(1)->Cell(0, 0, "K1");
-    Strip(2)->Cell(1, 0, "S2");
-    for (const Step& step : c.steps) {
-      MarkSaved();
-      (w().*step.command)();
-      EXPECT_EQ(w().FontSizeField()->Text(), step.text);
-      EXPECT_EQ(Row9(T::FontSizeColumn), step.text);
-      EXPECT_EQ(Strip(1)->TextSize(), step.drawn);
-      EXPECT_EQ(Strip(2)->TextSize(), step.drawn);
-      EXPECT_EQ(w().FileIsDirty(), 1);
-      // The strips still draw their texts, at the size they were given.
-      for (int s : {1, 2}) {
-        auto rec = std::make_shared<fw::RecordingSurface>();
-        fw::Graphics g(rec, Strip(s)->Width(), Strip(s)->Height());
-        Strip(s)->Paint(g);
-        const QString text = s == 1 ? "K1" : "S2";
-        bool drawn = false;
-        for (const auto& op : rec->Ops(fw::DrawOp::String))
-          if (op.text == text) {
-            drawn = true;
-            EXPECT_EQ(op.state.textSize, step.drawn);
-          }
-        EXPECT_TRUE(drawn) << "strip " << s;
-      }
+namespace {
+
+struct FontStep {
+  void (MainEditingWindow::*command)();
+  QString text;  // the field and row 9 column 5
+  double drawn;  // the strips' size
+};
+struct FontStepsCase {
+  QString from;
+  std::vector<FontStep> steps;
+};
+void PrintTo(const FontStepsCase& c, std::ostream* os) { *os << "from " << c.from.toStdString(); }
+using FontSizeSteps = CellCommandsCase<FontStepsCase>;
+
+const FontStepsCase kFontStepsCases[] = {
+    {"10", {{&MainEditingWindow::FontPlus, "11", 11}, {&MainEditingWindow::FontMinus, "10", 10}}},
+    {"1", {{&MainEditingWindow::FontMinus, "0", 1}, {&MainEditingWindow::FontMinus, "-1", 1}}},
+};
+
+}  // namespace
+
+TEST_P(FontSizeSteps, FontSizeStepsReachBothStripsTheFieldAndTheTable) {
+  const FontStepsCase& c = GetParam();
+  w().FontSizeField()->Text(c.from);
+  Strip(1)->Cell(0, 0, "K1");
+  Strip(2)->Cell(1, 0, "S2");
+  for (const FontStep& step : c.steps) {
+    MarkSaved();
+    (w().*step.command)();
+    EXPECT_EQ(w().FontSizeField()->Text(), step.text);
+    EXPECT_EQ(Row9(T::FontSizeColumn), step.text);
+    EXPECT_EQ(Strip(1)->TextSize(), step.drawn);
+    EXPECT_EQ(Strip(2)->TextSize(), step.drawn);
+    EXPECT_EQ(w().FileIsDirty(), 1);
+    // The strips still draw their texts, at the size they were given.
+    for (int s : {1, 2}) {
+      auto rec = std::make_shared<fw::RecordingSurface>();
+      fw::Graphics g(rec, Strip(s)->Width(), Strip(s)->Height());
+      Strip(s)->Paint(g);
+      const QString text = s == 1 ? "K1" : "S2";
+      bool drawn = false;
+      for (const auto& op : rec->Ops(fw::DrawOp::String))
+        if (op.text == text) {
+          drawn = true;
+          EXPECT_EQ(op.state.textSize, step.drawn);
+        }
+      EXPECT_TRUE(drawn) << "strip " << s;
     }
-    const QString path = Path("size.lbl");
-    SaveTo(path);
-    EXPECT_EQ(FileTableRow(path, T::BayStyleRow).value(T::FontSizeColumn), c.steps.back().text);
-    TearDown();
   }
+  const QString path = Path("size.lbl");
+  SaveTo(path);
+  EXPECT_EQ(FileTableRow(path, T::BayStyleRow).value(T::FontSizeColumn), c.steps.back().text);
 }
 
-TEST_F(CellCommands, AStoredFontSizeIsOpenedOnlyWithinOneToAThousandPoints) {
-  struct Case {
-    QString stored;
-    QString field;  // after the file is opened
-    double size;
-  } cases[] = {{"14", "14", 14}, {"1000", "1000", 1000}, {"100000", "10", 10},
-               {"0", "10", 10},   {"-1", "10", 10},      {"", "10", 10}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE('"' + c.stored.toStdString() + '"');
-    SetUp();
-    Strip(1)->Cell(0, 0, "Kick");
-    Table().Cell(T::BayStyleRow, T::FontSizeColumn, c.stored);
-    const QString path = Path("stored.lbl");
-    SaveTo(path);
-    ASSERT_EQ(FileTableRow(path, T::BayStyleRow).value(T::FontSizeColumn), c.stored);
-    // What the window shows before the file is opened again.
-    w().FontSizeField()->Text("10");
-    Strip(1)->TextSize(10);
-    Strip(2)->TextSize(10);
-    OpenFrom(path);
-    EXPECT_EQ(w().FontSizeField()->Text(), c.field);
-    EXPECT_EQ(Strip(1)->TextSize(), c.size);
-    EXPECT_EQ(Strip(2)->TextSize(), c.size);
-    EXPECT_EQ(Strip(1)->Cell(0, 0), "Kick");
-    TearDown();
-  }
+INSTANTIATE_TEST_SUITE_P(CellCommands, FontSizeSteps, ::testing::ValuesIn(kFontStepsCases));
+
+namespace {
+
+struct StoredSizeCase {
+  QString stored;
+  QString field;  // after the file is opened
+  double size;
+};
+void PrintTo(const StoredSizeCase& c, std::ostream* os) { *os << '"' << c.stored.toStdString() << '"'; }
+using StoredFontSize = CellCommandsCase<StoredSizeCase>;
+
+const StoredSizeCase kStoredSizeCases[] = {{"14", "14", 14}, {"1000", "1000", 1000},
+                                           {"100000", "10", 10}, {"0", "10", 10},
+                                           {"-1", "10", 10},     {"", "10", 10}};
+
+}  // namespace
+
+TEST_P(StoredFontSize, AStoredFontSizeIsOpenedOnlyWithinOneToAThousandPoints) {
+  const StoredSizeCase& c = GetParam();
+  Strip(1)->Cell(0, 0, "Kick");
+  Table().Cell(T::BayStyleRow, T::FontSizeColumn, c.stored);
+  const QString path = Path("stored.lbl");
+  SaveTo(path);
+  ASSERT_EQ(FileTableRow(path, T::BayStyleRow).value(T::FontSizeColumn), c.stored);
+  // What the window shows before the file is opened again.
+  w().FontSizeField()->Text("10");
+  Strip(1)->TextSize(10);
+  Strip(2)->TextSize(10);
+  OpenFrom(path);
+  EXPECT_EQ(w().FontSizeField()->Text(), c.field);
+  EXPECT_EQ(Strip(1)->TextSize(), c.size);
+  EXPECT_EQ(Strip(2)->TextSize(), c.size);
+  EXPECT_EQ(Strip(1)->Cell(0, 0), "Kick");
 }
 
-TEST_F(CellCommands, ColourGoesToTheSelectedStripsColumnOnly) {
-  for (int code = 0; code <= 4; ++code)
-    for (int strip : {1, 2}) {
-      SCOPED_TRACE(std::to_string(code) + " on strip " + std::to_string(strip));
-      SetUp();
-      MarkSaved();
-      Select(strip, strip == 1 ? 1 : 0, 7);
-      w().ColorClick(code);
-      w().ColorSelect();
-      const int first = strip == 1 ? 22 : 24;
-      for (int row = 22; row <= 25; ++row)
-        for (int column : {6, 7, 8})
-          EXPECT_EQ(Table().Cell(row, column),
-                    (row == first || row == first + 1) && column == 7 ? QString::number(code) : "")
-              << row << "," << column;
-      EXPECT_EQ(w().FileIsDirty(), 1);
-      const QString path = Path("colour.lbl");
-      SaveTo(path);
-      EXPECT_EQ(FileTableRow(path, first).value(7), QString::number(code));
-      EXPECT_EQ(FileTableRow(path, first + 1).value(7), QString::number(code));
-      TearDown();
-    }
+INSTANTIATE_TEST_SUITE_P(CellCommands, StoredFontSize, ::testing::ValuesIn(kStoredSizeCases));
+
+namespace {
+
+// A colour code and the strip clicked.
+using ColourCodeOnStrip = CellCommandsCase<std::tuple<int, int>>;
+
+}  // namespace
+
+TEST_P(ColourCodeOnStrip, ColourGoesToTheSelectedStripsColumnOnly) {
+  const auto [code, strip] = GetParam();
+  MarkSaved();
+  Select(strip, strip == 1 ? 1 : 0, 7);
+  w().ColorClick(code);
+  w().ColorSelect();
+  const int first = strip == 1 ? 22 : 24;
+  for (int row = 22; row <= 25; ++row)
+    for (int column : {6, 7, 8})
+      EXPECT_EQ(Table().Cell(row, column),
+                (row == first || row == first + 1) && column == 7 ? QString::number(code) : "")
+          << row << "," << column;
+  EXPECT_EQ(w().FileIsDirty(), 1);
+  const QString path = Path("colour.lbl");
+  SaveTo(path);
+  EXPECT_EQ(FileTableRow(path, first).value(7), QString::number(code));
+  EXPECT_EQ(FileTableRow(path, first + 1).value(7), QString::number(code));
 }
+
+INSTANTIATE_TEST_SUITE_P(CellCommands, ColourCodeOnStrip,
+                         ::testing::Combine(::testing::Range(0, 5), ::testing::Values(1, 2)));
 
 TEST_F(CellCommands, HelpShowsAndHidesTheFourPanelsWithoutAChange) {
   const auto panels = [&] {
@@ -286,97 +322,124 @@ TEST_F(CellCommands, HelpShowsAndHidesTheFourPanelsWithoutAChange) {
   EXPECT_EQ(w().Title(), "Quorvin Version 2.0");
 }
 
-TEST_F(CellCommands, EveryCommandThatChangesTheLabelMarksIt) {
-  struct Case {
-    const char* what;
-    int strip;  // 0: no strip clicked yet
-    std::function<void()> run;
-    bool marks;
-  } cases[] = {
-      {"Merge", 1, [&] { w().CenterMerge(); }, true},
-      {"Merge, no strip", 0, [&] { w().CenterMerge(); }, true},
-      {"Unmerge", 2, [&] { w().UnCenterMerge(); }, true},
-      {"Unmerge, no strip", 0, [&] { w().UnCenterMerge(); }, true},
-      {"Draw", 1, [&] { w().Draw(); }, true},
-      {"Draw, no strip", 0, [&] { w().Draw(); }, true},
-      {"Erase", 2, [&] { w().Erase(); }, true},
-      {"Bold", 1, [&] { w().Bold(); }, true},
-      {"Bold, no strip", 0, [&] { w().Bold(); }, true},
-      {"FontPlus", 0, [&] { w().FontPlus(); }, true},
-      {"FontMinus", 0, [&] { w().FontMinus(); }, true},
-      {"Colour", 2, [&] { w().ColorSelect(); }, true},
-      {"Colour, no strip", 0, [&] { w().ColorSelect(); }, true},
-      {"Colour, code 7", 1, [&] { w().ColorClick(7); w().ColorSelect(); }, true},
-      {"Help", 1, [&] { w().Help(); }, false},
-      {"Copy", 1, [&] { w().Copy(); }, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    if (c.strip) Select(c.strip, 0, 3);
-    c.run();
-    EXPECT_EQ(w().FileIsDirty(), c.marks ? 1 : 0);
-    EXPECT_EQ(w().Title(), c.marks ? kUnsavedTitle : "Quorvin Version 2.0");
-    if (c.strip == 0) {
-      // Nothing clicked: no flag anywhere, no colour.
-      for (int row : {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17})
-        EXPECT_EQ(Table().Cell(row, 3), "0") << row;
-      for (int row = 22; row <= 25; ++row) EXPECT_EQ(Table().Cell(row, 3), "") << row;
-    }
-    EXPECT_TRUE(Shown().isEmpty());
-    TearDown();
+namespace {
+
+struct MarkingCase {
+  const char* what;
+  int strip;  // 0: no strip clicked yet
+  std::function<void(MainEditingWindow&)> run;
+  bool marks;
+};
+void PrintTo(const MarkingCase& c, std::ostream* os) { *os << c.what; }
+using MarkingCommands = CellCommandsCase<MarkingCase>;
+
+const MarkingCase kMarkingCases[] = {
+    {"Merge", 1, [](MainEditingWindow& w) { w.CenterMerge(); }, true},
+    {"Merge, no strip", 0, [](MainEditingWindow& w) { w.CenterMerge(); }, true},
+    {"Unmerge", 2, [](MainEditingWindow& w) { w.UnCenterMerge(); }, true},
+    {"Unmerge, no strip", 0, [](MainEditingWindow& w) { w.UnCenterMerge(); }, true},
+    {"Draw", 1, [](MainEditingWindow& w) { w.Draw(); }, true},
+    {"Draw, no strip", 0, [](MainEditingWindow& w) { w.Draw(); }, true},
+    {"Erase", 2, [](MainEditingWindow& w) { w.Erase(); }, true},
+    {"Bold", 1, [](MainEditingWindow& w) { w.Bold(); }, true},
+    {"Bold, no strip", 0, [](MainEditingWindow& w) { w.Bold(); }, true},
+    {"FontPlus", 0, [](MainEditingWindow& w) { w.FontPlus(); }, true},
+    {"FontMinus", 0, [](MainEditingWindow& w) { w.FontMinus(); }, true},
+    {"Colour", 2, [](MainEditingWindow& w) { w.ColorSelect(); }, true},
+    {"Colour, no strip", 0, [](MainEditingWindow& w) { w.ColorSelect(); }, true},
+    {"Colour, code 7", 1, [](MainEditingWindow& w) { w.ColorClick(7); w.ColorSelect(); }, true},
+    {"Help", 1, [](MainEditingWindow& w) { w.Help(); }, false},
+    {"Copy", 1, [](MainEditingWindow& w) { w.Copy(); }, false},
+};
+
+}  // namespace
+
+TEST_P(MarkingCommands, EveryCommandThatChangesTheLabelMarksIt) {
+  const MarkingCase& c = GetParam();
+  if (c.strip) Select(c.strip, 0, 3);
+  c.run(w());
+  EXPECT_EQ(w().FileIsDirty(), c.marks ? 1 : 0);
+  EXPECT_EQ(w().Title(), c.marks ? kUnsavedTitle : "Quorvin Version 2.0");
+  if (c.strip == 0) {
+    // Nothing clicked: no flag anywhere, no colour.
+    for (int row : {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17})
+      EXPECT_EQ(Table().Cell(row, 3), "0") << row;
+    for (int row = 22; row <= 25; ++row) EXPECT_EQ(Table().Cell(row, 3), "") << row;
   }
+  EXPECT_TRUE(Shown().isEmpty());
 }
 
-TEST_F(CellCommands, ACommandActsOnTheTextStillInTheEditor) {
-  struct Case {
-    const char* what;
-    int strip, row, column;
-    std::function<void()> run;
-    std::function<void()> check;
-  } cases[] = {
-      {"Merge", 1, 0, 3, [&] { w().CenterMerge(); },
-       [&] { EXPECT_EQ(Columns(1, 0, 3), 2); }},
-      {"Bold", 2, 1, 9, [&] { w().Bold(); },
-       [&] { EXPECT_TRUE(Strip(2)->CellBold(1, 9)); }},
-      {"Draw", 1, 1, 12, [&] { w().Draw(); },
-       [&] { EXPECT_TRUE(Lined(1, 1, 12)); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    Strip(c.strip)->Cell(c.row, c.column, "old");
-    Select(c.strip, c.row, c.column);
-    Strip(c.strip)->EditCell(c.row, c.column);
-    fw::TextArea* editor = Strip(c.strip)->ActiveCell();
-    ASSERT_NE(editor, nullptr);
-    editor->Text("typed");
-    c.run();
-    EXPECT_FALSE(editor->Visible());
-    EXPECT_EQ(Strip(c.strip)->Cell(c.row, c.column), "typed");
-    c.check();
-    TearDown();
-  }
+INSTANTIATE_TEST_SUITE_P(CellCommands, MarkingCommands, ::testing::ValuesIn(kMarkingCases));
+
+namespace {
+
+struct TypedCase {
+  const char* what;
+  int strip, row, column;
+  std::function<void(MainEditingWindow&)> run;
+  // What the command did to the strip's cell.
+  std::function<void(ListboxMergable& strip, int row, int column)> check;
+};
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.what; }
+using CommandAfterTyping = CellCommandsCase<TypedCase>;
+
+const TypedCase kTypedCases[] = {
+    {"Merge", 1, 0, 3, [](MainEditingWindow& w) { w.CenterMerge(); },
+     [](ListboxMergable& s, int row, int column) { EXPECT_EQ(s.CellInfo(row, column).Columns, 2); }},
+    {"Bold", 2, 1, 9, [](MainEditingWindow& w) { w.Bold(); },
+     [](ListboxMergable& s, int row, int column) { EXPECT_TRUE(s.CellBold(row, column)); }},
+    {"Draw", 1, 1, 12, [](MainEditingWindow& w) { w.Draw(); },
+     [](ListboxMergable& s, int row, int column) {
+       EXPECT_EQ(s.CellBorderLeft(row, column), fw::Listbox::BorderThick);
+     }},
+};
+
+}  // namespace
+
+TEST_P(CommandAfterTyping, ACommandActsOnTheTextStillInTheEditor) {
+  const TypedCase& c = GetParam();
+  Strip(c.strip)->Cell(c.row, c.column, "old");
+  Select(c.strip, c.row, c.column);
+  Strip(c.strip)->EditCell(c.row, c.column);
+  fw::TextArea* editor = Strip(c.strip)->ActiveCell();
+  ASSERT_NE(editor, nullptr);
+  editor->Text("typed");
+  c.run(w());
+  EXPECT_FALSE(editor->Visible());
+  EXPECT_EQ(Strip(c.strip)->Cell(c.row, c.column), "typed");
+  c.check(*Strip(c.strip), c.row, c.column);
 }
 
-TEST_F(CellCommands, TheColumnCheckWarnsPastTheLabelsLastColumn) {
-  struct Case {
-    QString gaps;
-    int column;
-    bool warns;
-  } cases[] = {{"10", 48, false}, {"10", 49, true}, {"0", 47, false}, {"0", 48, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.gaps.toStdString() + " at " + std::to_string(c.column));
-    SetUp();
-    Apply({"7", "7", "48", c.gaps});
-    Select(1, 0, c.column);
-    if (c.warns) fw::MessageBox::Script().Push(fw::MessageBox::OK);
-    w().CheckifMcolumnIsHigh();
-    EXPECT_EQ(Shown(), c.warns ? QStringList{"[0] You are thrying to paste outside the borders of "
-                                             "the patchbay label. This paste event has been "
-                                             "aborted."}
-                               : QStringList{});
-    EXPECT_EQ(w().FileIsDirty(), 0);
-    TearDown();
-  }
+INSTANTIATE_TEST_SUITE_P(CellCommands, CommandAfterTyping, ::testing::ValuesIn(kTypedCases));
+
+namespace {
+
+struct ColumnCheckCase {
+  QString gaps;
+  int column;
+  bool warns;
+};
+void PrintTo(const ColumnCheckCase& c, std::ostream* os) {
+  *os << "spacing " << c.gaps.toStdString() << " at " << c.column;
 }
+using ColumnCheck = CellCommandsCase<ColumnCheckCase>;
+
+const ColumnCheckCase kColumnCheckCases[] = {
+    {"10", 48, false}, {"10", 49, true}, {"0", 47, false}, {"0", 48, true}};
+
+}  // namespace
+
+TEST_P(ColumnCheck, TheColumnCheckWarnsPastTheLabelsLastColumn) {
+  const ColumnCheckCase& c = GetParam();
+  Apply({"7", "7", "48", c.gaps});
+  Select(1, 0, c.column);
+  if (c.warns) fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  w().CheckifMcolumnIsHigh();
+  EXPECT_EQ(Shown(), c.warns ? QStringList{"[0] You are thrying to paste outside the borders of "
+                                           "the patchbay label. This paste event has been "
+                                           "aborted."}
+                             : QStringList{});
+  EXPECT_EQ(w().FileIsDirty(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CellCommands, ColumnCheck, ::testing::ValuesIn(kColumnCheckCases));

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QTest>
-#include <functional>
+#include <array>
+#include <cstddef>
+#include <ostream>
+#include <vector>
 
 #include "support/MainWindowFixture.h"
 
@@ -58,31 +61,43 @@ class CopyPaste : public MainWindowTest {
 
 }  // namespace
 
-TEST_F(CopyPaste, CopyRecordsTheClickedCellOrRangeOnly) {
-  struct Case {
-    const char* what;
-    std::function<void()> select;
-    QStringList reference;
-  } cases[] = {
-      {"nothing clicked yet", [] {}, {"", "1", "1", "", ""}},
-      {"one cell", [&] { Click(2, 1, 7); }, {"1", "1", "1", "7", "2"}},
-      {"one line", [&] { Click(1, 0, 3); ShiftClick(1, 0, 6); }, {"0", "1", "4", "3", "1"}},
-      {"both lines", [&] { Click(1, 1, 3); ShiftClick(1, 0, 4); }, {"1", "2", "2", "3", "1"}},
-      {"reversed", [&] { Click(1, 0, 6); ShiftClick(1, 0, 3); }, {"0", "1", "-2", "6", "1"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    c.select();
-    // The arrow keys move the current cell: Copy ignores it.
-    for (int i = 0; i < 3; ++i) QTest::keyClick(Strip(1)->Widget(), Qt::Key_Right);
-    w().Copy();
-    EXPECT_EQ(Reference(), c.reference);
-    EXPECT_EQ(w().FileIsDirty(), 0);
-    EXPECT_EQ(w().Title(), "Quorvin Version 2.0");
-    TearDown();
+namespace {
+
+// What is clicked before Copy: a cell, then the end of a range with Shift;
+// and the reference Copy records (row 9, columns 14 to 18).
+struct CopyCase {
+  const char* what;
+  std::vector<std::array<int, 3>> clicks;  // strip, row, column
+  QStringList reference;
+};
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.what; }
+class CopyAfterClicks : public CopyPaste, public ::testing::WithParamInterface<CopyCase> {};
+
+const CopyCase kCopyCases[] = {
+    {"nothing clicked yet", {}, {"", "1", "1", "", ""}},
+    {"one cell", {{2, 1, 7}}, {"1", "1", "1", "7", "2"}},
+    {"one line", {{1, 0, 3}, {1, 0, 6}}, {"0", "1", "4", "3", "1"}},
+    {"both lines", {{1, 1, 3}, {1, 0, 4}}, {"1", "2", "2", "3", "1"}},
+    {"reversed", {{1, 0, 6}, {1, 0, 3}}, {"0", "1", "-2", "6", "1"}},
+};
+
+}  // namespace
+
+TEST_P(CopyAfterClicks, CopyRecordsTheClickedCellOrRangeOnly) {
+  const CopyCase& c = GetParam();
+  for (std::size_t i = 0; i < c.clicks.size(); ++i) {
+    const auto [strip, row, column] = c.clicks[i];
+    Click(strip, row, column, i == 0 ? Qt::NoModifier : Qt::ShiftModifier);
   }
+  // The arrow keys move the current cell: Copy ignores it.
+  for (int i = 0; i < 3; ++i) QTest::keyClick(Strip(1)->Widget(), Qt::Key_Right);
+  w().Copy();
+  EXPECT_EQ(Reference(), c.reference);
+  EXPECT_EQ(w().FileIsDirty(), 0);
+  EXPECT_EQ(w().Title(), "Quorvin Version 2.0");
 }
+
+INSTANTIATE_TEST_SUITE_P(CopyPaste, CopyAfterClicks, ::testing::ValuesIn(kCopyCases));
 
 TEST_F(CopyPaste, OneCellTakesTextAndFlagsAndKeepsTheCurrentCell) {
   Strip(1)->Cell(0, 3, "Kick");
@@ -185,35 +200,47 @@ TEST_F(CopyPaste, TwoLinesPastedOnTheBottomLineGiveOnlyTheTopLine) {
   EXPECT_EQ(w().mColumn(), 12);
 }
 
-TEST_F(CopyPaste, APastePastTheLastColumnIsRefused) {
-  struct Case {
-    QString gaps;  // group spacing of the accepted layout
-    int column;    // where a 5-column range is pasted
-    bool refused;
-    int currentColumn;  // afterwards: held at the label's last column
-  } cases[] = {{"10", 44, false, 48}, {"10", 45, true, 45}, {"0", 43, false, 47}, {"0", 44, true, 44}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.gaps.toStdString() + " at " + std::to_string(c.column));
-    SetUp();
-    TypeFields({"7", "7", "48", c.gaps});
-    w().LabelLayoutTOValueWindow();
-    ASSERT_EQ(Row9(3), c.gaps);
-    for (int k = 0; k < 5; ++k) Strip(1)->Cell(0, k, QString("S%1").arg(k));
-    Click(1, 0, 0);
-    ShiftClick(1, 0, 4);
-    w().Copy();
-    Click(1, 0, c.column);
-    Strip(1)->Cell(0, c.column, "dest");
-    if (c.refused) fw::MessageBox::Script().Push(fw::MessageBox::OK);
-    w().Paste();
-    EXPECT_EQ(Shown(), c.refused ? QStringList{kOutside} : QStringList{});
-    EXPECT_EQ(Strip(1)->Cell(0, c.column), c.refused ? "dest" : "S0");
-    EXPECT_EQ(w().FileIsDirty(), c.refused ? 0 : 1);
-    EXPECT_EQ(w().mColumn(), c.currentColumn);
-    EXPECT_EQ(Fields(), QStringList({"7", "7", "48", c.gaps}));
-    TearDown();
-  }
+namespace {
+
+// A 5-column range pasted near the label's end, with and without a gap
+// column in the layout.
+struct PastEndCase {
+  QString gaps;  // group spacing of the accepted layout
+  int column;    // where the range is pasted
+  bool refused;
+  int currentColumn;  // afterwards: held at the label's last column
+};
+void PrintTo(const PastEndCase& c, std::ostream* os) {
+  *os << "spacing " << c.gaps.toStdString() << ", at " << c.column;
 }
+class PasteNearTheEnd : public CopyPaste, public ::testing::WithParamInterface<PastEndCase> {};
+
+const PastEndCase kPastEndCases[] = {
+    {"10", 44, false, 48}, {"10", 45, true, 45}, {"0", 43, false, 47}, {"0", 44, true, 44}};
+
+}  // namespace
+
+TEST_P(PasteNearTheEnd, APastePastTheLastColumnIsRefused) {
+  const PastEndCase& c = GetParam();
+  TypeFields({"7", "7", "48", c.gaps});
+  w().LabelLayoutTOValueWindow();
+  ASSERT_EQ(Row9(3), c.gaps);
+  for (int k = 0; k < 5; ++k) Strip(1)->Cell(0, k, QString("S%1").arg(k));
+  Click(1, 0, 0);
+  ShiftClick(1, 0, 4);
+  w().Copy();
+  Click(1, 0, c.column);
+  Strip(1)->Cell(0, c.column, "dest");
+  if (c.refused) fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  w().Paste();
+  EXPECT_EQ(Shown(), c.refused ? QStringList{kOutside} : QStringList{});
+  EXPECT_EQ(Strip(1)->Cell(0, c.column), c.refused ? "dest" : "S0");
+  EXPECT_EQ(w().FileIsDirty(), c.refused ? 0 : 1);
+  EXPECT_EQ(w().mColumn(), c.currentColumn);
+  EXPECT_EQ(Fields(), QStringList({"7", "7", "48", c.gaps}));
+}
+
+INSTANTIATE_TEST_SUITE_P(CopyPaste, PasteNearTheEnd, ::testing::ValuesIn(kPastEndCases));
 
 TEST_F(CopyPaste, NoPairStartsInTheLastColumnAndTheCurrentCellStaysInTheLabel) {
   // The range ends with the left cell of a pair; pasted so that it ends in

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "framework/FolderItem.h"
 #include "support/MainWindowFixture.h"
@@ -41,6 +42,27 @@ class DocumentLifecycle : public MainWindowTest {
   }
 };
 
+// New and quitting, with or without unsaved changes and the answer to the
+// question about them (0: none asked); a fresh window for each.
+struct AnswerCase {
+  bool changed;
+  int answer;
+  bool goesAhead;
+};
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+  *os << (!c.changed                       ? "no changes"
+          : c.answer == fw::MessageBox::No ? "changes, answered No"
+                                           : "changes, answered Cancel");
+}
+class DocumentLifecycleAnswered : public DocumentLifecycle,
+                                  public ::testing::WithParamInterface<AnswerCase> {};
+
+const AnswerCase kAnswerCases[] = {
+    {false, 0, true},
+    {true, fw::MessageBox::No, true},
+    {true, fw::MessageBox::Cancel, false},
+};
+
 }  // namespace
 
 TEST_F(DocumentLifecycle, TheWindowOpensOnAFreshLaidOutLabel) {
@@ -70,33 +92,20 @@ TEST_F(DocumentLifecycle, AChangeMarksTheTitleOnce) {
   }
 }
 
-TEST_F(DocumentLifecycle, NewAsksOnlyAboutUnsavedChangesAndStopsOnCancel) {
-  struct Case {
-    bool changed;
-    int answer;  // 0: none asked
-    bool fresh;
-  } cases[] = {
-      {false, 0, true},
-      {true, fw::MessageBox::No, true},
-      {true, fw::MessageBox::Cancel, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.answer);
-    SetUp();
-    if (c.changed) ChangeTheLabel();
-    if (c.answer) fw::MessageBox::Script().Push(c.answer);
-    w().NewFile();
-    EXPECT_EQ(Shown(), c.answer ? QStringList{kQuestion} : QStringList{});
-    EXPECT_EQ(w().CancelClicked(), !c.fresh);
-    if (c.fresh) {
-      ExpectFreshLabel();
-    } else {
-      EXPECT_EQ(w().GridList()->Cell(1, 30), "Kick");
-      EXPECT_EQ(ValueWindow::Table().Cell(TrackedValuesTable::MergedRows, 3), "1");
-      EXPECT_EQ(w().Title(), "Quorvin *unsaved changes");
-      EXPECT_EQ(w().FileIsDirty(), 1);
-    }
-    TearDown();
+TEST_P(DocumentLifecycleAnswered, NewAsksOnlyAboutUnsavedChangesAndStopsOnCancel) {
+  const AnswerCase& c = GetParam();
+  if (c.changed) ChangeTheLabel();
+  if (c.answer) fw::MessageBox::Script().Push(c.answer);
+  w().NewFile();
+  EXPECT_EQ(Shown(), c.answer ? QStringList{kQuestion} : QStringList{});
+  EXPECT_EQ(w().CancelClicked(), !c.goesAhead);
+  if (c.goesAhead) {
+    ExpectFreshLabel();
+  } else {
+    EXPECT_EQ(w().GridList()->Cell(1, 30), "Kick");
+    EXPECT_EQ(ValueWindow::Table().Cell(TrackedValuesTable::MergedRows, 3), "1");
+    EXPECT_EQ(w().Title(), "Quorvin *unsaved changes");
+    EXPECT_EQ(w().FileIsDirty(), 1);
   }
 }
 
@@ -113,29 +122,19 @@ TEST_F(DocumentLifecycle, NewForgetsTheFileAndKeepsTheCurrentCell) {
   }
 }
 
-TEST_F(DocumentLifecycle, QuittingAsksOnlyAboutUnsavedChangesAndStopsOnCancel) {
-  struct Case {
-    bool changed;
-    int answer;  // 0: none asked
-    bool quits;
-  } cases[] = {
-      {false, 0, true},
-      {true, fw::MessageBox::No, true},
-      {true, fw::MessageBox::Cancel, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.answer);
-    SetUp();
-    if (c.changed) ChangeTheLabel();
-    if (c.answer) fw::MessageBox::Script().Push(c.answer);
-    w().ExitProgram();
-    EXPECT_EQ(Shown(), c.answer ? QStringList{kQuestion} : QStringList{});
-    EXPECT_EQ(Quits(), c.quits ? std::vector<int>{0} : std::vector<int>{});
-    EXPECT_EQ(w().CancelClicked(), !c.quits);
-    EXPECT_EQ(w().FileIsDirty(), c.quits ? 0 : 1);
-    TearDown();
-  }
+TEST_P(DocumentLifecycleAnswered, QuittingAsksOnlyAboutUnsavedChangesAndStopsOnCancel) {
+  const AnswerCase& c = GetParam();
+  if (c.changed) ChangeTheLabel();
+  if (c.answer) fw::MessageBox::Script().Push(c.answer);
+  w().ExitProgram();
+  EXPECT_EQ(Shown(), c.answer ? QStringList{kQuestion} : QStringList{});
+  EXPECT_EQ(Quits(), c.goesAhead ? std::vector<int>{0} : std::vector<int>{});
+  EXPECT_EQ(w().CancelClicked(), !c.goesAhead);
+  EXPECT_EQ(w().FileIsDirty(), c.goesAhead ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(DocumentLifecycle, DocumentLifecycleAnswered,
+                         ::testing::ValuesIn(kAnswerCases));
 
 TEST_F(DocumentLifecycle, ClosingTheWindowQuitsUnlessCancelled) {
   ChangeTheLabel();

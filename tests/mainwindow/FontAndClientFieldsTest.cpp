@@ -5,6 +5,7 @@
 
 #include "framework/FileDialogs.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -78,11 +79,7 @@ TEST_F(ClientFields, ANameTypedWhileTheFieldHasTheFocusIsSavedAndStaysInTheField
   fw::FileDialogs::Script().Push(path);
   w().ToolButtonFileOpen()->Push();
   w().ToolButtonFileOpen()->ChooseRow(2);  // Save Project
-  QFile saved(path);
-  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  const QList<QByteArray> lines = saved.readAll().split('\n');
-  ASSERT_GT(lines.size(), 4 + 9);
-  EXPECT_EQ(lines[4 + 9].split(',').value(6), "Studio B");  // row 9, column 6
+  EXPECT_EQ(FileLineFields(path, 4 + 9).value(6), "Studio B");  // row 9, column 6
   EXPECT_EQ(w().TextClientName()->Text(), "Studio B");
   EXPECT_EQ(w().Title(), "client.lbl");
   EXPECT_EQ(w().FileIsDirty(), 0);

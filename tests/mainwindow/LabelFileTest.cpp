@@ -9,10 +9,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <tuple>
 
 #include "support/MainWindowFixture.h"
 #include "framework/FileDialogs.h"
 #include "framework/FolderItem.h"
+#include "framework/TextFile.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -22,17 +26,6 @@ const QString kQuestion =
     "[67] Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?";
 const QString kNotOpened = "[0] The file could not be opened.";
 const QString kNotCreated = "The file could not be created!";
-
-QByteArray Bytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 class LabelFileTest : public MainWindowTest {
  protected:
@@ -44,6 +37,7 @@ class LabelFileTest : public MainWindowTest {
   void TearDown() override {
     EXPECT_TRUE(fw::FileDialogs::Script().Empty()) << "a scripted dialog was not shown";
     fw::FileDialogs::Script().Clear();
+    fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None);
     MainWindowTest::TearDown();
   }
 
@@ -129,7 +123,7 @@ TEST_F(LabelFileTest, SavingWritesTheGoldenFileAndMarksTheDocumentSaved) {
   QFile golden(QUORVIN_TEST_DIR "/golden/label.lbl");
   ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
   const QByteArray expected = golden.readAll();
-  EXPECT_EQ(Bytes(path), expected);
+  EXPECT_EQ(FileBytes(path), expected);
   // The parts that matter, spelled out: the pair's text in its left field
   // and an empty right field on both lines of the first strip.
   const QList<QByteArray> lines = expected.split('\n');
@@ -149,7 +143,7 @@ TEST_F(LabelFileTest, SavingWritesTheGoldenFileAndMarksTheDocumentSaved) {
   // Saving again goes to the same file without a dialog or a question.
   w().GridList()->Cell(0, 1, "later");
   w().SavingFiles();
-  EXPECT_TRUE(Bytes(path).startsWith("OUT 1,later,"));
+  EXPECT_TRUE(FileBytes(path).startsWith("OUT 1,later,"));
   EXPECT_TRUE(Shown().isEmpty());
 }
 
@@ -195,7 +189,7 @@ TEST_F(LabelFileTest, SaveNewOpenRestoresStripsAndTable) {
   const QString again = Path("again.lbl");
   fw::FileDialogs::Script().Push(again);
   w().SavingAsFiles();
-  EXPECT_EQ(Bytes(again).count('\n'), 49);
+  EXPECT_EQ(FileBytes(again).count('\n'), 49);
   EXPECT_EQ(w().Title(), "again.lbl");
 }
 
@@ -205,7 +199,7 @@ TEST_F(LabelFileTest, TextsWithCommasLineBreaksAndQuotesSurviveTheFile) {
   Table().Cell(T::BayStyleRow, T::ClientNameColumn, "Smith, Jones");
   const QString path = Path("quoted.lbl");
   SaveTo(path);
-  EXPECT_TRUE(Bytes(path).contains("\"L,R\",\"Snare\ntop\",\"\"\"Vox\"\" 2\",\" a, b \","));
+  EXPECT_TRUE(FileBytes(path).contains("\"L,R\",\"Snare\ntop\",\"\"\"Vox\"\" 2\",\" a, b \","));
 
   w().NewFile();
   OpenFrom(path);
@@ -217,14 +211,14 @@ TEST_F(LabelFileTest, TextsWithCommasLineBreaksAndQuotesSurviveTheFile) {
 }
 
 TEST_F(LabelFileTest, OpenIgnoresMergesThatCannotFit) {
-  QStringList lines = QString::fromUtf8(Bytes(QUORVIN_TEST_DIR "/golden/label.lbl")).split('\n');
+  QStringList lines = QString::fromUtf8(FileBytes(QUORVIN_TEST_DIR "/golden/label.lbl")).split('\n');
   // A merge at the last column of Top 2, beside a good one at column 30.
   QStringList flags = lines[4 + 6].split(',');
   flags[30] = "1";
   flags[48] = "1";
   lines[4 + 6] = flags.join(',');
   const QString path = Path("edge.lbl");
-  WriteBytes(path, lines.join("\r\n").toUtf8());
+  PutFile(path, lines.join("\r\n").toUtf8());
   OpenFrom(path);
   EXPECT_TRUE(Shown().isEmpty());
   EXPECT_EQ(w().GridList2()->CellInfo(0, 30).Columns, 2);
@@ -232,47 +226,65 @@ TEST_F(LabelFileTest, OpenIgnoresMergesThatCannotFit) {
   EXPECT_EQ(w().Title(), "edge.lbl");
 }
 
-TEST_F(LabelFileTest, AFileThatIsNoLabelFileLeavesTheDocumentAsItWas) {
-  const QByteArray good = Bytes(QUORVIN_TEST_DIR "/golden/label.lbl");
-  QByteArray binary = good;
-  binary[3] = '\0';
-  QByteArray big = good + QByteArray((1 << 20) - good.size() + 1, '\n');
-  const QList<QByteArray> lines = good.split('\n');
-  const QByteArray short48 = lines.mid(0, 48).join('\n') + '\n';
-  struct Case {
-    const char* what;
-    std::optional<QByteArray> bytes;  // none: no such file
-  } cases[] = {{"48 records", short48},
-               {"a bay file", QByteArray("Mine,6,7,40,5\n")},
-               {"empty", QByteArray()},
-               {"binary", binary},
-               {"larger than 1 MiB", big},
-               {"missing", std::nullopt}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    MakeLabel();
-    const Snapshot before = Take();
-    const QString path = Path(c.bytes ? "bad.lbl" : "missing.lbl");
-    if (c.bytes) WriteBytes(path, *c.bytes);
-    // Unsaved changes: the question comes first, answered No.
-    fw::MessageBox::Script().Push(fw::MessageBox::No);
-    fw::MessageBox::Script().Push(fw::MessageBox::OK);
-    OpenFrom(path);
-    EXPECT_EQ(Shown(), QStringList({kQuestion, kNotOpened}));
-    Snapshot after = Take();
-    after.dirty = before.dirty;  // the No answer cleared it
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(w().GridList()->CellInfo(0, 5).Columns, 2);
-    TearDown();
-  }
+namespace {
+
+// A file Open refuses, made from the golden Label File's bytes; a fresh
+// window for each.
+struct NoLabelFileCase {
+  const char* what;
+  std::function<std::optional<QByteArray>(const QByteArray& good)> bytes;  // none: no such file
+};
+void PrintTo(const NoLabelFileCase& c, std::ostream* os) { *os << c.what; }
+class OpeningNoLabelFile : public LabelFileTest,
+                           public ::testing::WithParamInterface<NoLabelFileCase> {};
+
+const NoLabelFileCase kNoLabelFileCases[] = {
+    {"48 records",
+     [](const QByteArray& good) -> std::optional<QByteArray> {
+       return good.split('\n').mid(0, 48).join('\n') + '\n';
+     }},
+    {"a bay file", [](const QByteArray&) -> std::optional<QByteArray> { return "Mine,6,7,40,5\n"; }},
+    {"empty", [](const QByteArray&) -> std::optional<QByteArray> { return QByteArray(); }},
+    {"binary",
+     [](const QByteArray& good) -> std::optional<QByteArray> {
+       QByteArray binary = good;
+       binary[3] = '\0';
+       return binary;
+     }},
+    {"larger than 1 MiB",
+     [](const QByteArray& good) -> std::optional<QByteArray> {
+       return good + QByteArray((1 << 20) - good.size() + 1, '\n');
+     }},
+    {"missing", [](const QByteArray&) -> std::optional<QByteArray> { return std::nullopt; }},
+};
+
+}  // namespace
+
+TEST_P(OpeningNoLabelFile, AFileThatIsNoLabelFileLeavesTheDocumentAsItWas) {
+  const std::optional<QByteArray> bytes =
+      GetParam().bytes(FileBytes(QUORVIN_TEST_DIR "/golden/label.lbl"));
+  MakeLabel();
+  const Snapshot before = Take();
+  const QString path = Path(bytes ? "bad.lbl" : "missing.lbl");
+  if (bytes) PutFile(path, *bytes);
+  // Unsaved changes: the question comes first, answered No.
+  fw::MessageBox::Script().Push(fw::MessageBox::No);
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  OpenFrom(path);
+  EXPECT_EQ(Shown(), QStringList({kQuestion, kNotOpened}));
+  Snapshot after = Take();
+  after.dirty = before.dirty;  // the No answer cleared it
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(w().GridList()->CellInfo(0, 5).Columns, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(LabelFileTest, OpeningNoLabelFile, ::testing::ValuesIn(kNoLabelFileCases));
 
 TEST_F(LabelFileTest, ASaveThatFailsChangesNothing) {
   MakeLabel();
   const QString path = Path("kept.lbl");
   SaveTo(path);
-  const QByteArray onDisk = Bytes(path);
+  const QByteArray onDisk = FileBytes(path);
   w().GridList()->Cell(0, 0, "changed");
   w().TitleUnsavedChanges();
   const Snapshot before = Take();
@@ -304,9 +316,71 @@ TEST_F(LabelFileTest, ASaveThatFailsChangesNothing) {
     EXPECT_EQ(Take(), before);
     EXPECT_EQ(fw::MessageBox::Log().value(0).title, "");
   }
-  EXPECT_EQ(Bytes(path), onDisk);
+  EXPECT_EQ(FileBytes(path), onDisk);
   EXPECT_FALSE(QFileInfo::exists(unwritable));
 }
+
+namespace {
+
+// Save to the document's own file, or Save As onto another Label File, with
+// a save that fails while writing or at the final replace of that file.
+enum class SaveCommand { Save, SaveAs };
+void PrintTo(SaveCommand c, std::ostream* os) { *os << (c == SaveCommand::Save ? "Save" : "SaveAs"); }
+
+class FailedSaveOverAFile
+    : public LabelFileTest,
+      public ::testing::WithParamInterface<std::tuple<SaveCommand, fw::TextOutputStream::Failure>> {};
+
+}  // namespace
+
+TEST_P(FailedSaveOverAFile, AFailedSaveKeepsTheOldFileAndChangesNothing) {
+  const auto [command, failure] = GetParam();
+  MakeLabel();
+  const QString own = Path("kept.lbl"), other = Path("other.lbl");
+  SaveTo(own);
+  const QByteArray ownBytes = FileBytes(own);
+  // Another Label File, as another program wrote it (CR LF).
+  const QByteArray otherBytes = QByteArray(ownBytes).replace("\n", "\r\n").replace("OUT 1", "OTHER");
+  PutFile(other, otherBytes);
+  w().GridList()->Cell(0, 0, "changed");
+  w().TitleUnsavedChanges();
+  const Snapshot before = Take();
+  const QString target = command == SaveCommand::Save ? own : other;
+
+  fw::TextOutputStream::FailNext(failure, target);
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  if (command == SaveCommand::Save) {
+    w().SavingFiles();
+  } else {
+    fw::FileDialogs::Script().Push(other);
+    w().SavingAsFiles();
+  }
+  EXPECT_FALSE(fw::TextOutputStream::FailurePending()) << "the save never reached the file";
+  EXPECT_EQ(Shown(), QStringList{kNotCreated});
+  EXPECT_EQ(Take(), before);
+  EXPECT_EQ(FileBytes(own), ownBytes);
+  EXPECT_EQ(FileBytes(other), otherBytes);
+  EXPECT_EQ(FolderEntries(QFileInfo(own).path()), QStringList({"kept.lbl", "other.lbl"}));
+
+  // Nothing was lost: the same command saves the document next time.
+  fw::MessageBox::Log().clear();
+  if (command == SaveCommand::Save) {
+    w().SavingFiles();
+  } else {
+    fw::FileDialogs::Script().Push(other);
+    w().SavingAsFiles();
+  }
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_TRUE(FileBytes(target).startsWith("changed,"));
+  EXPECT_EQ(w().Title(), QFileInfo(target).fileName());
+  EXPECT_EQ(w().FileIsDirty(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LabelFileTest, FailedSaveOverAFile,
+    ::testing::Combine(::testing::Values(SaveCommand::Save, SaveCommand::SaveAs),
+                       ::testing::Values(fw::TextOutputStream::Failure::Write,
+                                         fw::TextOutputStream::Failure::Commit)));
 
 TEST_F(LabelFileTest, CancelledDialogsChangeNothing) {
   MakeLabel();
@@ -353,7 +427,7 @@ TEST_F(LabelFileTest, OpenAsksAboutUnsavedChangesFirst) {
   OpenFrom(path);
   EXPECT_EQ(Shown(), QStringList{kQuestion});
   EXPECT_EQ(w().GridList()->Cell(0, 0), "unsaved");
-  EXPECT_TRUE(Bytes(path).startsWith("unsaved,"));
+  EXPECT_TRUE(FileBytes(path).startsWith("unsaved,"));
   EXPECT_EQ(w().FileIsDirty(), 0);
 }
 
@@ -372,24 +446,36 @@ TEST_F(LabelFileTest, YesWithoutASaveCountsAsCancel) {
       {"Open", [&] { w().OpeningFiles(); }},
       {"Exit", [&] { w().ExitProgram(); }},
   };
+  const QByteArray otherBytes = FileBytes(other);
+  enum class Save { Cancelled, NotCreated, FailsOverAFile };
   for (const auto& op : operations) {
-    for (const bool fails : {false, true}) {
-      SCOPED_TRACE(std::string(op.what) + (fails ? ": file not created" : ": dialog cancelled"));
+    for (const Save save : {Save::Cancelled, Save::NotCreated, Save::FailsOverAFile}) {
+      SCOPED_TRACE(std::string(op.what) + (save == Save::Cancelled    ? ": dialog cancelled"
+                                           : save == Save::NotCreated ? ": file not created"
+                                                                      : ": file not replaced"));
       MakeLabel();
       const Snapshot before = Take();
       fw::MessageBox::Log().clear();
       fw::MessageBox::Script().Push(fw::MessageBox::Yes);
-      if (fails) {
-        fw::FileDialogs::Script().Push(other + "/x.lbl");
-        fw::MessageBox::Script().Push(fw::MessageBox::OK);
-      } else {
+      if (save == Save::Cancelled) {
         fw::FileDialogs::Script().Push("");
+      } else {
+        if (save == Save::NotCreated) {
+          fw::FileDialogs::Script().Push(other + "/x.lbl");
+        } else {
+          fw::FileDialogs::Script().Push(other);
+          fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::Commit, other);
+        }
+        fw::MessageBox::Script().Push(fw::MessageBox::OK);
       }
       op.run();
-      EXPECT_EQ(Shown(), fails ? QStringList({kQuestion, kNotCreated}) : QStringList{kQuestion});
+      EXPECT_FALSE(fw::TextOutputStream::FailurePending());
+      EXPECT_EQ(Shown(), save == Save::Cancelled ? QStringList{kQuestion}
+                                                 : QStringList({kQuestion, kNotCreated}));
       EXPECT_TRUE(w().CancelClicked());
       EXPECT_EQ(Take(), before);
       EXPECT_TRUE(Quits().empty());
+      EXPECT_EQ(FileBytes(other), otherBytes);
     }
   }
 }

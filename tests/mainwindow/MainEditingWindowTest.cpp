@@ -7,15 +7,16 @@
 #include <ostream>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "framework/Graphics.h"
+#include "framework/ImplicitInstance.h"
 #include "framework/Picture.h"
+#include "framework/Window.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/resources/PictureCatalogue.h"
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ namespace {
 // own Open begins.
 class ProbeWindow : public MainEditingWindow {
  public:
+  // What the next probe window made takes as its looks.
+  static inline std::function<void(ProbeWindow&)> nextAfterCreateControls, nextAtOpen;
+
+  ProbeWindow()
+      : afterCreateControls(std::exchange(nextAfterCreateControls, {})),
+        atOpen(std::exchange(nextAtOpen, {})) {}
+
   std::function<void(ProbeWindow&)> afterCreateControls;
   std::function<void(ProbeWindow&)> atOpen;
 
@@ -39,14 +47,29 @@ class ProbeWindow : public MainEditingWindow {
   }
 };
 
-std::unique_ptr<ProbeWindow> Built(std::function<void(ProbeWindow&)> afterCreate = {},
-                                   std::function<void(ProbeWindow&)> atOpen = {}) {
-  auto w = std::make_unique<ProbeWindow>();
-  w->afterCreateControls = std::move(afterCreate);
-  w->atOpen = std::move(atOpen);
-  w->Construct();
-  return w;
-}
+// A probe window built as the program builds its window: the one reached
+// through the class, so what its building reaches through the class (the
+// user patchbays fill its menu) is this window and not a second one. It
+// starts without any window an earlier test left, and leaves none behind.
+class Built {
+ public:
+  explicit Built(std::function<void(ProbeWindow&)> afterCreate = {},
+                 std::function<void(ProbeWindow&)> atOpen = {}) {
+    fw::Window::DiscardImplicitWindows();
+    ProbeWindow::nextAfterCreateControls = std::move(afterCreate);
+    ProbeWindow::nextAtOpen = std::move(atOpen);
+    w_ = static_cast<ProbeWindow*>(&fw::ImplicitInstance<MainEditingWindow>::Get<ProbeWindow>());
+  }
+  ~Built() { fw::Window::DiscardImplicitWindows(); }
+  Built(const Built&) = delete;
+  Built& operator=(const Built&) = delete;
+
+  ProbeWindow* operator->() const { return w_; }
+  ProbeWindow& operator*() const { return *w_; }
+
+ private:
+  ProbeWindow* w_ = nullptr;
+};
 
 QRect Bounds(const fw::Control* c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); }
 

@@ -2,6 +2,8 @@
 // it reads from a pair's cells, and a one-cell paste onto a pair or a line.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "CellCommandFixture.h"
 #include "framework/TextArea.h"
 
@@ -9,35 +11,41 @@ namespace {
 
 using PasteOnBlocks = CellCommandWindowTest;
 
+// The line of a pair whose covered cell is copied, and what the pasted cell
+// then holds; a fresh window for each.
+struct CoveredCase {
+  int row;
+  QString text;
+};
+void PrintTo(const CoveredCase& c, std::ostream* os) { *os << "line " << c.row; }
+class PasteFromACoveredCell : public CellCommandWindowTest,
+                              public ::testing::WithParamInterface<CoveredCase> {};
+
+const CoveredCase kCoveredCases[] = {
+    {1, "Pair"},  // a bottom line: the pair's text
+    {0, ""},      // a top line: the covered cell's own, empty, text
+};
+
 }  // namespace
 
-TEST_F(PasteOnBlocks, ACoveredSourceCellGivesWhatTheGridShowsThere) {
-  struct Case {
-    int row;
-    QString text;  // what the pasted cell holds
-  } cases[] = {
-      {1, "Pair"},  // a bottom line: the pair's text
-      {0, ""},      // a top line: the covered cell's own, empty, text
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("line " + std::to_string(c.row));
-    SetUp();
-    Strip(1)->Cell(c.row, 5, "Pair");
-    Select(1, c.row, 5);
-    w().CenterMerge();
-    Select(1, c.row, 6);
-    w().Copy();
-    Strip(2)->Cell(c.row, 10, "old");
-    Select(2, c.row, 10);
-    w().Paste();
-    EXPECT_EQ(Strip(2)->Cell(c.row, 10), c.text);
-    EXPECT_EQ(Flag(T::MergedRows, 2, c.row, 10), "0");  // the covered column's flag
-    EXPECT_EQ(Columns(2, c.row, 10), 1);
-    EXPECT_EQ(Columns(1, c.row, 5), 2);  // the source is unchanged
-    EXPECT_EQ(Strip(1)->Cell(c.row, 5), "Pair");
-    TearDown();
-  }
+TEST_P(PasteFromACoveredCell, ACoveredSourceCellGivesWhatTheGridShowsThere) {
+  const CoveredCase& c = GetParam();
+  Strip(1)->Cell(c.row, 5, "Pair");
+  Select(1, c.row, 5);
+  w().CenterMerge();
+  Select(1, c.row, 6);
+  w().Copy();
+  Strip(2)->Cell(c.row, 10, "old");
+  Select(2, c.row, 10);
+  w().Paste();
+  EXPECT_EQ(Strip(2)->Cell(c.row, 10), c.text);
+  EXPECT_EQ(Flag(T::MergedRows, 2, c.row, 10), "0");  // the covered column's flag
+  EXPECT_EQ(Columns(2, c.row, 10), 1);
+  EXPECT_EQ(Columns(1, c.row, 5), 2);  // the source is unchanged
+  EXPECT_EQ(Strip(1)->Cell(c.row, 5), "Pair");
 }
+
+INSTANTIATE_TEST_SUITE_P(PasteOnBlocks, PasteFromACoveredCell, ::testing::ValuesIn(kCoveredCases));
 
 TEST_F(PasteOnBlocks, OneCellWithClearFlagsTakesAwayTheDestinationsPairOrLine) {
   // The source: a plain cell without a line.

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
@@ -16,6 +14,7 @@
 #include "framework/MessageBox.h"
 #include "framework/ProgramFolder.h"
 #include "mainwindow/MainEditingWindow.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -24,17 +23,6 @@ using namespace userbays;
 const QString kCannotLocate =
     "Cannot locate user.bay.  Please locate this file and put it inside the Folder where your "
     "program resides.";
-
-QByteArray contents(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 QStringList entries(fw::PopupMenu* menu) {
   QStringList texts;
@@ -105,7 +93,7 @@ TEST_F(PatchbayMenus, TheBuiltInMenuListsTheFourDefinitionsInOrder) {
 }
 
 TEST_F(PatchbayMenus, ChoosingADefinitionFillsTheFieldsAndDeselectsTheOtherMenu) {
-  put(file(), "Mine,6,9,30,2\n");
+  PutFile(file(), "Mine,6,9,30,2\n");
   UserPatchbays::Instance().OpenUserBays();
   ASSERT_EQ(w().UserBayCombo()->ListIndex(), 0);
   const QString title = w().Title();
@@ -149,7 +137,7 @@ TEST_F(PatchbayMenus, AssigningTheSameIndexAgainCopiesTheDefinitionAgain) {
 
 TEST_F(PatchbayMenus, UserBayRoundTripThroughTheWindow) {
   // Blanks trimmed, a short line padded, surplus fields dropped, an empty name kept.
-  put(file(), " Studio A , 6 ,9,30, 2\nShort,5\n,7,7,48,10,extra\n");
+  PutFile(file(), " Studio A , 6 ,9,30, 2\nShort,5\n,7,7,48,10,extra\n");
   UserPatchbays& bays = UserPatchbays::Instance();
   w().SystemBayCombo()->ListIndex(0);
   bays.OpenUserBays();
@@ -172,7 +160,7 @@ TEST_F(PatchbayMenus, UserBayRoundTripThroughTheWindow) {
     typeKey(Qt::Key_Return);
     press(dialog.ButtonOK());
   });
-  EXPECT_EQ(contents(file()), "Studio A,6,9,30,2\nRenamed,5,,,\n,7,7,48,12\n");
+  EXPECT_EQ(FileBytes(file()), "Studio A,6,9,30,2\nRenamed,5,,,\n,7,7,48,12\n");
   EXPECT_EQ(entries(w().UserBayCombo()), QStringList({"Studio A", "Renamed", ""}));
   EXPECT_EQ(w().UserBayCombo()->ListIndex(), 0);
   EXPECT_EQ(fields(), QStringList({"6", "9", "30", "2"}));
@@ -194,10 +182,10 @@ TEST_F(PatchbayMenus, AMissingUserBayShowsTheMessageAndChangesNothing) {
 }
 
 TEST_F(PatchbayMenus, AnEmptyUserBayEmptiesTheMenuQuietly) {
-  put(file(), "A,1,2,3,4\n");
+  PutFile(file(), "A,1,2,3,4\n");
   UserPatchbays& bays = UserPatchbays::Instance();
   bays.OpenUserBays();
-  put(file(), "");
+  PutFile(file(), "");
   fields("9", "9", "40", "1");
   bays.OpenUserBays();
   EXPECT_EQ(w().UserBayCombo()->ListCount(), 0);
@@ -207,11 +195,11 @@ TEST_F(PatchbayMenus, AnEmptyUserBayEmptiesTheMenuQuietly) {
   EXPECT_TRUE(messages().isEmpty());
   // Saving a list without rows writes an empty file.
   edit([](UserPatchbays& dialog) { press(dialog.ButtonOK()); });
-  EXPECT_EQ(contents(file()), QByteArray());
+  EXPECT_EQ(FileBytes(file()), QByteArray());
 }
 
 TEST_F(PatchbayMenus, AFailedSaveKeepsTheFileTheRowsAndTheMenu) {
-  put(file(), "Previous,7,7,48,10\n");
+  PutFile(file(), "Previous,7,7,48,10\n");
   UserPatchbays::Instance().OpenUserBays();
   edit([this](UserPatchbays& dialog) {
     press(dialog.BottonNew());
@@ -232,17 +220,17 @@ TEST_F(PatchbayMenus, AFailedSaveKeepsTheFileTheRowsAndTheMenu) {
 
     EXPECT_EQ(messages(), QStringList{kCannotLocate});
     EXPECT_TRUE(dialog.Visible());  // with the edits, which Edit would reload
-    EXPECT_EQ(contents(file()), "Previous,7,7,48,10\n");
+    EXPECT_EQ(FileBytes(file()), "Previous,7,7,48,10\n");
     EXPECT_EQ(rows(), (QList<QStringList>{{"Previous", "7", "7", "48", "10"},
                                           {"Unsaved", "", "", "", ""}}));
     EXPECT_EQ(entries(w().UserBayCombo()), QStringList{"Previous"});
     press(dialog.ButtonCancel());
   });
-  EXPECT_EQ(contents(file()), "Previous,7,7,48,10\n");
+  EXPECT_EQ(FileBytes(file()), "Previous,7,7,48,10\n");
 }
 
 TEST_F(PatchbayMenus, AnEntryWhoseRowIsGoneIsIgnored) {
-  put(file(), "First,6,9,30,2\nSecond,5,5,20,0\n");
+  PutFile(file(), "First,6,9,30,2\nSecond,5,5,20,0\n");
   UserPatchbays& bays = UserPatchbays::Instance();
   bays.OpenUserBays();
   // Deleted in the dialog, then cancelled: the menu still lists it.
@@ -259,7 +247,7 @@ TEST_F(PatchbayMenus, AnEntryWhoseRowIsGoneIsIgnored) {
 }
 
 TEST_F(PatchbayMenus, SaveShowsTheDialogWithANewRowOfTheFieldsAndWritesNothing) {
-  put(file(), "First,6,9,30,2\n");
+  PutFile(file(), "First,6,9,30,2\n");
   UserPatchbays& bays = UserPatchbays::Instance();
   bays.OpenUserBays();
   fields("7", "7", "60", "10");
@@ -275,7 +263,7 @@ TEST_F(PatchbayMenus, SaveShowsTheDialogWithANewRowOfTheFieldsAndWritesNothing) 
   EXPECT_EQ(shown, (QVector<PatchbayDefinition>{{"First", "6", "9", "30", "2"},
                                                 {"", "7", "7", "60", "10"},
                                                 {"", "7", "7", "60", "10"}}));
-  EXPECT_EQ(contents(file()), "First,6,9,30,2\n");
+  EXPECT_EQ(FileBytes(file()), "First,6,9,30,2\n");
   EXPECT_EQ(entries(w().UserBayCombo()), QStringList{"First"});
 
   // Edit reloads the file: the rows left by Cancel are gone, and the first
@@ -292,7 +280,7 @@ TEST_F(PatchbayMenus, SaveShowsTheDialogWithANewRowOfTheFieldsAndWritesNothing) 
 }
 
 TEST_F(PatchbayMenus, SaveAndExitWritesTheDialogsRowsAndRefillsTheMenu) {
-  put(file(), "First,6,9,30,2\n");
+  PutFile(file(), "First,6,9,30,2\n");
   UserPatchbays::Instance().OpenUserBays();
   fields("8", "12.2", "24", "0");
   showBy(w().GreenSaveButton(), [](UserPatchbays& dialog) {
@@ -301,7 +289,7 @@ TEST_F(PatchbayMenus, SaveAndExitWritesTheDialogsRowsAndRefillsTheMenu) {
     typeKey(Qt::Key_Return);
     press(dialog.ButtonOK());
   });
-  EXPECT_EQ(contents(file()), "First,6,9,30,2\nNamed,8,12.2,24,0\n");
+  EXPECT_EQ(FileBytes(file()), "First,6,9,30,2\nNamed,8,12.2,24,0\n");
   EXPECT_EQ(entries(w().UserBayCombo()), QStringList({"First", "Named"}));
   EXPECT_EQ(fields(), QStringList({"6", "9", "30", "2"}));
 }

@@ -5,6 +5,7 @@
 
 #include "framework/Picture.h"
 #include "mainwindow/resources/PictureCatalogue.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -72,11 +73,6 @@ class PictureCatalogueTest : public ::testing::Test {
   void Write(const QString& file, int width, int height = 3) {
     ASSERT_TRUE(fw::Picture(width, height).Save(dir.filePath(file))) << file.toStdString();
   }
-  void WriteBytes(const QString& file, const QByteArray& bytes) {
-    QFile f(dir.filePath(file));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
 
   QTemporaryDir dir;
 };
@@ -114,7 +110,7 @@ TEST_F(PictureCatalogueTest, AMissingPictureIsNoneUntilItsFileCanBeRead) {
   EXPECT_EQ(P::Patchbay(), nullptr);
   ASSERT_NE(P::help(), nullptr);  // the others are not held up
 
-  WriteBytes(QStringLiteral("Patchbay.png"), "not a picture");
+  PutFile(dir.filePath("Patchbay.png"), "not a picture");
   EXPECT_EQ(P::Patchbay(), nullptr);
 
   Write(QStringLiteral("Patchbay.png"), 7);

@@ -9,7 +9,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -82,46 +84,49 @@ struct StripClick {
   bool shift;
 };
 
-TEST_F(Strips, ClicksRecordTheSelectionInTheHiddenFieldsAndTheProperties) {
-  // Fields: strip, anchor row and column, range end row and column, range
-  // line | current row and column, range end numbers, range flag, lines.
-  struct Case {
-    const char* what;
-    std::vector<StripClick> clicks;
-    QStringList selection;
-  } cases[] = {
-      {"a plain click", {{1, 1, 5, false}},
-       {"1", "1", "5", "", "", "", "1", "5", "0", "0", "0", "0"}},
-      {"a range on one line", {{1, 1, 5, false}, {1, 1, 9, true}},
-       {"1", "1", "5", "1", "9", "1", "1", "5", "1", "9", "1", "1"}},
-      {"a range over both lines", {{2, 1, 5, false}, {2, 0, 9, true}},
-       {"2", "1", "5", "0", "9", "0", "1", "5", "0", "9", "1", "2"}},
-      {"a Shift-click before any plain click", {{1, 0, 7, true}},
-       {"1", "", "", "0", "7", "0", "0", "0", "0", "7", "1", "2"}},
-      {"a Shift-click in the other strip", {{1, 0, 2, false}, {2, 0, 6, true}},
-       {"2", "0", "2", "0", "6", "0", "0", "2", "0", "6", "1", "1"}},
-      {"a plain click after a range keeps its lines", {{1, 0, 2, false}, {1, 1, 6, true}, {2, 0, 4, false}},
-       {"2", "0", "4", "", "", "1", "0", "4", "0", "0", "0", "2"}},
-      {"a click on a block's second cell", {{1, 1, 11, false}},
-       {"1", "1", "10", "", "", "", "1", "10", "0", "0", "0", "0"}},
-      {"a Shift-click on a block's second cell", {{1, 1, 3, false}, {1, 1, 11, true}},
-       {"1", "1", "3", "1", "10", "1", "1", "3", "1", "10", "1", "1"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    Strip(1)->Cell(1, 10, "Pair");
-    Strip(1)->MergeCells(1, 10, 1, 2);
-    for (const StripClick& k : c.clicks) {
-      Click(k.strip, k.row, k.column, k.shift ? Qt::ShiftModifier : Qt::NoModifier);
-      // The handler answers false: the strip goes on and selects the row.
-      EXPECT_TRUE(Strip(k.strip)->Selected(k.row));
-    }
-    EXPECT_EQ(Selection(), c.selection);
-    EXPECT_EQ(w().FileIsDirty(), 0);
-    TearDown();
+// Fields: strip, anchor row and column, range end row and column, range
+// line | current row and column, range end numbers, range flag, lines.
+struct SelectionCase {
+  const char* what;
+  std::vector<StripClick> clicks;
+  QStringList selection;
+};
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.what; }
+class StripClicks : public Strips, public ::testing::WithParamInterface<SelectionCase> {};
+
+const SelectionCase kSelectionCases[] = {
+    {"a plain click", {{1, 1, 5, false}},
+     {"1", "1", "5", "", "", "", "1", "5", "0", "0", "0", "0"}},
+    {"a range on one line", {{1, 1, 5, false}, {1, 1, 9, true}},
+     {"1", "1", "5", "1", "9", "1", "1", "5", "1", "9", "1", "1"}},
+    {"a range over both lines", {{2, 1, 5, false}, {2, 0, 9, true}},
+     {"2", "1", "5", "0", "9", "0", "1", "5", "0", "9", "1", "2"}},
+    {"a Shift-click before any plain click", {{1, 0, 7, true}},
+     {"1", "", "", "0", "7", "0", "0", "0", "0", "7", "1", "2"}},
+    {"a Shift-click in the other strip", {{1, 0, 2, false}, {2, 0, 6, true}},
+     {"2", "0", "2", "0", "6", "0", "0", "2", "0", "6", "1", "1"}},
+    {"a plain click after a range keeps its lines", {{1, 0, 2, false}, {1, 1, 6, true}, {2, 0, 4, false}},
+     {"2", "0", "4", "", "", "1", "0", "4", "0", "0", "0", "2"}},
+    {"a click on a block's second cell", {{1, 1, 11, false}},
+     {"1", "1", "10", "", "", "", "1", "10", "0", "0", "0", "0"}},
+    {"a Shift-click on a block's second cell", {{1, 1, 3, false}, {1, 1, 11, true}},
+     {"1", "1", "3", "1", "10", "1", "1", "3", "1", "10", "1", "1"}},
+};
+
+TEST_P(StripClicks, RecordTheSelectionInTheHiddenFieldsAndTheProperties) {
+  const SelectionCase& c = GetParam();
+  Strip(1)->Cell(1, 10, "Pair");
+  Strip(1)->MergeCells(1, 10, 1, 2);
+  for (const StripClick& k : c.clicks) {
+    Click(k.strip, k.row, k.column, k.shift ? Qt::ShiftModifier : Qt::NoModifier);
+    // The handler answers false: the strip goes on and selects the row.
+    EXPECT_TRUE(Strip(k.strip)->Selected(k.row));
   }
+  EXPECT_EQ(Selection(), c.selection);
+  EXPECT_EQ(w().FileIsDirty(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Strips, StripClicks, ::testing::ValuesIn(kSelectionCases));
 
 // The strip repaints rows whose selection changes; a highlight that moves
 // within a selected row or to the other strip must show all the same. The
@@ -179,68 +184,72 @@ TEST_F(Strips, NewOpenSaveAndLayoutLeaveTheSelectionAsItIs) {
 
 // ---- Keys on the strip
 
-TEST_F(Strips, TheKeyTable) {
-  // Strip 2 holds "Old" at (1, 4) and a pair "Pair" at (0, 6)-(0, 7).
-  struct Case {
-    const char* what;
-    int row, column;  // clicked first
-    Qt::Key key;
-    int toRow, toColumn;
-    bool editorOpen;
-    bool marked;
-    QStringList texts;  // (1, 4) and (0, 6) afterwards
-  } cases[] = {
-      {"Backspace", 1, 4, Qt::Key_Backspace, 1, 4, false, true, {"", "Pair"}},
-      {"Delete", 1, 4, Qt::Key_Delete, 1, 4, false, true, {"", "Pair"}},
-      {"Backspace on a block's second cell", 0, 7, Qt::Key_Backspace, 0, 6, false, true,
-       {"Old", ""}},
-      {"Delete on an empty cell", 0, 2, Qt::Key_Delete, 0, 2, false, true, {"Old", "Pair"}},
-      {"Return", 1, 4, Qt::Key_Return, 1, 4, true, false, {"Old", "Pair"}},
-      {"Enter", 1, 4, Qt::Key_Enter, 1, 4, true, false, {"Old", "Pair"}},
-      {"a letter", 1, 4, Qt::Key_Q, 1, 4, true, false, {"Old", "Pair"}},
-      {"a digit", 1, 4, Qt::Key_7, 1, 4, true, false, {"Old", "Pair"}},
-      {"a letter on a block", 0, 7, Qt::Key_M, 0, 6, true, false, {"Old", "Pair"}},
-      {"up in row 0", 0, 2, Qt::Key_Up, 0, 2, false, false, {"Old", "Pair"}},
-      {"up", 1, 2, Qt::Key_Up, 0, 2, false, false, {"Old", "Pair"}},
-      {"down in row 1", 1, 2, Qt::Key_Down, 1, 2, false, false, {"Old", "Pair"}},
-      {"down", 0, 2, Qt::Key_Down, 1, 2, false, false, {"Old", "Pair"}},
-      {"left in column 0", 1, 0, Qt::Key_Left, 1, 0, false, false, {"Old", "Pair"}},
-      {"left", 1, 4, Qt::Key_Left, 1, 3, false, false, {"Old", "Pair"}},
-      {"right in the last column", 1, 48, Qt::Key_Right, 1, 48, false, false, {"Old", "Pair"}},
-      {"right onto a pair's second column", 0, 6, Qt::Key_Right, 0, 7, false, false,
-       {"Old", "Pair"}},
-      {"space", 1, 4, Qt::Key_Space, 1, 4, false, false, {"Old", "Pair"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    ListboxMergable* s = Strip(2);
-    s->Cell(1, 4, "Old");
-    s->Cell(0, 6, "Pair");
-    s->MergeCells(0, 6, 1, 2);
-    Click(2, c.row, c.column);
-    ASSERT_EQ(OpenEditor(2), nullptr);
-    const int listIndex = s->ListIndex();
-    Key(2, c.key);
-    EXPECT_EQ(w().mRow(), c.toRow);
-    EXPECT_EQ(w().mColumn(), c.toColumn);
-    EXPECT_EQ(OpenEditor(2) != nullptr, c.editorOpen);
-    EXPECT_EQ(w().FileIsDirty(), c.marked ? 1 : 0);
-    EXPECT_EQ(w().Title(), c.marked ? kUnsaved : "Quorvin Version 2.0");
-    EXPECT_EQ(QStringList({Own(2, 1, 4), Own(2, 0, 6)}), c.texts);
-    // Consumed: the strip's row selection does not follow the arrows.
-    EXPECT_EQ(s->ListIndex(), listIndex);
-    if (fw::TextArea* e = OpenEditor(2)) {
-      // The key is not typed: the old text shows, all selected.
-      EXPECT_EQ(e->Text(), c.texts[c.row == 1 ? 0 : 1]);
-      EXPECT_EQ(e->SelText(), e->Text());
-      EXPECT_FALSE(e->MultiLine());
-    }
-    // The range and the anchor stay where the click put them.
-    EXPECT_EQ(w().TextColumn()->Text(), QString::number(c.column == 7 ? 6 : c.column));
-    TearDown();
+// Strip 2 holds "Old" at (1, 4) and a pair "Pair" at (0, 6)-(0, 7); a cell
+// is clicked, then a key typed.
+struct KeyCase {
+  const char* what;
+  int row, column;  // clicked first
+  Qt::Key key;
+  int toRow, toColumn;
+  bool editorOpen;
+  bool marked;
+  QStringList texts;  // (1, 4) and (0, 6) afterwards
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
+class StripKeys : public Strips, public ::testing::WithParamInterface<KeyCase> {};
+
+const KeyCase kKeyCases[] = {
+    {"Backspace", 1, 4, Qt::Key_Backspace, 1, 4, false, true, {"", "Pair"}},
+    {"Delete", 1, 4, Qt::Key_Delete, 1, 4, false, true, {"", "Pair"}},
+    {"Backspace on a block's second cell", 0, 7, Qt::Key_Backspace, 0, 6, false, true,
+     {"Old", ""}},
+    {"Delete on an empty cell", 0, 2, Qt::Key_Delete, 0, 2, false, true, {"Old", "Pair"}},
+    {"Return", 1, 4, Qt::Key_Return, 1, 4, true, false, {"Old", "Pair"}},
+    {"Enter", 1, 4, Qt::Key_Enter, 1, 4, true, false, {"Old", "Pair"}},
+    {"a letter", 1, 4, Qt::Key_Q, 1, 4, true, false, {"Old", "Pair"}},
+    {"a digit", 1, 4, Qt::Key_7, 1, 4, true, false, {"Old", "Pair"}},
+    {"a letter on a block", 0, 7, Qt::Key_M, 0, 6, true, false, {"Old", "Pair"}},
+    {"up in row 0", 0, 2, Qt::Key_Up, 0, 2, false, false, {"Old", "Pair"}},
+    {"up", 1, 2, Qt::Key_Up, 0, 2, false, false, {"Old", "Pair"}},
+    {"down in row 1", 1, 2, Qt::Key_Down, 1, 2, false, false, {"Old", "Pair"}},
+    {"down", 0, 2, Qt::Key_Down, 1, 2, false, false, {"Old", "Pair"}},
+    {"left in column 0", 1, 0, Qt::Key_Left, 1, 0, false, false, {"Old", "Pair"}},
+    {"left", 1, 4, Qt::Key_Left, 1, 3, false, false, {"Old", "Pair"}},
+    {"right in the last column", 1, 48, Qt::Key_Right, 1, 48, false, false, {"Old", "Pair"}},
+    {"right onto a pair's second column", 0, 6, Qt::Key_Right, 0, 7, false, false,
+     {"Old", "Pair"}},
+    {"space", 1, 4, Qt::Key_Space, 1, 4, false, false, {"Old", "Pair"}},
+};
+
+TEST_P(StripKeys, TheKeyTable) {
+  const KeyCase& c = GetParam();
+  ListboxMergable* s = Strip(2);
+  s->Cell(1, 4, "Old");
+  s->Cell(0, 6, "Pair");
+  s->MergeCells(0, 6, 1, 2);
+  Click(2, c.row, c.column);
+  ASSERT_EQ(OpenEditor(2), nullptr);
+  const int listIndex = s->ListIndex();
+  Key(2, c.key);
+  EXPECT_EQ(w().mRow(), c.toRow);
+  EXPECT_EQ(w().mColumn(), c.toColumn);
+  EXPECT_EQ(OpenEditor(2) != nullptr, c.editorOpen);
+  EXPECT_EQ(w().FileIsDirty(), c.marked ? 1 : 0);
+  EXPECT_EQ(w().Title(), c.marked ? kUnsaved : "Quorvin Version 2.0");
+  EXPECT_EQ(QStringList({Own(2, 1, 4), Own(2, 0, 6)}), c.texts);
+  // Consumed: the strip's row selection does not follow the arrows.
+  EXPECT_EQ(s->ListIndex(), listIndex);
+  if (fw::TextArea* e = OpenEditor(2)) {
+    // The key is not typed: the old text shows, all selected.
+    EXPECT_EQ(e->Text(), c.texts[c.row == 1 ? 0 : 1]);
+    EXPECT_EQ(e->SelText(), e->Text());
+    EXPECT_FALSE(e->MultiLine());
   }
+  // The range and the anchor stay where the click put them.
+  EXPECT_EQ(w().TextColumn()->Text(), QString::number(c.column == 7 ? 6 : c.column));
 }
+
+INSTANTIATE_TEST_SUITE_P(Strips, StripKeys, ::testing::ValuesIn(kKeyCases));
 
 TEST_F(Strips, ACurrentCellLeftPastTheStripByALayoutIsNeitherReadNorWritten) {
   Click(1, 0, 40);
@@ -287,32 +296,32 @@ TEST_F(Strips, ALetterOpensTheEditorWithTheOldTextSelectedAndTheNextKeysReplaceI
   EXPECT_EQ(editor->Text(), "Kick");
 }
 
-TEST_F(Strips, EscapeRestoresTheOldTextAndStillEndsTheEdit) {
-  for (int s : {1, 2}) {
-    SCOPED_TRACE(s);
-    SetUp();
-    // A plain cell (the list box's editor) and a pair (the block editor).
-    Strip(s)->Cell(0, 2, "Old");
-    Strip(s)->Cell(1, 8, "Pair");
-    Strip(s)->MergeCells(1, 8, 1, 2);
-    for (Cell cell : {Cell{0, 2}, Cell{1, 9}}) {
-      w().FileIsDirty(0);
-      Click(s, cell.first, cell.second);
-      Key(s, Qt::Key_Return);
-      fw::TextArea* editor = OpenEditor(s);
-      ASSERT_NE(editor, nullptr);
-      Type(editor, "New");
-      EditorKey(editor, Qt::Key_Escape);
-      EXPECT_EQ(OpenEditor(s), nullptr);
-      EXPECT_EQ(Own(s, 0, 2), "Old");
-      EXPECT_EQ(Own(s, 1, 8), "Pair");
-      EXPECT_EQ(Strip(s)->CellType(cell.first, cell.second),
-                fw::Listbox::TypeEditableTextArea);
-      EXPECT_EQ(w().FileIsDirty(), 1);  // the keys were reported
-    }
-    TearDown();
+// Strip 1 or strip 2.
+class EachStrip : public Strips, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EachStrip, EscapeRestoresTheOldTextAndStillEndsTheEdit) {
+  const int s = GetParam();
+  // A plain cell (the list box's editor) and a pair (the block editor).
+  Strip(s)->Cell(0, 2, "Old");
+  Strip(s)->Cell(1, 8, "Pair");
+  Strip(s)->MergeCells(1, 8, 1, 2);
+  for (Cell cell : {Cell{0, 2}, Cell{1, 9}}) {
+    w().FileIsDirty(0);
+    Click(s, cell.first, cell.second);
+    Key(s, Qt::Key_Return);
+    fw::TextArea* editor = OpenEditor(s);
+    ASSERT_NE(editor, nullptr);
+    Type(editor, "New");
+    EditorKey(editor, Qt::Key_Escape);
+    EXPECT_EQ(OpenEditor(s), nullptr);
+    EXPECT_EQ(Own(s, 0, 2), "Old");
+    EXPECT_EQ(Own(s, 1, 8), "Pair");
+    EXPECT_EQ(Strip(s)->CellType(cell.first, cell.second), fw::Listbox::TypeEditableTextArea);
+    EXPECT_EQ(w().FileIsDirty(), 1);  // the keys were reported
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Strips, EachStrip, ::testing::Values(1, 2));
 
 TEST_F(Strips, ReturnInABlockEditorStoresTheTextWithTwoCellActions) {
   ListboxMergable* s = Strip(2);
@@ -376,47 +385,52 @@ TEST_F(Strips, DoubleClickEditsTheCurrentCell) {
 }
 
 // A change an editor makes without reporting a key marks the document when
-// the edit ends; an edit that changes nothing does not.
-TEST_F(Strips, AnEditWhoseTextChangedMarksTheDocumentWhateverTheKeys) {
-  struct Case {
-    const char* what;
-    Cell cell;
-    std::function<void(fw::TextArea*)> edit;
-    bool marked;
-  } cases[] = {
-      {"the list box's editor answers Return itself", {0, 2},
-       [this](fw::TextArea* e) { EditorKey(e, Qt::Key_Return); }, true},
-      {"a text put in without a key", {0, 2}, [](fw::TextArea* e) { e->SelText("pasted"); },
-       true},
-      {"the block editor answers Option-Return itself", {1, 8},
-       [this](fw::TextArea* e) {
-         fw::Keyboard::Override(fw::KeyboardState{true, false, false});
-         EditorKey(e, Qt::Key_Return);
-         fw::Keyboard::Override(std::nullopt);
-       },
-       true},
-      {"nothing typed", {0, 2}, [](fw::TextArea*) {}, false},
-      {"nothing typed in a block", {1, 8}, [](fw::TextArea*) {}, false},
-  };
-  for (const auto& c : cases)
-    for (int s : {1, 2}) {
-      SCOPED_TRACE(std::string(c.what) + " in strip " + std::to_string(s));
-      SetUp();
-      Strip(s)->Cell(0, 2, "Old");
-      Strip(s)->Cell(1, 8, "Pair");
-      Strip(s)->MergeCells(1, 8, 1, 2);
-      Click(s, c.cell.first, c.cell.second);
-      Key(s, Qt::Key_Return);
-      fw::TextArea* editor = OpenEditor(s);
-      ASSERT_NE(editor, nullptr);
-      c.edit(editor);
-      EXPECT_EQ(w().FileIsDirty(), 0);  // no key was reported
-      Click(s, 0, 30);  // ends the edit
-      EXPECT_EQ(OpenEditor(s), nullptr);
-      EXPECT_EQ(w().FileIsDirty(), c.marked ? 1 : 0);
-      TearDown();
-    }
+// the edit ends; an edit that changes nothing does not. Each case in strip 1
+// and in strip 2.
+struct SilentEditCase {
+  const char* what;
+  Cell cell;
+  std::function<void(fw::TextArea*)> edit;
+  bool marked;
+};
+void PrintTo(const SilentEditCase& c, std::ostream* os) { *os << c.what; }
+class SilentEdit : public Strips,
+                   public ::testing::WithParamInterface<std::tuple<SilentEditCase, int>> {};
+
+const SilentEditCase kSilentEditCases[] = {
+    {"the list box's editor answers Return itself", {0, 2},
+     [](fw::TextArea* e) { QTest::keyClick(e->Editor(), Qt::Key_Return); }, true},
+    {"a text put in without a key", {0, 2}, [](fw::TextArea* e) { e->SelText("pasted"); }, true},
+    {"the block editor answers Option-Return itself", {1, 8},
+     [](fw::TextArea* e) {
+       fw::Keyboard::Override(fw::KeyboardState{true, false, false});
+       QTest::keyClick(e->Editor(), Qt::Key_Return);
+       fw::Keyboard::Override(std::nullopt);
+     },
+     true},
+    {"nothing typed", {0, 2}, [](fw::TextArea*) {}, false},
+    {"nothing typed in a block", {1, 8}, [](fw::TextArea*) {}, false},
+};
+
+TEST_P(SilentEdit, AnEditWhoseTextChangedMarksTheDocumentWhateverTheKeys) {
+  const auto& [c, s] = GetParam();
+  Strip(s)->Cell(0, 2, "Old");
+  Strip(s)->Cell(1, 8, "Pair");
+  Strip(s)->MergeCells(1, 8, 1, 2);
+  Click(s, c.cell.first, c.cell.second);
+  Key(s, Qt::Key_Return);
+  fw::TextArea* editor = OpenEditor(s);
+  ASSERT_NE(editor, nullptr);
+  c.edit(editor);
+  EXPECT_EQ(w().FileIsDirty(), 0);  // no key was reported
+  Click(s, 0, 30);  // ends the edit
+  EXPECT_EQ(OpenEditor(s), nullptr);
+  EXPECT_EQ(w().FileIsDirty(), c.marked ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Strips, SilentEdit,
+                         ::testing::Combine(::testing::ValuesIn(kSilentEditCases),
+                                            ::testing::Values(1, 2)));
 
 // ---- Painting
 
@@ -498,54 +512,53 @@ TEST_F(StripPainting, EachStripShowsTheColoursOfItsOwnRowUpToOnePastThePointsFie
   }
 }
 
-TEST_F(StripPainting, TheHighlightShowsTheSelectionInItsStripWithNearWhiteText) {
+// Clicks (and keys after them) on strips whose first ten columns hold
+// texts; the cells highlighted afterwards.
+struct HighlightCase {
+  const char* what;
+  std::vector<StripClick> clicks;
+  std::vector<Qt::Key> keys;  // typed on strip 2 after the clicks
+  std::set<Cell> strip1, strip2;
+};
+void PrintTo(const HighlightCase& c, std::ostream* os) { *os << c.what; }
+class StripHighlight : public StripPainting, public ::testing::WithParamInterface<HighlightCase> {};
+
+const HighlightCase kHighlightCases[] = {
+    {"before any click", {}, {}, {}, {}},
+    {"the current cell", {{1, 0, 3, false}}, {}, {{0, 3}}, {}},
+    {"a range on the bottom line", {{1, 1, 2, false}, {1, 1, 5, true}}, {},
+     {{1, 2}, {1, 3}, {1, 4}, {1, 5}}, {}},
+    {"a range over both lines", {{2, 1, 2, false}, {2, 0, 4, true}}, {}, {},
+     {{0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}}},
+    {"a reversed range", {{1, 0, 6, false}, {1, 0, 3, true}}, {}, {}, {}},
+    {"the arrows move the current cell", {{2, 0, 3, false}}, {Qt::Key_Down, Qt::Key_Right}, {},
+     {{1, 4}}},
+};
+
+TEST_P(StripHighlight, ShowsTheSelectionInItsStripWithNearWhiteText) {
+  const HighlightCase& c = GetParam();
+  const fw::Color nearWhite = fw::RGB(255, 255, 254), black = fw::RGB(0, 0, 0);
   for (int s : {1, 2})
     for (int r : {0, 1})
-      for (int c = 0; c < 10; ++c) Strip(s)->Cell(r, c, QString("%1%2%3").arg(s).arg(r).arg(c));
-  const fw::Color nearWhite = fw::RGB(255, 255, 254), black = fw::RGB(0, 0, 0);
-  struct Case {
-    const char* what;
-    std::vector<StripClick> clicks;
-    std::set<Cell> strip1, strip2;  // the cells highlighted
-  } cases[] = {
-      {"before any click", {}, {}, {}},
-      {"the current cell", {{1, 0, 3, false}}, {{0, 3}}, {}},
-      {"a range on the bottom line", {{1, 1, 2, false}, {1, 1, 5, true}},
-       {{1, 2}, {1, 3}, {1, 4}, {1, 5}}, {}},
-      {"a range over both lines", {{2, 1, 2, false}, {2, 0, 4, true}}, {},
-       {{0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}}},
-      {"a reversed range", {{1, 0, 6, false}, {1, 0, 3, true}}, {}, {}},
-      {"the arrows move the current cell", {{2, 0, 3, false}}, {}, {{1, 4}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    for (int s : {1, 2})
-      for (int r : {0, 1})
-        for (int col = 0; col < 10; ++col)
-          Strip(s)->Cell(r, col, QString("%1%2%3").arg(s).arg(r).arg(col));
-    for (const StripClick& k : c.clicks)
-      Click(k.strip, k.row, k.column, k.shift ? Qt::ShiftModifier : Qt::NoModifier);
-    if (std::string(c.what) == "the arrows move the current cell") {
-      Key(2, Qt::Key_Down);
-      Key(2, Qt::Key_Right);
-    }
-    for (int s : {1, 2}) {
-      const Painted p = Paint(s);
-      const std::set<Cell>& lit = s == 1 ? c.strip1 : c.strip2;
-      for (int r : {0, 1})
-        for (int col = 0; col < 10; ++col) {
-          const bool on = lit.count({r, col}) > 0;
-          EXPECT_EQ(p.fills.at({r, col}), on ? (Fills{White, Highlight}) : Fills{White})
-              << s << ": " << r << "," << col;
-          EXPECT_EQ(p.texts.at(QString("%1%2%3").arg(s).arg(r).arg(col)),
-                    on ? nearWhite : black)
-              << s << ": " << r << "," << col;
-        }
-    }
-    TearDown();
+      for (int col = 0; col < 10; ++col) Strip(s)->Cell(r, col, QString("%1%2%3").arg(s).arg(r).arg(col));
+  for (const StripClick& k : c.clicks)
+    Click(k.strip, k.row, k.column, k.shift ? Qt::ShiftModifier : Qt::NoModifier);
+  for (Qt::Key key : c.keys) Key(2, key);
+  for (int s : {1, 2}) {
+    const Painted p = Paint(s);
+    const std::set<Cell>& lit = s == 1 ? c.strip1 : c.strip2;
+    for (int r : {0, 1})
+      for (int col = 0; col < 10; ++col) {
+        const bool on = lit.count({r, col}) > 0;
+        EXPECT_EQ(p.fills.at({r, col}), on ? (Fills{White, Highlight}) : Fills{White})
+            << s << ": " << r << "," << col;
+        EXPECT_EQ(p.texts.at(QString("%1%2%3").arg(s).arg(r).arg(col)), on ? nearWhite : black)
+            << s << ": " << r << "," << col;
+      }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(StripPainting, StripHighlight, ::testing::ValuesIn(kHighlightCases));
 
 // Each cell of a block paints the whole block's background as its first
 // cell would, clipped to itself: the same fills twice for a pair.

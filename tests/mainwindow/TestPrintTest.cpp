@@ -8,6 +8,7 @@
 #include "framework/PrintDialog.h"
 #include "mainwindow/TestPrintFile.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -104,10 +105,7 @@ TEST_F(TestPrint, ALocationThatIsNoFileOrNoLabelFile) {
   w().TestPring_Action(w().TestPring());
   EXPECT_TRUE(Shown().isEmpty());
 
-  QFile bad(dir.filePath("bad.lbl"));
-  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-  bad.write("not a label\n");
-  bad.close();
+  PutFile(dir.filePath("bad.lbl"), "not a label\n");
   for (const QString& name : {QStringLiteral("missing.lbl"), QStringLiteral("bad.lbl")}) {
     SCOPED_TRACE(name.toStdString());
     fw::MessageBox::Log().clear();

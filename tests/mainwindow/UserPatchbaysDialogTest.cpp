@@ -2,8 +2,6 @@
 // list and buttons, keys typed on the list and into its cell editor.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <functional>
@@ -13,6 +11,7 @@
 #include "framework/Screen.h"
 #include "framework/TextFile.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -23,11 +22,6 @@ const QString kCannotLocate =
     "program resides.";
 constexpr fw::Color kBlue = fw::RGB(0, 128, 255);
 constexpr fw::Color kGrey = fw::RGB(242, 242, 242);
-
-QByteArray contents(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList entries(fw::PopupMenu* menu) {
   QStringList texts;
@@ -48,11 +42,7 @@ class UserPatchbaysDialog : public MainWindowTest {
     MainWindowTest::TearDown();
   }
 
-  void put(const QByteArray& bytes) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
+  void put(const QByteArray& bytes) { PutFile(file, bytes); }
   // Shows the dialog through the button given and runs steps in it; the
   // steps end by leaving the dialog through one of its buttons.
   void showBy(fw::BevelButton* button, std::function<void(UserPatchbays&)> steps) {
@@ -221,7 +211,7 @@ TEST_F(UserPatchbaysDialog, SaveAndExitWritesTheTypedRowsAndRefillsTheMenu) {
     // Still typing when the button is pressed: the text is saved.
     press(bays.ButtonOK());
   });
-  EXPECT_EQ(contents(file), contents(QUORVIN_TEST_DIR "/golden/user.bay"));
+  EXPECT_EQ(FileBytes(file), FileBytes(QUORVIN_TEST_DIR "/golden/user.bay"));
   EXPECT_EQ(entries(w().UserBayCombo()), QStringList({"Studio B", "Other"}));
   EXPECT_EQ(w().UserBayCombo()->ListIndex(), 0);
   EXPECT_EQ(w().SystemBayCombo()->ListIndex(), -1);
@@ -243,7 +233,7 @@ TEST_F(UserPatchbaysDialog, CancelLeavesUserBayByteForByteUntouched) {
     key(Qt::Key_Backspace);
     press(bays.ButtonCancel());
   });
-  EXPECT_EQ(contents(file), original);
+  EXPECT_EQ(FileBytes(file), original);
   EXPECT_EQ(entries(w().UserBayCombo()), QStringList({"Mine", "Other"}));
   EXPECT_EQ(rows(), (QList<QStringList>{{"Mine", "6", "", "40", "5"},
                                         {"Renamed", "5", "6.65", "48", "8"},
@@ -253,7 +243,7 @@ TEST_F(UserPatchbaysDialog, CancelLeavesUserBayByteForByteUntouched) {
                                           {"Other", "5", "6.65", "48", "8"}}));
     press(bays.ButtonCancel());
   });
-  EXPECT_EQ(contents(file), original);
+  EXPECT_EQ(FileBytes(file), original);
 }
 
 TEST_F(UserPatchbaysDialog, NewAppendsAnEmptyRowThatCanBeTypedInto) {
@@ -276,7 +266,7 @@ TEST_F(UserPatchbaysDialog, NewAppendsAnEmptyRowThatCanBeTypedInto) {
     EXPECT_EQ(rows()[1], QStringList({"Fresh", "8", "", "", ""}));
     press(bays.ButtonOK());
   });
-  EXPECT_EQ(contents(file), "Mine,6,7,40,5\nFresh,8,,,\n");
+  EXPECT_EQ(FileBytes(file), "Mine,6,7,40,5\nFresh,8,,,\n");
   EXPECT_EQ(entries(w().UserBayCombo()), QStringList({"Mine", "Fresh"}));
 }
 
@@ -319,7 +309,7 @@ TEST_F(UserPatchbaysDialog, DeleteRemovesTheSelectedRow) {
     EXPECT_EQ(current(), QPoint(0, 0));
     press(bays.ButtonOK());
   });
-  EXPECT_EQ(contents(file), QByteArray());
+  EXPECT_EQ(FileBytes(file), QByteArray());
   EXPECT_EQ(w().UserBayCombo()->ListCount(), 0);
 }
 
@@ -339,7 +329,7 @@ TEST_F(UserPatchbaysDialog, SaveAppendsTheFieldsAsARowWhoseNameCanBeTyped) {
     typeKey(Qt::Key_Return);
     press(bays.ButtonOK());
   });
-  EXPECT_EQ(contents(file), "Mine,6,7,40,5\nNarrow,7,6.5,48,10\n");
+  EXPECT_EQ(FileBytes(file), "Mine,6,7,40,5\nNarrow,7,6.5,48,10\n");
   EXPECT_EQ(entries(w().UserBayCombo()), QStringList({"Mine", "Narrow"}));
   EXPECT_EQ(Fields(), QStringList({"6", "7", "40", "5"}));
 }
@@ -361,13 +351,13 @@ TEST_F(UserPatchbaysDialog, AFailedSaveKeepsTheOldFileAndTheDialogOpen) {
       press(bays.ButtonOK());
       EXPECT_EQ(Shown(), QStringList{kCannotLocate});
       EXPECT_TRUE(bays.Visible());
-      EXPECT_EQ(contents(fw::ProgramFolder::File("user.bay")), "Mine,6,7,40,5\n");
+      EXPECT_EQ(FileBytes(fw::ProgramFolder::File("user.bay")), "Mine,6,7,40,5\n");
       EXPECT_EQ(rows(), (QList<QStringList>{{"Kept", "6", "7", "40", "5"}}));
       EXPECT_EQ(entries(w().UserBayCombo()), QStringList{"Mine"});
       press(bays.ButtonOK());
     });
-    EXPECT_EQ(contents(file), "Kept,6,7,40,5\n");
-    EXPECT_EQ(QDir(QFileInfo(file).path()).entryList(QDir::Files), QStringList{"user.bay"});
+    EXPECT_EQ(FileBytes(file), "Kept,6,7,40,5\n");
+    EXPECT_EQ(FolderEntries(QFileInfo(file).path()), QStringList{"user.bay"});
     EXPECT_EQ(entries(w().UserBayCombo()), QStringList{"Kept"});
   }
 }

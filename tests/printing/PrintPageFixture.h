@@ -9,8 +9,7 @@
 #include "framework/Graphics.h"
 #include "mergegrid/ListboxMergable.h"
 #include "printing/PrintPage.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/TestFiles.h"
 
 // Two label strips of two text lines and the document table beside them,
 // printed onto a recording page (text size 10: 6 units a character, text

@@ -1,0 +1,57 @@
+#pragma once
+// Files a test writes and reads back byte for byte, and how Qt's strings and
+// a save's planned failure read in GoogleTest's messages.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+#include <string>
+
+#include "framework/TextFile.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// Bytes as a quoted string, unprintable ones escaped.
+inline void PrintTo(const QByteArray& b, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(b.constData(), std::size_t(b.size())));
+}
+
+namespace fw {
+inline void PrintTo(TextOutputStream::Failure f, std::ostream* os) {
+  *os << (f == TextOutputStream::Failure::Write    ? "Write"
+          : f == TextOutputStream::Failure::Commit ? "Commit"
+                                                   : "None");
+}
+}  // namespace fw
+
+// The whole file; "<unreadable>" when there is none to read.
+inline QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Makes the file hold exactly these bytes.
+inline void PutFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(f.write(bytes), bytes.size()) << path.toStdString();
+}
+
+// The comma-separated fields of one line (from 0) of a file, as written:
+// quotes are not read. Empty when the file or the line is missing.
+inline QStringList FileLineFields(const QString& path, int line) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  return line < lines.size() ? QString::fromUtf8(lines[line]).split(',') : QStringList{};
+}
+
+// Everything in a folder by name, hidden files included, so a temporary file
+// a save left behind shows.
+inline QStringList FolderEntries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
