@@ -59,10 +59,7 @@ class Crash : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     folder_ = dir_.path();
     fw::ProgramFolder::Override(folder_);
-    QFile bay(dir_.filePath("user.bay"));
-    ASSERT_TRUE(bay.open(QIODevice::WriteOnly));
-    bay.write("Mine,6,7,40,5\n");
-    bay.close();
+    ASSERT_NO_FATAL_FAILURE(PutFile(dir_.filePath("user.bay"), "Mine,6,7,40,5\n"));
     SplashScreen::Period() = 20;
     discard();
     fw::Application::QuitLog().clear();
@@ -169,9 +166,7 @@ TEST_F(Crash, ASecondCrashReplacesTheReportOfTheFirst) {
 
 TEST_F(Crash, AProgramFolderThatCannotBeWrittenGetsAMessageThatSaysSo) {
   // A folder inside a plain file can hold nothing, whoever runs the test.
-  QFile plain(QDir(folder_).filePath("plain"));
-  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-  plain.close();
+  ASSERT_NO_FATAL_FAILURE(PutFile(QDir(folder_).filePath("plain"), ""));
   fw::ProgramFolder::Override(QDir(folder_).filePath("plain/folder"));
   fw::MessageBox::Script().Push(fw::MessageBox::OK);
   raiseFromAnEvent<fw::NilObjectException>("nil");

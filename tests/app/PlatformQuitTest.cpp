@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "framework/ProgramFolder.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -28,10 +28,7 @@ class PlatformQuit : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     fw::ProgramFolder::Override(dir_.path());
-    QFile bay(dir_.filePath("user.bay"));
-    ASSERT_TRUE(bay.open(QIODevice::WriteOnly));
-    bay.write("Mine,6,7,40,5\n");
-    bay.close();
+    ASSERT_NO_FATAL_FAILURE(PutFile(dir_.filePath("user.bay"), "Mine,6,7,40,5\n"));
     discard();
     fw::Application::QuitLog().clear();
     SplashScreen::Period() = 20;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,10 +28,7 @@ class TypingThenCommand : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     fw::ProgramFolder::Override(dir_.path());
-    QFile bay(dir_.filePath("user.bay"));
-    ASSERT_TRUE(bay.open(QIODevice::WriteOnly));
-    bay.write("Mine,6,7,40,5\n");
-    bay.close();
+    ASSERT_NO_FATAL_FAILURE(PutFile(dir_.filePath("user.bay"), "Mine,6,7,40,5\n"));
     discard();
     SplashScreen::Period() = 20;
     app_ = StartQuorvin(*fw::Application::Instance());

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "document/LabelFile.h"
@@ -249,7 +248,5 @@ TEST(LabelFileFormat, TextsBeginningWithAByteOrderMarkSurviveSaveAndOpen) {
   }
   // An ordinary document gets no mark.
   ASSERT_TRUE(LabelFile::WriteFile(path, Blank()));
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_FALSE(f.readAll().startsWith("\xEF\xBB\xBF"));
+  EXPECT_FALSE(FileBytes(path).startsWith("\xEF\xBB\xBF"));
 }

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <Qt>
 
 #include "framework/Keys.h"
 #include "framework/Text.h"
 #include "framework/TextFile.h"
+#include "support/TestFiles.h"
 
 TEST(KeyString, MapsSpecialKeysAndPassesTypedText) {
   struct Case {
@@ -46,16 +45,10 @@ TEST(TextFiles, WriteAndReadLinesWithAnyLineEnd) {
   out->Write("tw\xc3\xa9");
   ASSERT_TRUE(out->Close());
 
-  QFile raw(path);
-  ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-  EXPECT_EQ(raw.readAll(), QByteArray("one\ntw\xc3\xa9"));
-  raw.close();
+  EXPECT_EQ(FileBytes(path), QByteArray("one\ntw\xc3\xa9"));
 
-  QFile mixed(dir.filePath("b.txt"));
-  ASSERT_TRUE(mixed.open(QIODevice::WriteOnly));
-  mixed.write("\xEF\xBB\xBFx\r\ny\rz\n\nw");
-  mixed.close();
-  auto in = fw::TextInputStream::Open(mixed.fileName());
+  ASSERT_NO_FATAL_FAILURE(PutFile(dir.filePath("b.txt"), "\xEF\xBB\xBFx\r\ny\rz\n\nw"));
+  auto in = fw::TextInputStream::Open(dir.filePath("b.txt"));
   ASSERT_TRUE(in);
   QStringList lines;
   while (!in->EndOfFile()) lines << in->ReadLine();
@@ -86,15 +79,9 @@ TEST(TextFiles, RefusesWhatIsNotASmallTextFile) {
   QTemporaryDir dir;
   EXPECT_EQ(fw::TextInputStream::Open(dir.filePath("none")), nullptr);
   EXPECT_EQ(fw::TextInputStream::Open(dir.path()), nullptr);
-  QFile big(dir.filePath("big"));
-  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-  big.write(QByteArray(2000, 'x'));
-  big.close();
-  EXPECT_EQ(fw::TextInputStream::Open(big.fileName(), 1000), nullptr);
-  EXPECT_NE(fw::TextInputStream::Open(big.fileName(), 2000), nullptr);
-  QFile binary(dir.filePath("bin"));
-  ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
-  binary.write(QByteArray("a\0b", 3));
-  binary.close();
-  EXPECT_FALSE(fw::TextInputStream::Open(binary.fileName())->IsText());
+  ASSERT_NO_FATAL_FAILURE(PutFile(dir.filePath("big"), QByteArray(2000, 'x')));
+  EXPECT_EQ(fw::TextInputStream::Open(dir.filePath("big"), 1000), nullptr);
+  EXPECT_NE(fw::TextInputStream::Open(dir.filePath("big"), 2000), nullptr);
+  ASSERT_NO_FATAL_FAILURE(PutFile(dir.filePath("bin"), QByteArray("a\0b", 3)));
+  EXPECT_FALSE(fw::TextInputStream::Open(dir.filePath("bin"))->IsText());
 }
