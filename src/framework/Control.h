@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -25,7 +26,13 @@ class Control : public Object, public Designable {
   Control& operator=(const Control&) = delete;
 
   QString Name() const { return name_; }
-  void Name(const QString& name) { name_ = name; }
+  void Name(const QString& name) {
+    name_ = name;
+    ++nameChanges_;
+  }
+  // Counts the names given to controls, so that a window can tell whether
+  // its index of names still holds.
+  static std::uint64_t NameChanges() { return nameChanges_; }
 
   // The widget that hosts a top-level control (a window's content or, in
   // tests, a plain widget); window coordinates are measured from its
@@ -124,6 +131,7 @@ class Control : public Object, public Designable {
   QPointer<QWidget> host_;
   Control* parent_ = nullptr;
   fw::Window* window_ = nullptr;
+  static inline std::uint64_t nameChanges_ = 0;
   std::vector<Control*> children_;
   std::unique_ptr<QObject> focusWatcher_;
   int left_ = 0, top_ = 0, width_ = 100, height_ = 22;

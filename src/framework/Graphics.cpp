@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "framework/FontCache.h"
 #include "framework/Picture.h"
 
 namespace fw {
@@ -16,23 +17,6 @@ double EffectiveTextSize(const DrawState& s) {
     case TextUnit::Millimeter: return size * 72.0 / 25.4;
     default: return size;
   }
-}
-
-// devicePerUnit: device pixels per unit of the surface (1 but on a printer
-// page, whose fonts are made at the device's size and unhinted).
-static QFont makeFont(const DrawState& s, const QPaintDevice* device, double devicePerUnit = 1) {
-  QFont f;
-  if (s.textFont != QLatin1String("System") && s.textFont != QLatin1String("SmallSystem") &&
-      !s.textFont.isEmpty())
-    f.setFamily(s.textFont);
-  // A text size is in the surface's own units (pixels on screen).
-  const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72.0;
-  f.setPointSizeF(std::max(0.5, EffectiveTextSize(s) * devicePerUnit * 72.0 / dpi));
-  if (devicePerUnit != 1) f.setHintingPreference(QFont::PreferNoHinting);
-  f.setBold(s.bold);
-  f.setItalic(s.italic);
-  f.setUnderline(s.underline);
-  return f;
 }
 
 static QColor makeColor(const DrawState& s) {
@@ -47,13 +31,32 @@ PainterSurface::PainterSurface(QPainter* painter, double devicePerUnit)
     : painter_(painter), devicePerUnit_(devicePerUnit > 0 ? devicePerUnit : 1) {}
 PainterSurface::PainterSurface(QPaintDevice* device) : device_(device) {}
 
+PainterSurface::~PainterSurface() { endDirect(); }
+
 QPaintDevice* PainterSurface::metricsDevice() const {
   return painter_ ? painter_->device() : device_;
+}
+
+static bool sameFont(const DrawState& a, const DrawState& b) {
+  return a.textSize == b.textSize && a.textUnit == b.textUnit && a.bold == b.bold &&
+         a.italic == b.italic && a.underline == b.underline && a.textFont == b.textFont;
+}
+
+std::shared_ptr<const CachedFont> PainterSurface::font(const DrawState& s) const {
+  if (!painter_) return FontFor(s, metricsDevice(), devicePerUnit_);
+  for (const RecentFont& r : recent_)
+    if (r.font && sameFont(r.state, s)) return r.font;
+  RecentFont& r = recent_[nextRecent_];
+  nextRecent_ = (nextRecent_ + 1) % 4;
+  r.state = s;
+  r.font = FontFor(s, metricsDevice(), devicePerUnit_);
+  return r.font;
 }
 
 template <class F>
 void PainterSurface::paint(const DrawState& s, const QRect& clip, const QPointF& origin, F&& f) {
   if (clip.isEmpty()) return;
+  endDirect();
   QPainter own;
   QPainter* p = painter_;
   if (!p) {
@@ -70,31 +73,85 @@ void PainterSurface::paint(const DrawState& s, const QRect& clip, const QPointF&
   p->restore();
 }
 
-// A device measure in whole surface units, rounded up; on a scaled page a
-// measure that is whole up to the scaling's rounding noise stays whole.
-static int wholeUp(double device, double devicePerUnit) {
-  if (devicePerUnit == 1) return int(std::ceil(device));
-  return int(std::ceil(device / devicePerUnit - 1e-6));
+// The painter handed in, set up for one operation as paint() sets it up,
+// but without saving and restoring its state around every operation: the
+// state is saved once, and only what changes from one operation to the
+// next is set. Null where that does not apply (a painter of our own, a
+// scaled page, a painter that clips by itself): paint() then does it all.
+QPainter* PainterSurface::direct(const QRect& clip, const QPointF& origin) {
+  if (!painter_ || devicePerUnit_ != 1 || noDirect_) return nullptr;
+  QPainter& p = *painter_;
+  if (!direct_) {
+    if (!p.isActive() || p.hasClipping()) {
+      noDirect_ = true;
+      return nullptr;
+    }
+    p.save();
+    direct_ = true;
+    base_ = p.worldTransform();
+    // What every operation of paint() starts from; brush and pen do not
+    // take part in filling a rectangle with a colour.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::NoBrush);
+    textReady_ = false;
+    textPen_ = false;
+    textFont_.reset();
+    clip_ = QRect();
+  }
+  if (clip != clip_ || origin != origin_) {
+    // The clip is given in the coordinates the painter came with.
+    if (clip != clip_) {
+      p.setWorldTransform(base_);
+      p.setClipRect(clip, Qt::ReplaceClip);
+      clip_ = clip;
+    }
+    QTransform t = base_;
+    t.translate(origin.x(), origin.y());
+    p.setWorldTransform(t);
+    origin_ = origin;
+  }
+  return &p;
+}
+
+void PainterSurface::endDirect() {
+  if (!direct_) return;
+  direct_ = false;
+  textFont_.reset();
+  if (painter_->isActive()) painter_->restore();
 }
 
 double PainterSurface::StringWidth(const DrawState& s, const QString& text) {
-  const QFontMetricsF m(makeFont(s, metricsDevice(), devicePerUnit_), metricsDevice());
-  return m.horizontalAdvance(text) / devicePerUnit_;
+  return font(s)->Advance(text) / devicePerUnit_;
 }
-int PainterSurface::TextHeight(const DrawState& s) {
-  const QFontMetricsF m(makeFont(s, metricsDevice(), devicePerUnit_), metricsDevice());
-  return wholeUp(m.height(), devicePerUnit_);
-}
-int PainterSurface::TextAscent(const DrawState& s) {
-  const QFontMetricsF m(makeFont(s, metricsDevice(), devicePerUnit_), metricsDevice());
-  return wholeUp(m.ascent(), devicePerUnit_);
-}
+int PainterSurface::TextHeight(const DrawState& s) { return font(s)->Height(); }
+int PainterSurface::TextAscent(const DrawState& s) { return font(s)->Ascent(); }
 
 void PainterSurface::DrawText(const DrawState& s, const QRect& clip, const QPointF& origin,
                               const QString& text, double x, double y) {
+  if (clip.isEmpty()) return;
+  if (QPainter* p = direct(clip, origin)) {
+    if (!textReady_) {
+      p->setRenderHint(QPainter::TextAntialiasing, true);
+      textReady_ = true;
+    }
+    std::shared_ptr<const CachedFont> f = font(s);
+    if (f != textFont_) {
+      p->setFont(f->Font());
+      textFont_ = std::move(f);
+    }
+    const QColor c = makeColor(s);
+    if (!textPen_ || c != textColor_) {
+      p->setPen(c);
+      textPen_ = true;
+      textColor_ = c;
+    }
+    p->drawText(QPointF(x, y), text);
+    return;
+  }
   paint(s, clip, origin, [&](QPainter& p, const QColor& c) {
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(makeFont(s, p.device(), devicePerUnit_));
+    p.setFont(FontFor(s, p.device(), devicePerUnit_)->Font());
     p.setPen(c);
     if (devicePerUnit_ != 1) {
       // The font is already at the device's size: place it in device pixels.
@@ -108,7 +165,7 @@ void PainterSurface::DrawText(const DrawState& s, const QRect& clip, const QPoin
 
 void PainterSurface::DrawLine(const DrawState& s, const QRect& clip, const QPointF& origin, int x1,
                               int y1, int x2, int y2) {
-  paint(s, clip, origin, [&](QPainter& p, const QColor& c) {
+  const auto line = [&](QPainter& p, const QColor& c) {
     const int pw = std::max(1, s.penWidth), ph = std::max(1, s.penHeight);
     if (x1 == x2 || y1 == y2) {  // both end points included
       p.fillRect(QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + pw,
@@ -119,23 +176,41 @@ void PainterSurface::DrawLine(const DrawState& s, const QRect& clip, const QPoin
     QPen pen(c, std::max(pw, ph), Qt::SolidLine, Qt::SquareCap);
     p.setPen(pen);
     p.drawLine(x1, y1, x2, y2);
-  });
+    textPen_ = false;
+  };
+  if (clip.isEmpty()) return;
+  if (QPainter* p = direct(clip, origin)) {
+    line(*p, makeColor(s));
+    return;
+  }
+  paint(s, clip, origin, line);
 }
 
 void PainterSurface::FillRect(const DrawState& s, const QRect& clip, const QPointF& origin, int x,
                               int y, int w, int h) {
+  if (clip.isEmpty()) return;
+  if (QPainter* p = direct(clip, origin)) {
+    p->fillRect(QRect(x, y, w, h), makeColor(s));
+    return;
+  }
   paint(s, clip, origin, [&](QPainter& p, const QColor& c) { p.fillRect(QRect(x, y, w, h), c); });
 }
 
 void PainterSurface::DrawRect(const DrawState& s, const QRect& clip, const QPointF& origin, int x,
                               int y, int w, int h) {
-  paint(s, clip, origin, [&](QPainter& p, const QColor& c) {
+  const auto frame = [&](QPainter& p, const QColor& c) {
     const int pw = std::max(1, s.penWidth), ph = std::max(1, s.penHeight);
     p.fillRect(QRect(x, y, w, ph), c);
     p.fillRect(QRect(x, y + h - ph, w, ph), c);
     p.fillRect(QRect(x, y, pw, h), c);
     p.fillRect(QRect(x + w - pw, y, pw, h), c);
-  });
+  };
+  if (clip.isEmpty()) return;
+  if (QPainter* p = direct(clip, origin)) {
+    frame(*p, makeColor(s));
+    return;
+  }
+  paint(s, clip, origin, frame);
 }
 
 void PainterSurface::FillOval(const DrawState& s, const QRect& clip, const QPointF& origin, int x,
@@ -249,13 +324,58 @@ double Graphics::StringWidth(const QString& text) const {
   return surface_->StringWidth(state_, text);
 }
 
+namespace {
+
+// Whether a longer start of text, with the ellipsis after it, is never
+// narrower than a shorter one: every character adds an advance of its own
+// and nothing merges with or reshapes what stands before it. Marks, format
+// and control characters, surrogates and the scripts whose letters change
+// shape with their neighbours can break that.
+bool GrowsWithEveryCharacter(const QString& text) {
+  for (const QChar c : text) {
+    switch (c.category()) {
+      case QChar::Mark_NonSpacing:
+      case QChar::Mark_SpacingCombining:
+      case QChar::Mark_Enclosing:
+      case QChar::Other_Control:
+      case QChar::Other_Format:
+      case QChar::Other_Surrogate:
+      case QChar::Other_PrivateUse:
+      case QChar::Other_NotAssigned:
+      case QChar::Separator_Line:
+      case QChar::Separator_Paragraph: return false;
+      default: break;
+    }
+    switch (c.script()) {
+      case QChar::Script_Common:
+      case QChar::Script_Latin:
+      case QChar::Script_Greek:
+      case QChar::Script_Cyrillic: break;
+      default: return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 QString CondenseText(const Graphics& g, const QString& text, double width) {
   if (g.StringWidth(text) <= width) return text;
   const QString ellipsis = QString(QChar(0x2026));
-  for (int n = text.size() - 1; n >= 0; --n) {
-    const QString candidate = text.left(n) + ellipsis;
-    if (g.StringWidth(candidate) <= width) return candidate;
+  const auto fits = [&](qsizetype n) { return g.StringWidth(text.left(n) + ellipsis) <= width; };
+  // The longest start of text that fits with the ellipsis after it.
+  if (GrowsWithEveryCharacter(text)) {
+    // The starts that fit are the shorter ones: halve between them.
+    qsizetype lo = 0, hi = text.size();  // lo - 1 fits, hi does not (or is the whole text)
+    while (lo < hi) {
+      const qsizetype mid = (lo + hi) / 2;
+      if (fits(mid)) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo == 0 ? QString() : text.left(lo - 1) + ellipsis;
   }
+  for (qsizetype n = text.size() - 1; n >= 0; --n)
+    if (fits(n)) return text.left(n) + ellipsis;
   return QString();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <QColor>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 #include <QVector>
 #include <memory>
 
@@ -11,6 +13,7 @@ class QPaintDevice;
 
 namespace fw {
 
+class CachedFont;
 class Picture;
 
 // Font units of a surface's text size.
@@ -69,6 +72,9 @@ class PainterSurface : public Surface {
  public:
   explicit PainterSurface(QPainter* painter, double devicePerUnit = 1);
   explicit PainterSurface(QPaintDevice* device);
+  ~PainterSurface() override;
+  PainterSurface(const PainterSurface&) = delete;
+  PainterSurface& operator=(const PainterSurface&) = delete;
   double StringWidth(const DrawState& s, const QString& text) override;
   int TextHeight(const DrawState& s) override;
   int TextAscent(const DrawState& s) override;
@@ -90,10 +96,32 @@ class PainterSurface : public Surface {
  private:
   template <class F>
   void paint(const DrawState& s, const QRect& clip, const QPointF& origin, F&& f);
+  QPainter* direct(const QRect& clip, const QPointF& origin);
+  void endDirect();
   QPaintDevice* metricsDevice() const;
+  std::shared_ptr<const CachedFont> font(const DrawState& s) const;
   QPainter* painter_ = nullptr;
   QPaintDevice* device_ = nullptr;
   double devicePerUnit_ = 1;
+  // Painting straight on the painter handed in, its own state saved once
+  // (see direct()): what is set on it now.
+  bool direct_ = false;
+  bool noDirect_ = false;
+  QTransform base_;
+  QRect clip_;
+  QPointF origin_;
+  bool textReady_ = false;
+  bool textPen_ = false;
+  QColor textColor_;
+  std::shared_ptr<const CachedFont> textFont_;
+  // The fonts asked for last while painting (the painter's device stays
+  // the same).
+  struct RecentFont {
+    DrawState state;
+    std::shared_ptr<const CachedFont> font;
+  };
+  mutable RecentFont recent_[4];
+  mutable int nextRecent_ = 0;
 };
 
 // One logged drawing operation with the state it was drawn in. x, y, w, h

@@ -91,6 +91,8 @@ Window::~Window() {
   if (modalLoop_) modalLoop_->quit();
   timers_.clear();
   registered_.clear();
+  byName_.clear();
+  namesIndexed_ = ~std::uint64_t(0);
   while (!owned_.empty()) owned_.pop_back();  // later controls first: children before parents
   delete topWidget_.data();
 }
@@ -130,12 +132,21 @@ void Window::_AddControl(const QString& name, Control* control) {
     if (!control->Parent()) control->Host(content_);
   }
   registered_.push_back(control);
+  // Only this control's name changed since the look-up above.
+  if (namesIndexed_ + 1 == Control::NameChanges()) {
+    byName_.insert(name, control);
+    namesIndexed_ = Control::NameChanges();
+  }
 }
 
 Control* Window::_ControlByName(const QString& name) const {
-  for (Control* c : registered_)
-    if (c->Name() == name) return c;
-  return nullptr;
+  if (namesIndexed_ != Control::NameChanges()) {
+    byName_.clear();
+    for (Control* c : registered_)
+      if (!byName_.contains(c->Name())) byName_.insert(c->Name(), c);
+    namesIndexed_ = Control::NameChanges();
+  }
+  return byName_.value(name, nullptr);
 }
 
 // Keyboard order: the controls of a container by TabIndex (creation order

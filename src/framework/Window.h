@@ -1,7 +1,9 @@
 #pragma once
 #include <QMainWindow>
+#include <QHash>
 #include <QPointer>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -229,6 +231,10 @@ class Window : public Object, public Designable {
   QPointer<QWidget> content_;
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> registered_;
+  // The first registered control of each name, as of NameChanges() ==
+  // namesIndexed_.
+  mutable QHash<QString, Control*> byName_;
+  mutable std::uint64_t namesIndexed_ = ~std::uint64_t(0);
   std::vector<std::unique_ptr<Timer>> timers_;
   std::shared_ptr<Picture> backdrop_;
   int left_ = 0, top_ = 0, width_ = 300, height_ = 300;

@@ -1,0 +1,220 @@
+// Shortened labels, the fonts kept between paints, drawing straight on a
+// painter handed in, and controls found by name.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+#include "framework/TextField.h"
+#include "framework/Window.h"
+
+namespace {
+
+const QString kEllipsis(QChar(0x2026));
+
+// What shortening is: the text itself when it fits, else the longest start
+// of it that fits with the ellipsis after it, else nothing.
+QString LongestStartThatFits(const fw::Graphics& g, const QString& text, double width) {
+  if (g.StringWidth(text) <= width) return text;
+  for (qsizetype n = text.size() - 1; n >= 0; --n)
+    if (g.StringWidth(text.left(n) + kEllipsis) <= width) return text.left(n) + kEllipsis;
+  return {};
+}
+
+}  // namespace
+
+TEST(CondenseText, EdgesWithExactWidths) {
+  auto rec = std::make_shared<fw::RecordingSurface>();
+  fw::Graphics g(rec, 100, 20);
+  g.TextSize(10);  // 6 pixels a character, the ellipsis too
+  struct Case {
+    QString text;
+    double width;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"", 0, ""},
+      {"", -1, ""},
+      {"A", 6, "A"},             // one character, exactly fitting
+      {"A", 5.9, ""},            // neither it nor the ellipsis fits
+      {"Snare", 30, "Snare"},    // exactly fitting
+      {"Snare", 29.9, "Sna" + kEllipsis},
+      {"Snare", 12, "S" + kEllipsis},
+      {"Snare", 11.9, kEllipsis},
+      {"Snare", 6, kEllipsis},   // only the ellipsis
+      {"Snare", 5.9, ""},        // nothing fits
+      {"Overheads L", 1000, "Overheads L"},
+      {"Overheads L", 60, "Overheads" + kEllipsis},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.width));
+    EXPECT_EQ(fw::CondenseText(g, c.text, c.width), c.expected);
+  }
+}
+
+// Measured with real fonts, over every width from nothing to more than the
+// whole text, in half pixels: texts of narrow and wide letters, ligatures,
+// accents, and texts whose letters join, combine or take two code units.
+TEST(CondenseText, LongestStartThatFitsInRealFonts) {
+  QImage image(200, 50, QImage::Format_ARGB32_Premultiplied);
+  fw::Graphics g(std::make_shared<fw::PainterSurface>(&image), 200, 50);
+  struct Font {
+    const char* family;
+    double size;
+    bool bold, italic;
+  };
+  const Font fonts[] = {{"DejaVu Sans", 10, false, false},
+                        {"DejaVu Serif", 13, true, false},
+                        {"Nimbus Sans", 7, false, true},
+                        {"DejaVu Sans Mono", 11, false, false},
+                        {"System", 0, false, false}};
+  const QStringList texts = {"",
+                             "W",
+                             "Hi",
+                             "Overheads",
+                             "Guitar amp L",
+                             "iiiiiiiiiiii",
+                             "WWWWWWWW",
+                             "office affluent",
+                             "AVATAR To Ty",
+                             "\u00c4\u00d6\u00dc \u00dfe\u0301",
+                             "x-y-z  w",
+                             QString::fromUtf8("\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd9\x83"),
+                             "Kick " + QString::fromUtf8("\xf0\x9f\xa5\x81") + " drum",
+                             "Tom 1\nTom 2"};
+  for (const Font& f : fonts) {
+    g.TextFont(f.family);
+    g.TextSize(f.size);
+    g.Bold(f.bold);
+    g.Italic(f.italic);
+    for (const QString& text : texts) {
+      const double whole = g.StringWidth(text);
+      for (double width = -1; width <= whole + 2; width += 0.5) {
+        SCOPED_TRACE(QString("%1 %2: \"%3\" in %4").arg(f.family).arg(f.size).arg(text).arg(width).toStdString());
+        ASSERT_EQ(fw::CondenseText(g, text, width), LongestStartThatFits(g, text, width));
+      }
+    }
+  }
+}
+
+// Fonts are kept from one paint to the next; a text measured with the
+// system font follows a change of the application's font.
+TEST(TextMeasures, FollowTheApplicationsFont) {
+  QImage image(200, 50, QImage::Format_ARGB32_Premultiplied);
+  fw::Graphics g(std::make_shared<fw::PainterSurface>(&image), 200, 50);
+  g.TextFont("System");
+  g.TextSize(12);
+  const QFont original = QGuiApplication::font();
+  QFont sans(QStringLiteral("DejaVu Sans"));
+  QFont mono(QStringLiteral("DejaVu Sans Mono"));
+  QGuiApplication::setFont(sans);
+  const double inSans = g.StringWidth("iiiiiiii");
+  const int heightInSans = g.TextHeight();
+  QGuiApplication::setFont(mono);
+  const double inMono = g.StringWidth("iiiiiiii");
+  QGuiApplication::setFont(sans);
+  EXPECT_EQ(g.StringWidth("iiiiiiii"), inSans);
+  EXPECT_EQ(g.TextHeight(), heightInSans);
+  QGuiApplication::setFont(original);
+  EXPECT_GT(inMono, inSans * 1.5);  // a monospaced i is as wide as a W
+}
+
+namespace {
+
+// A picture with every kind of operation over it, each in its own clip and
+// origin, as a list box paints its cells.
+void PaintSampleCells(fw::Graphics& g, const fw::Picture& picture) {
+  for (int i = 0; i < 12; ++i) {
+    fw::Graphics cell = g.Clip(2 + (i % 4) * 40, 2 + (i / 4) * 30, 38, 28);
+    cell.ForeColor(fw::RGB(20 * i, 255 - 15 * i, 90));
+    cell.FillRect(0, 0, 38, 28);
+    cell.TextFont(i % 3 == 0 ? "DejaVu Serif" : "DejaVu Sans");
+    cell.TextSize(8 + i % 4);
+    cell.Bold(i % 2 == 1);
+    cell.Underline(i == 5);
+    cell.ForeColor(i % 5 == 0 ? fw::RGB(255, 255, 255) : fw::RGB(0, 0, 0));
+    cell.Transparency(i == 7 ? 40 : 0);
+    cell.DrawString("Label number " + QString::number(i), 2, 12, 34, true);
+    cell.Transparency(0);
+    switch (i % 6) {
+      case 0: cell.DrawLine(0, 27, 37, 0); break;  // slanted: drawn with a pen
+      case 1: cell.DrawOval(4, 14, 20, 12); break;
+      case 2: cell.FillOval(20, 16, 10, 10); break;
+      case 3: cell.DrawPicture(picture, 10, 14, 16, 12); break;
+      case 4: cell.DrawRect(1, 1, 36, 26); break;
+      default: cell.DrawLine(0, 20, 37, 20); break;
+    }
+    cell.DrawString("again", 4, 24);  // after the other operations
+    // A block wider than its cell, from an origin left of it.
+    fw::Graphics block = cell.Clip(-20, 0, 80, 28);
+    block.DrawString("block text", 0, 20);
+  }
+}
+
+}  // namespace
+
+// Drawing straight on a painter handed in draws exactly what saving and
+// restoring its state around every operation draws (the painter that clips
+// by itself takes that way), and leaves the painter as it was handed in.
+TEST(PainterSurface, DrawsOnAPainterAsWithItsStateSavedForEachOperation) {
+  fw::Picture picture(8, 8);
+  {
+    fw::Graphics p = picture.Graphics();
+    p.ForeColor(fw::RGB(200, 0, 200));
+    p.FillRect(0, 0, 8, 4);
+  }
+  QImage direct(170, 100, QImage::Format_ARGB32_Premultiplied);
+  QImage saved(170, 100, QImage::Format_ARGB32_Premultiplied);
+  direct.fill(Qt::white);
+  saved.fill(Qt::white);
+  {
+    QPainter p(&direct);
+    const QFont font = p.font();
+    const QPainter::RenderHints hints = p.renderHints();
+    p.setPen(Qt::red);
+    {
+      fw::Graphics g(std::make_shared<fw::PainterSurface>(&p), 170, 100);
+      PaintSampleCells(g, picture);
+    }
+    EXPECT_FALSE(p.hasClipping());
+    EXPECT_TRUE(p.worldTransform().isIdentity());
+    EXPECT_EQ(p.pen().color(), QColor(Qt::red));
+    EXPECT_EQ(p.font(), font);
+    EXPECT_EQ(p.renderHints(), hints);
+  }
+  {
+    QPainter p(&saved);
+    p.setClipRect(QRect(0, 0, 170, 100));
+    fw::Graphics g(std::make_shared<fw::PainterSurface>(&p), 170, 100);
+    PaintSampleCells(g, picture);
+  }
+  EXPECT_TRUE(direct == saved);
+}
+
+// Controls are found by the names they were registered under, the first of
+// a name first, and by a new name once renamed.
+TEST(Window, FindsControlsByName) {
+  fw::Window w;
+  auto* a = w.New<fw::TextField>();
+  auto* b = w.New<fw::TextField>();
+  w._AddControl("First", a);
+  w._AddControl("Second", b);
+  EXPECT_EQ(w._ControlByName("First"), a);
+  EXPECT_EQ(w._ControlByName("Second"), b);
+  EXPECT_EQ(w._ControlByName("first"), nullptr);
+  EXPECT_EQ(w._ControlByName("Third"), nullptr);
+  b->Name("Third");
+  EXPECT_EQ(w._ControlByName("Second"), nullptr);
+  EXPECT_EQ(w._ControlByName("Third"), b);
+  a->Name("Third");  // now two of that name: the first registered wins
+  EXPECT_EQ(w._ControlByName("Third"), a);
+  EXPECT_EQ(w._ControlByName("First"), nullptr);
+  auto* c = w.New<fw::TextField>();
+  w._AddControl("First", c);
+  EXPECT_EQ(w._ControlByName("First"), c);
+  EXPECT_THROW(w._AddControl("Third", w.New<fw::TextField>()), fw::RuntimeException);
+}
