@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/FirstPaintExit.h"
 #include "app/MainMenuBar.h"
 #include "document/DocumentServices.h"
 #include "document/ZelmoFileTypes.h"
@@ -20,10 +21,11 @@ std::unique_ptr<App> StartQuorvin(fw::Application& application) {
     // The splash comes first, alone, and the main window after it has
     // closed, so that a message of the window's start-up tasks (a missing
     // user.bay) shows after the splash rather than under or over it.
-    app->Event_Open();
+    if (!ExitAfterFirstPaint()) app->Event_Open();
     // An error during the splash ended the program: no window follows.
     if (application.QuitRequested()) return;
-    MainEditingWindow::Instance();
+    MainEditingWindow& window = MainEditingWindow::Instance();
+    if (ExitAfterFirstPaint()) QuitAfterFirstPaint(window);
   });
   return app;
 }
