@@ -74,6 +74,12 @@ void Picture::keepBands(const QImage& image) {
   QMultiHash<size_t, int> byHash;
   for (int i = 0; i < count; ++i) {
     const int x = i * kBand, width = std::min(kBand, image.width() - x);
+    // Most bands repeat the one before them; the others are looked up by
+    // their contents.
+    if (i > 0 && width == kBand && sameBand(image, x, x - kBand, width)) {
+      at[size_t(i)] = at[size_t(i - 1)];
+      continue;
+    }
     const size_t h = bandHash(image, x, width);
     for (auto it = byHash.constFind(h); it != byHash.cend() && it.key() == h; ++it) {
       const int other = firstX[size_t(*it)];
