@@ -6,8 +6,10 @@
 #include "document/ZelmoFileTypes.h"
 #include "framework/Application.h"
 #include "mainwindow/MainEditingWindow.h"
+#include "mainwindow/resources/PictureCatalogue.h"
 
 std::unique_ptr<App> StartQuorvin(fw::Application& application) {
+  PictureCatalogue::ReadAhead();
   ZelmoFileTypes::Types();
   StartDocumentServices();
   auto app = std::make_unique<App>(application);

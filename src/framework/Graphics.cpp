@@ -237,7 +237,10 @@ void PainterSurface::DrawPicture(const DrawState& s, const QRect& clip, const QP
   paint(s, clip, origin, [&](QPainter& p, const QColor&) {
     p.setOpacity(std::clamp(1.0 - s.transparency / 100.0, 0.0, 1.0));
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(QRect(x, y, w, h), pic.Image());
+    if (w == pic.Width() && h == pic.Height())
+      pic.Draw(p, x, y);
+    else
+      p.drawImage(QRect(x, y, w, h), pic.Image());
   });
 }
 
@@ -438,38 +441,6 @@ Graphics Graphics::Clip(int x, int y, int w, int h) const {
                    std::max(0, h));
   g.clip_ = clip_.intersected(area);
   return g;
-}
-
-// ---- Picture
-
-Picture::Picture(int width, int height)
-    : image_(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied) {
-  image_.fill(Qt::transparent);
-}
-Picture::Picture(QImage image) : image_(std::move(image)) {}
-
-std::shared_ptr<Picture> Picture::Load(const QString& name) {
-  QImage img(name.startsWith(':') || name.contains('/') ? name : QStringLiteral(":/pictures/") + name);
-  if (img.isNull()) return nullptr;
-  return std::make_shared<Picture>(std::move(img));
-}
-
-bool Picture::Save(const QString& path) const {
-  const QString lower = path.toLower();
-  if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"))) {
-    // JPEG has no transparency: what is transparent comes out white, not black.
-    QImage opaque(image_.size(), QImage::Format_RGB32);
-    opaque.fill(Qt::white);
-    QPainter p(&opaque);
-    p.drawImage(0, 0, image_);
-    p.end();
-    return opaque.save(path, "JPEG", 92);
-  }
-  return image_.save(path, "PNG");
-}
-
-Graphics Picture::Graphics() {
-  return fw::Graphics(std::make_shared<PainterSurface>(&image_), Width(), Height());
 }
 
 }  // namespace fw

@@ -43,8 +43,12 @@ QString Listbox::ColumnWidths() const {
 }
 
 void Listbox::ColumnWidths(const QString& widths) {
-  d_->widthExpressions = widths.isEmpty() ? QStringList() : widths.split(QLatin1Char(','));
-  for (QString& e : d_->widthExpressions) e = e.trimmed();
+  QStringList expressions = widths.isEmpty() ? QStringList() : widths.split(QLatin1Char(','));
+  for (QString& e : expressions) e = e.trimmed();
+  if (expressions != d_->widthExpressions) {
+    d_->widthExpressions = std::move(expressions);
+    d_->forgetRules();
+  }
   layoutChanged();
 }
 
@@ -156,6 +160,7 @@ const std::vector<int>& Listbox::columnWidths() const {
 void Listbox::setWidthExpression(int c, const QString& expression) {
   while (d_->widthExpressions.size() <= c) d_->widthExpressions << QString();
   d_->widthExpressions[c] = expression.trimmed();
+  d_->forgetRules();
   layoutChanged();
 }
 

@@ -138,7 +138,10 @@ struct Listbox::Impl {
   std::vector<int> widths;
   int widthsFor = -1;
 
-  void forgetWidths() {
+  // The widths are worked out again at the next use; the rules are read
+  // again only when the width expressions change.
+  void forgetWidths() { widthsFor = -1; }
+  void forgetRules() {
     rulesRead = false;
     widthsFor = -1;
   }

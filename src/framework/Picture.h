@@ -2,14 +2,23 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "framework/Object.h"
+
+class QPainter;
 
 namespace fw {
 
 class Graphics;
 
 // A picture in memory; shared by reference.
+//
+// A picture read from a file whose columns repeat (a backdrop that varies
+// only downward, or mostly) is kept as its distinct vertical bands, each
+// once, instead of the whole picture: drawn unscaled it puts the same
+// pixels, band by band. Image() puts the whole picture together again for
+// those that need it.
 class Picture : public Object {
  public:
   Picture(int width, int height);  // transparent
@@ -21,15 +30,25 @@ class Picture : public Object {
   // ".jpeg", PNG otherwise. False when it cannot be written.
   bool Save(const QString& path) const;
 
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   // A drawing surface on the picture.
   fw::Graphics Graphics();
-  const QImage& Image() const { return image_; }
-  QImage& Image() { return image_; }
+  const QImage& Image() const;
+  QImage& Image();
+  // Draws the picture unscaled with its top-left corner at (x, y), in the
+  // painter's state; only the bands within the painter's clip are drawn.
+  void Draw(QPainter& painter, int x, int y) const;
+  // Whether the picture is kept in bands (for tests).
+  bool Banded() const { return !bands_.empty(); }
 
  private:
-  QImage image_;
+  void keepBands(const QImage& image);
+
+  mutable QImage image_;     // the whole picture; null while only the bands are kept
+  std::vector<QImage> bands_;  // the distinct bands, ARGB32
+  std::vector<int> bandAt_;    // for each band position, its index in bands_
+  int width_ = 0, height_ = 0;
 };
 
 }  // namespace fw

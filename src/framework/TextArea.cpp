@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <algorithm>
+#include <utility>
 
 #include "framework/EditingKeys.h"
 #include "framework/Graphics.h"
@@ -93,13 +94,31 @@ TextArea::~TextArea() = default;
 
 QTextEdit* TextArea::Editor() const { return edit_; }
 
-QString TextArea::Text() const { return plain(edit_->toPlainText()); }
+QString TextArea::Text() const {
+  if (textPending_) {
+    // As the document will give it back.
+    QString s = ReplaceLineEndings(pendingText_, QStringLiteral("\n"));
+    s.replace(QChar::Nbsp, QLatin1Char(' '));
+    return plain(s);
+  }
+  return plain(edit_->toPlainText());
+}
 
 void TextArea::Text(const QString& text) {
+  if (holdFormat_ > 0) {
+    pendingText_ = text;
+    textPending_ = true;
+    formatHeld_ = true;
+    return;
+  }
+  applyText(text);
+  applyFormat();
+}
+
+void TextArea::applyText(const QString& text) {
   settingText_ = true;
   edit_->setPlainText(ReplaceLineEndings(text, QStringLiteral("\n")));
   settingText_ = false;
-  applyFormat();
 }
 
 QString TextArea::SelText() const { return plain(edit_->textCursor().selectedText()); }
@@ -137,7 +156,12 @@ void TextArea::SelectAll() { edit_->selectAll(); }
 
 void TextArea::MultiLine(bool on) {
   multiLine_ = on;
-  edit_->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  if (holdFormat_ > 0) {
+    wrapPending_ = true;
+    formatHeld_ = true;
+  } else {
+    applyWrap();
+  }
   ScrollBarVertical(scrollV_);
   ScrollBarHorizontal(scrollH_);
 }
@@ -205,7 +229,19 @@ void TextArea::BeginApplyingRecord() { ++holdFormat_; }
 void TextArea::EndApplyingRecord() {
   if (--holdFormat_ > 0 || !formatHeld_) return;
   formatHeld_ = false;
+  if (wrapPending_) {
+    wrapPending_ = false;
+    applyWrap();
+  }
+  if (textPending_) {
+    textPending_ = false;
+    applyText(std::exchange(pendingText_, QString()));
+  }
   applyFormat();
+}
+
+void TextArea::applyWrap() {
+  edit_->setLineWrapMode(multiLine_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }
 
 void TextArea::applyFormat() {

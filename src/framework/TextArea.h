@@ -118,6 +118,13 @@ class TextArea : public Control {
   bool settingText_ = false;
   int holdFormat_ = 0;       // inside a design record
   bool formatHeld_ = false;  // a format to apply at the record's end
+  // Inside a design record the text and the wrapping wait for the record's
+  // end, so that the document is laid out once rather than on each.
+  QString pendingText_;
+  bool textPending_ = false;
+  bool wrapPending_ = false;
+  void applyWrap();
+  void applyText(const QString& text);
 };
 
 }  // namespace fw

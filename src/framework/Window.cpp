@@ -379,7 +379,7 @@ void Window::Backdrop(std::shared_ptr<Picture> picture) {
 void Window::paintContent(QWidget* content) {
   QPainter p(content);
   if (hasBackColor_) p.fillRect(content->rect(), QColor(Red(backColor_), Green(backColor_), Blue(backColor_)));
-  if (backdrop_) p.drawImage(0, 0, backdrop_->Image());
+  if (backdrop_) backdrop_->Draw(p, 0, 0);
 }
 
 // ---- Showing and closing

@@ -538,6 +538,26 @@ TEST_F(ListFixture, ColumnWidthsFollowTheRoomAndTheColumns) {
   EXPECT_EQ(widths(), (std::vector<int>{70, 30, 29, 120}));
 }
 
+// The width expressions are read once and kept through layout changes;
+// expressions given again, after a column's width was set by hand, count.
+TEST_F(ListFixture, ColumnWidthExpressionsGivenAgainReplaceAWidthSetByHand) {
+  auto widths = [&] {
+    std::vector<int> w;
+    for (int c = 0; c < list.ColumnCount(); ++c) w.push_back(list.Column(c).WidthActual());
+    return w;
+  };
+  list.Column(1).WidthActual(100);
+  list.SetBounds(10, 20, 250, 62);  // a layout change keeps the expressions
+  EXPECT_EQ(widths(), (std::vector<int>{50, 100, 98}));
+  list.ColumnWidths("50,60,*");
+  EXPECT_EQ(list.ColumnWidths(), "50,60,*");
+  EXPECT_EQ(widths(), (std::vector<int>{50, 60, 138}));
+  list.ColumnWidths("50,60,*");  // the same again changes nothing
+  EXPECT_EQ(widths(), (std::vector<int>{50, 60, 138}));
+  list.ColumnWidths("");
+  EXPECT_EQ(widths(), (std::vector<int>{82, 82, 84}));
+}
+
 TEST(TextArea, SwitchesBetweenSingleAndMultiLine) {
   QWidget host;
   fw::TextArea area("area");

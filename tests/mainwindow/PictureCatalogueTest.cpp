@@ -125,6 +125,38 @@ TEST_F(PictureCatalogueTest, AMissingPictureIsNoneUntilItsFileCanBeRead) {
   EXPECT_EQ(P::Patchbay(), loaded);
 }
 
+// Reading ahead gives the accessors the same pictures, each still read once.
+TEST_F(PictureCatalogueTest, PicturesReadAheadAreTheOnesTheAccessorsGive) {
+  P::ReadAhead();
+  P::ReadAhead();  // a reading under way is not started again
+  for (const Row& row : kPictures) {
+    SCOPED_TRACE(row.name);
+    const auto picture = row.get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), row.width);
+    EXPECT_EQ(picture->Height(), row.height);
+    EXPECT_EQ(row.get(), picture);
+  }
+  P::ReadAhead();  // all read already: nothing to do
+  EXPECT_EQ(P::Patchbay()->Width(), 1875);
+}
+
+// A reading ahead from the old folder is not given out after the folder changed.
+TEST_F(PictureCatalogueTest, ReadingAheadFollowsTheFolder) {
+  P::ReadAhead();
+  Write(QStringLiteral("Patchbay.png"), 7);
+  P::Folder(dir.path());
+  ASSERT_NE(P::Patchbay(), nullptr);
+  EXPECT_EQ(P::Patchbay()->Width(), 7);
+
+  Write(QStringLiteral("MainBackground3.png"), 9);
+  P::Folder(dir.path());
+  P::ReadAhead();
+  ASSERT_NE(P::MainBackground3(), nullptr);
+  EXPECT_EQ(P::MainBackground3()->Width(), 9);
+  EXPECT_EQ(P::backgroundGradient(), nullptr);  // no such file there
+}
+
 TEST_F(PictureCatalogueTest, TheResizeCursorsAreAlwaysNone) {
   for (int call = 0; call < 2; ++call) {
     EXPECT_EQ(P::RightResizeCursor(), nullptr);

@@ -7,6 +7,7 @@
 //                                   previews for a look at them
 #include <QDir>
 #include <QSet>
+#include <algorithm>
 #include <cstdio>
 
 #include "ContactSheet.h"
@@ -25,8 +26,29 @@ PictureSet DrawAll() {
   return out;
 }
 
+// A picture of no more than 256 colours is written with a colour table:
+// the same pixels in a quarter of the data, which the program reads faster.
+bool SaveWithColourTable(const fw::Picture& picture, const QString& path) {
+  if (!path.endsWith(QLatin1String(".png"))) return false;
+  const QImage image = picture.Image().convertToFormat(QImage::Format_ARGB32);
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      colours.insert(line[x]);
+      if (colours.size() > 256) return false;
+    }
+  }
+  QList<QRgb> table(colours.begin(), colours.end());
+  std::sort(table.begin(), table.end());
+  const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, table,
+                                               Qt::ThresholdDither | Qt::AvoidDither);
+  if (indexed.convertToFormat(QImage::Format_ARGB32) != image) return false;  // not exact
+  return indexed.save(path, "PNG");
+}
+
 bool Save(const fw::Picture& picture, const QString& path) {
-  if (picture.Save(path)) return true;
+  if (SaveWithColourTable(picture, path) || picture.Save(path)) return true;
   std::fprintf(stderr, "picturegen: cannot write %s\n", qPrintable(path));
   return false;
 }

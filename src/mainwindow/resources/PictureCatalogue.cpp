@@ -1,5 +1,6 @@
 #include "mainwindow/resources/PictureCatalogue.h"
 
+#include <future>
 #include <map>
 
 namespace {
@@ -7,6 +8,7 @@ namespace {
 struct Catalogue {
   QString folder = QStringLiteral(":/pictures/");
   std::map<QString, std::shared_ptr<fw::Picture>> loaded;  // by file name
+  std::map<QString, std::future<std::shared_ptr<fw::Picture>>> reading;  // read ahead
 };
 
 Catalogue& catalogue() {
@@ -17,14 +19,33 @@ Catalogue& catalogue() {
 }  // namespace
 
 PictureCatalogue::PicturePtr PictureCatalogue::Get(const char* file) {
-  auto& slot = catalogue().loaded[QString::fromLatin1(file)];
-  if (!slot) slot = fw::Picture::Load(catalogue().folder + QString::fromLatin1(file));
+  Catalogue& c = catalogue();
+  const QString name = QString::fromLatin1(file);
+  auto& slot = c.loaded[name];
+  if (auto ahead = c.reading.find(name); ahead != c.reading.end()) {
+    if (!slot) slot = ahead->second.get();
+    c.reading.erase(ahead);
+  }
+  if (!slot) slot = fw::Picture::Load(c.folder + name);
   return slot;
+}
+
+void PictureCatalogue::ReadAhead() {
+  Catalogue& c = catalogue();
+  for (const char* file : {"MainBackground3.png", "Patchbay.png", "backgroundGradient.png",
+                           "ToolbarBackground.png"}) {
+    const QString name = QString::fromLatin1(file);
+    if (c.reading.count(name) || c.loaded[name]) continue;
+    c.reading[name] = std::async(std::launch::async, [path = c.folder + name] {
+      return fw::Picture::Load(path);
+    });
+  }
 }
 
 QString PictureCatalogue::Folder() { return catalogue().folder; }
 
 void PictureCatalogue::Folder(const QString& folder) {
+  catalogue().reading.clear();  // waits for any reading under way
   catalogue().folder = folder.endsWith('/') ? folder : folder + '/';
   catalogue().loaded.clear();
 }

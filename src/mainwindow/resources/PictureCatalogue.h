@@ -66,6 +66,11 @@ class PictureCatalogue {
   static std::shared_ptr<fw::MouseCursor> RightResizeCursor();
   static std::shared_ptr<fw::MouseCursor> LeftResizeCursor();
 
+  // Starts reading the large pictures the main window shows as it opens,
+  // each on a thread of its own, so that they are ready when the window
+  // asks for them: their accessors wait for a reading under way.
+  static void ReadAhead();
+
   // The folder the pictures are read from, ending in "/"; the resources'
   // ":/pictures/" unless changed. Changing it forgets every picture read so
   // far (tests use it to make a picture missing and then present).

@@ -1,0 +1,167 @@
+#include "framework/Picture.h"
+
+#include <QHash>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "framework/Graphics.h"
+
+namespace fw {
+
+namespace {
+
+// The width of the bands a picture read from a file is cut into, and the
+// narrowest picture worth cutting.
+constexpr int kBand = 32;
+constexpr int kFewestBands = 4;
+
+bool sameBand(const QImage& image, int x1, int x2, int width) {
+  const qsizetype bytes = qsizetype(width) * image.depth() / 8;
+  const qsizetype offset1 = qsizetype(x1) * image.depth() / 8;
+  const qsizetype offset2 = qsizetype(x2) * image.depth() / 8;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* line = image.constScanLine(y);
+    if (std::memcmp(line + offset1, line + offset2, size_t(bytes)) != 0) return false;
+  }
+  return true;
+}
+
+size_t bandHash(const QImage& image, int x, int width) {
+  const qsizetype bytes = qsizetype(width) * image.depth() / 8;
+  const qsizetype offset = qsizetype(x) * image.depth() / 8;
+  size_t h = 0;
+  for (int y = 0; y < image.height(); ++y) h = qHashBits(image.constScanLine(y) + offset, size_t(bytes), h);
+  return h;
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height)
+    : image_(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied),
+      width_(image_.width()),
+      height_(image_.height()) {
+  image_.fill(Qt::transparent);
+}
+
+Picture::Picture(QImage image)
+    : image_(std::move(image)), width_(image_.width()), height_(image_.height()) {}
+
+std::shared_ptr<Picture> Picture::Load(const QString& name) {
+  QImage img(name.startsWith(':') || name.contains('/') ? name : QStringLiteral(":/pictures/") + name);
+  if (img.isNull()) return nullptr;
+  auto picture = std::make_shared<Picture>(QImage());
+  picture->width_ = img.width();
+  picture->height_ = img.height();
+  picture->keepBands(img);
+  if (picture->bands_.empty()) {
+    // A picture with a colour table is drawn in true colour, as one
+    // without would be.
+    if (img.format() == QImage::Format_Indexed8) img = img.convertToFormat(QImage::Format_ARGB32);
+    picture->image_ = std::move(img);
+  }
+  return picture;
+}
+
+// Cuts the picture into bands of kBand columns (the last one narrower) and
+// keeps each distinct band once, when that saves at least half of them.
+void Picture::keepBands(const QImage& image) {
+  const int count = (image.width() + kBand - 1) / kBand;
+  if (count < kFewestBands || image.depth() < 8 || image.depth() % 8 != 0) return;
+  std::vector<int> at(size_t(count), -1);
+  std::vector<int> firstX;  // where each distinct band first shows
+  QMultiHash<size_t, int> byHash;
+  for (int i = 0; i < count; ++i) {
+    const int x = i * kBand, width = std::min(kBand, image.width() - x);
+    // Most bands repeat the one before them; the others are looked up by
+    // their contents.
+    if (i > 0 && width == kBand && sameBand(image, x, x - kBand, width)) {
+      at[size_t(i)] = at[size_t(i - 1)];
+      continue;
+    }
+    const size_t h = bandHash(image, x, width);
+    for (auto it = byHash.constFind(h); it != byHash.cend() && it.key() == h; ++it) {
+      const int other = firstX[size_t(*it)];
+      if (std::min(kBand, image.width() - other) == width && sameBand(image, x, other, width)) {
+        at[size_t(i)] = *it;
+        break;
+      }
+    }
+    if (at[size_t(i)] < 0) {
+      at[size_t(i)] = int(firstX.size());
+      byHash.insert(h, int(firstX.size()));
+      firstX.push_back(x);
+    }
+  }
+  if (firstX.size() * 2 > size_t(count)) return;
+  // Kept in the format a true-colour picture is read in, so that a band
+  // draws exactly as the same part of the whole picture.
+  const QImage::Format format =
+      image.format() == QImage::Format_Indexed8 ? QImage::Format_ARGB32 : image.format();
+  bands_.clear();
+  for (int x : firstX)
+    bands_.push_back(image.copy(x, 0, std::min(kBand, image.width() - x), image.height())
+                         .convertToFormat(format));
+  bandAt_ = std::move(at);
+}
+
+const QImage& Picture::Image() const {
+  if (image_.isNull() && !bands_.empty()) {
+    image_ = QImage(width_, height_, bands_.front().format());
+    for (size_t i = 0; i < bandAt_.size(); ++i) {
+      const QImage& band = bands_[size_t(bandAt_[i])];
+      const int x = int(i) * kBand;
+      const qsizetype offset = qsizetype(x) * band.depth() / 8;
+      const size_t bytes = size_t(band.width()) * size_t(band.depth() / 8);
+      for (int y = 0; y < height_; ++y)
+        std::memcpy(image_.scanLine(y) + offset, band.constScanLine(y), bytes);
+    }
+  }
+  return image_;
+}
+
+QImage& Picture::Image() {
+  // The caller may change the picture: from now on it is kept whole.
+  static_cast<const Picture&>(*this).Image();
+  bands_.clear();
+  bandAt_.clear();
+  return image_;
+}
+
+void Picture::Draw(QPainter& painter, int x, int y) const {
+  if (bands_.empty()) {
+    painter.drawImage(QRect(x, y, width_, height_), image_);
+    return;
+  }
+  int from = 0, to = int(bandAt_.size());
+  if (painter.hasClipping()) {
+    const QRectF clip = painter.clipBoundingRect();
+    from = std::max(from, int(std::floor((clip.left() - x) / kBand)) - 1);
+    to = std::min(to, int(std::ceil((clip.right() - x) / kBand)) + 1);
+  }
+  for (int i = from; i < to; ++i) {
+    const QImage& band = bands_[size_t(bandAt_[size_t(i)])];
+    painter.drawImage(QRect(x + i * kBand, y, band.width(), band.height()), band);
+  }
+}
+
+bool Picture::Save(const QString& path) const {
+  const QString lower = path.toLower();
+  if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"))) {
+    // JPEG has no transparency: what is transparent comes out white, not black.
+    QImage opaque(QSize(width_, height_), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter p(&opaque);
+    p.drawImage(0, 0, Image());
+    p.end();
+    return opaque.save(path, "JPEG", 92);
+  }
+  return Image().save(path, "PNG");
+}
+
+Graphics Picture::Graphics() {
+  return fw::Graphics(std::make_shared<PainterSurface>(&Image()), Width(), Height());
+}
+
+}  // namespace fw

@@ -1,0 +1,139 @@
+// Pictures read from files: kept in bands when their columns repeat, and
+// drawn exactly as the whole picture would be.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+
+namespace {
+
+// 200 x 50: each row one colour (some rows half transparent), with a
+// mark at x 100 to 109 that does not repeat.
+QImage Backdrop() {
+  QImage image(200, 50, QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, y, qRgba(20 + y, 200 - 2 * y, 90, y % 7 == 0 ? 128 : 255));
+  for (int y = 10; y < 30; ++y)
+    for (int x = 100; x < 110; ++x) image.setPixel(x, y, qRgba(255, 0, 0, 200));
+  return image;
+}
+
+QImage Noise(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  quint32 v = 12345;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      v = v * 1103515245 + 12345;
+      image.setPixel(x, y, 0xff000000 | (v >> 8));
+    }
+  return image;
+}
+
+// What a drawing surface shows after the picture is drawn at (x, y) within
+// a clip of the surface, over a grey ground.
+QImage DrawnOn(const fw::Picture& picture, QRect clip, int x, int y) {
+  QImage surface(240, 90, QImage::Format_RGB32);
+  surface.fill(qRgb(128, 128, 128));
+  fw::Graphics g(std::make_shared<fw::PainterSurface>(&surface), 240, 90);
+  fw::Graphics part = g.Clip(clip.x(), clip.y(), clip.width(), clip.height());
+  part.DrawPicture(picture, x, y);
+  return surface;
+}
+
+class PictureTest : public ::testing::Test {
+ protected:
+  QString Write(const QImage& image, const QString& name) {
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(image.save(path, "PNG"));
+    return path;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(PictureTest, ABandedPictureDrawsTheSamePixelsAsTheWholeOne) {
+  const QImage original = Backdrop();
+  const auto banded = fw::Picture::Load(Write(original, "backdrop.png"));
+  ASSERT_NE(banded, nullptr);
+  EXPECT_TRUE(banded->Banded());
+  EXPECT_EQ(banded->Width(), 200);
+  EXPECT_EQ(banded->Height(), 50);
+  const fw::Picture whole(original);
+  ASSERT_FALSE(whole.Banded());
+
+  struct Case {
+    QRect clip;
+    int x, y;
+  };
+  const Case cases[] = {
+      {{0, 0, 240, 90}, 10, 20},   // whole, on the surface
+      {{37, 4, 50, 40}, 0, -7},    // a cell's clip cutting through bands
+      {{95, 0, 20, 90}, -3, 5},    // around the mark
+      {{150, 10, 90, 80}, -90, 0}, // the last, narrower band at the clip's edge
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip.x());
+    EXPECT_EQ(DrawnOn(*banded, c.clip, c.x, c.y), DrawnOn(whole, c.clip, c.x, c.y));
+  }
+  // Put together again it is the picture that was read.
+  EXPECT_EQ(banded->Image(), original);
+}
+
+TEST_F(PictureTest, OnlyPicturesWhoseBandsRepeatAreKeptInBands) {
+  struct Case {
+    const char* what;
+    QImage image;
+    bool banded;
+  };
+  QImage rows(1920, 30, QImage::Format_ARGB32);
+  for (int y = 0; y < rows.height(); ++y)
+    for (int x = 0; x < rows.width(); ++x) rows.setPixel(x, y, qRgb(y, y, 255 - y));
+  const Case cases[] = {
+      {"varies only downward", rows, true},
+      {"varies everywhere", Noise(400, 20), false},
+      {"three bands wide: too narrow to cut", rows.copy(0, 0, 96, 30), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto picture = fw::Picture::Load(Write(c.image, QStringLiteral("p.png")));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Banded(), c.banded);
+    EXPECT_EQ(picture->Image(), c.image);
+  }
+}
+
+// A picture written with a colour table reads as the true-colour picture.
+TEST_F(PictureTest, APictureWithAColourTableReadsInTrueColour) {
+  const QImage original = Backdrop().copy(0, 0, 60, 50);
+  QList<QRgb> table;
+  for (int y = 0; y < original.height(); ++y)
+    for (int x = 0; x < original.width(); ++x)
+      if (!table.contains(original.pixel(x, y))) table << original.pixel(x, y);
+  const QImage indexed = original.convertToFormat(QImage::Format_Indexed8, table,
+                                                  Qt::ThresholdDither | Qt::AvoidDither);
+  const auto picture = fw::Picture::Load(Write(indexed, QStringLiteral("table.png")));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Image().format(), QImage::Format_ARGB32);
+  EXPECT_EQ(picture->Image(), original);
+}
+
+// Changed through Image(), a banded picture is kept whole and draws the change.
+TEST_F(PictureTest, ABandedPictureChangedThroughItsImageDrawsTheChange) {
+  const auto picture = fw::Picture::Load(Write(Backdrop(), QStringLiteral("b.png")));
+  ASSERT_NE(picture, nullptr);
+  ASSERT_TRUE(picture->Banded());
+  picture->Image().setPixel(3, 3, qRgb(0, 0, 255));
+  EXPECT_FALSE(picture->Banded());
+  EXPECT_EQ(DrawnOn(*picture, {0, 0, 240, 90}, 0, 0).pixel(3, 3), qRgb(0, 0, 255));
+  // Drawing on it works on the whole picture too.
+  fw::Graphics g = picture->Graphics();
+  g.ForeColor(fw::RGB(0, 255, 0));
+  g.FillRect(150, 40, 1, 1);
+  EXPECT_EQ(picture->Image().pixel(150, 40), qRgb(0, 255, 0));
+}
+
+}  // namespace
