@@ -35,10 +35,11 @@ bool PaintBackground(fw::Graphics& g, const TrackedValuesTable* table,
                      int row, int column) {
   Fill(g, Background);
   const int colourRow = TrackedValuesTable::ColorRows + (strip == 2 ? 2 : 0);
-  // The points field as typed, applied or not.
-  if (table && column <= fw::readNumber(pointsText) + 1) {
-    if (const auto colour = LabelPalette::ColourOf(table->Cell(colourRow, column)))
-      Fill(g, *colour);
+  // Up to the points field as typed, applied or not (read only for a
+  // column that has a colour).
+  if (table) {
+    const auto colour = LabelPalette::ColourOf(table->Cell(colourRow, column));
+    if (colour && column <= fw::readNumber(pointsText) + 1) Fill(g, *colour);
   }
   if (Highlighted(selection, strip, row, column)) Fill(g, Highlight);
   return true;

@@ -1,6 +1,6 @@
 #pragma once
-#include <QMainWindow>
 #include <QHash>
+#include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
