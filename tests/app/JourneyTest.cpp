@@ -35,6 +35,7 @@
 #include "framework/MessageBox.h"
 #include "framework/PrintDialog.h"
 #include "framework/ProgramFolder.h"
+#include "support/TestFiles.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
 
@@ -107,10 +108,7 @@ class Journey : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     fw::ProgramFolder::Override(dir_.path());
-    QFile bay(dir_.filePath("user.bay"));
-    ASSERT_TRUE(bay.open(QIODevice::WriteOnly));
-    bay.write("Mine,6,7,40,5\n");
-    bay.close();
+    ASSERT_NO_FATAL_FAILURE(PutFile(dir_.filePath("user.bay"), "Mine,6,7,40,5\n"));
     DiscardWindows();
     fw::MessageBox::Script().Clear();
     fw::MessageBox::Log().clear();

@@ -67,6 +67,7 @@ class RecordingWindow : public MainEditingWindow {
 #include "document/ValueWindow.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramFolder.h"
+#include "support/TestFiles.h"
 #include "mainwindow/UserPatchbays.h"
 
 // A recording main window, built and opened as at start-up in a program
@@ -76,10 +77,7 @@ class RecordingWindowTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     fw::ProgramFolder::Override(dir_.path());
-    QFile bay(dir_.filePath("user.bay"));
-    ASSERT_TRUE(bay.open(QIODevice::WriteOnly));
-    bay.write("Mine,6,7,40,5\n");
-    bay.close();
+    ASSERT_NO_FATAL_FAILURE(PutFile(dir_.filePath("user.bay"), "Mine,6,7,40,5\n"));
     DiscardWindows();
     fw::MessageBox::Script().Clear();
     fw::MessageBox::Log().clear();
