@@ -7,8 +7,12 @@
 
 namespace fw {
 
+bool HasMenuShortcutKey(const QKeyEvent* key) {
+  return key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+}
+
 bool FieldKeepsKey(const QKeyEvent* key, const EditingState& state) {
-  if (!(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) return true;
+  if (!HasMenuShortcutKey(key)) return true;
   if (key->matches(QKeySequence::Copy)) return state.hasSelection;
   if (key->matches(QKeySequence::Cut)) return state.hasSelection && state.editable;
   if (key->matches(QKeySequence::Paste)) return state.editable && state.clipboardHasText;

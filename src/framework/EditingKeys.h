@@ -23,6 +23,11 @@ struct EditingState {
 // reaches the field. Keys without the menu shortcut key stay the field's.
 bool FieldKeepsKey(const QKeyEvent* key, const EditingState& state);
 
+// Whether the key comes with the menu shortcut key; only such a key needs
+// the field's editing state (asking the clipboard is a round trip to the
+// window system, too slow for every typed letter).
+bool HasMenuShortcutKey(const QKeyEvent* key);
+
 // Whether the system clipboard holds text.
 bool ClipboardHasText();
 

@@ -29,7 +29,8 @@ class TextFieldWidget : public QLineEdit {
     if (e->type() == QEvent::ShortcutOverride) {
       const bool result = QLineEdit::event(e);
       auto* k = static_cast<QKeyEvent*>(e);
-      if (k->isAccepted() && !FieldKeepsKey(k, editingState())) k->ignore();
+      if (k->isAccepted() && HasMenuShortcutKey(k) && !FieldKeepsKey(k, editingState()))
+        k->ignore();
       return result;
     }
     // Tab moves the focus before keyPressEvent would see it.
@@ -145,7 +146,7 @@ void TextField::Password(bool v) { edit(this)->setEchoMode(v ? QLineEdit::Passwo
 QString TextField::CueText() const { return edit(this)->placeholderText(); }
 void TextField::CueText(const QString& v) { edit(this)->setPlaceholderText(v); }
 
-void TextField::TextStyleChanged() { edit(this)->setFont(StyleFont()); }
+void TextField::TextStyleChanged() { ShowStyleFont(edit(this)); }
 
 bool TextField::Event_KeyDown(const QString& key) { return onKeyDown ? onKeyDown(key) : false; }
 void TextField::Event_TextChange() {
