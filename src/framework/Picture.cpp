@@ -36,6 +36,29 @@ size_t bandHash(const QImage& image, int x, int width) {
   return h;
 }
 
+// The form a picture read from a file is kept in. Where every pixel is
+// opaque: plain colours, which a painter copies as they are, rather than
+// blending (and, for a large picture, first converting) them on every
+// drawing. Otherwise the true-colour form it is read in, so that it draws
+// exactly as it always has.
+QImage::Format drawingFormat(const QImage& image) {
+  if (!image.hasAlphaChannel()) return QImage::Format_RGB32;
+  const QImage::Format trueColour =
+      image.format() == QImage::Format_Indexed8 ? QImage::Format_ARGB32 : image.format();
+  if (image.format() == QImage::Format_Indexed8) {
+    for (QRgb c : image.colorTable())
+      if (qAlpha(c) != 255) return trueColour;
+    return QImage::Format_RGB32;
+  }
+  if (image.format() != QImage::Format_ARGB32) return trueColour;
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(line[x]) != 255) return trueColour;
+  }
+  return QImage::Format_RGB32;
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height)
@@ -54,19 +77,15 @@ std::shared_ptr<Picture> Picture::Load(const QString& name) {
   auto picture = std::make_shared<Picture>(QImage());
   picture->width_ = img.width();
   picture->height_ = img.height();
-  picture->keepBands(img);
-  if (picture->bands_.empty()) {
-    // A picture with a colour table is drawn in true colour, as one
-    // without would be.
-    if (img.format() == QImage::Format_Indexed8) img = img.convertToFormat(QImage::Format_ARGB32);
-    picture->image_ = std::move(img);
-  }
+  const QImage::Format format = drawingFormat(img);
+  picture->keepBands(img, format);
+  if (picture->bands_.empty()) picture->image_ = img.convertToFormat(format);
   return picture;
 }
 
 // Cuts the picture into bands of kBand columns (the last one narrower) and
 // keeps each distinct band once, when that saves at least half of them.
-void Picture::keepBands(const QImage& image) {
+void Picture::keepBands(const QImage& image, QImage::Format format) {
   const int count = (image.width() + kBand - 1) / kBand;
   if (count < kFewestBands || image.depth() < 8 || image.depth() % 8 != 0) return;
   std::vector<int> at(size_t(count), -1);
@@ -95,10 +114,6 @@ void Picture::keepBands(const QImage& image) {
     }
   }
   if (firstX.size() * 2 > size_t(count)) return;
-  // Kept in the format a true-colour picture is read in, so that a band
-  // draws exactly as the same part of the whole picture.
-  const QImage::Format format =
-      image.format() == QImage::Format_Indexed8 ? QImage::Format_ARGB32 : image.format();
   bands_.clear();
   for (int x : firstX)
     bands_.push_back(image.copy(x, 0, std::min(kBand, image.width() - x), image.height())

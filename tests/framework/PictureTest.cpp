@@ -45,6 +45,11 @@ QImage DrawnOn(const fw::Picture& picture, QRect clip, int x, int y) {
   return surface;
 }
 
+// The pixels an image stands for, whatever form it is kept in.
+QImage Premultiplied(const QImage& image) {
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 class PictureTest : public ::testing::Test {
  protected:
   QString Write(const QImage& image, const QString& name) {
@@ -83,6 +88,22 @@ TEST_F(PictureTest, ABandedPictureDrawsTheSamePixelsAsTheWholeOne) {
   EXPECT_EQ(banded->Image(), original);
 }
 
+// A picture without transparency is kept as plain colours, which are
+// copied rather than blended, and draws the same pixels.
+TEST_F(PictureTest, AnOpaquePictureIsKeptAsPlainColoursAndDrawsTheSame) {
+  QImage opaque = Backdrop();
+  for (int y = 0; y < opaque.height(); ++y)
+    for (int x = 0; x < opaque.width(); ++x) opaque.setPixel(x, y, opaque.pixel(x, y) | 0xff000000);
+  for (const QImage& image : {opaque, Noise(200, 50)}) {
+    const auto read = fw::Picture::Load(Write(image, QStringLiteral("opaque.png")));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Image().format(), QImage::Format_RGB32);
+    const fw::Picture whole(image);
+    EXPECT_EQ(DrawnOn(*read, {0, 0, 240, 90}, 10, 20), DrawnOn(whole, {0, 0, 240, 90}, 10, 20));
+    EXPECT_EQ(DrawnOn(*read, {37, 4, 50, 40}, 0, -7), DrawnOn(whole, {37, 4, 50, 40}, 0, -7));
+  }
+}
+
 TEST_F(PictureTest, OnlyPicturesWhoseBandsRepeatAreKeptInBands) {
   struct Case {
     const char* what;
@@ -102,7 +123,7 @@ TEST_F(PictureTest, OnlyPicturesWhoseBandsRepeatAreKeptInBands) {
     const auto picture = fw::Picture::Load(Write(c.image, QStringLiteral("p.png")));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Banded(), c.banded);
-    EXPECT_EQ(picture->Image(), c.image);
+    EXPECT_EQ(Premultiplied(picture->Image()), Premultiplied(c.image));
   }
 }
 
