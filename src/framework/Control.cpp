@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "framework/TextStyle.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -130,6 +131,14 @@ void Control::TabStop(bool v) {
   const int p = w->focusPolicy();
   if (!v) w->setFocusPolicy(Qt::FocusPolicy(p & ~Qt::TabFocus));
   else if (p != Qt::NoFocus) w->setFocusPolicy(Qt::FocusPolicy(p | Qt::TabFocus));
+}
+
+void Control::BeginApplyingRecord() {
+  if (auto* style = dynamic_cast<TextStyle*>(this)) style->HoldTextStyle();
+}
+
+void Control::EndApplyingRecord() {
+  if (auto* style = dynamic_cast<TextStyle*>(this)) style->ReleaseTextStyle();
 }
 
 void Control::DeclareProperties(PropertyTable& t) {

@@ -121,6 +121,9 @@ class Control : public Object, public Designable {
   // The Qt widget that takes the keyboard focus for this control.
   virtual QWidget* FocusWidget() const { return widget_; }
   void DeclareProperties(PropertyTable& table) override;
+  // A control with a text style sets its font once per record.
+  void BeginApplyingRecord() override;
+  void EndApplyingRecord() override;
 
  private:
   friend class FocusManager;

@@ -1,7 +1,8 @@
 #include "framework/Label.h"
 
 #include <QLabel>
-#include <QRegularExpression>
+
+#include "framework/Text.h"
 
 namespace fw {
 
@@ -49,13 +50,11 @@ void Label::Selectable(bool v) {
   apply();
 }
 
-void Label::TextStyleChanged() { label(this)->setFont(StyleFont()); }
+void Label::TextStyleChanged() { ShowStyleFont(label(this)); }
 
 void Label::apply() {
   QLabel* w = label(this);
-  static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-  QString shown = text_;
-  shown.replace(lineEnd, QStringLiteral("\n"));
+  QString shown = ReplaceLineEndings(text_, QStringLiteral("\n"));
   // A single-line label shows its first line.
   if (!multiline_) shown = shown.section(QLatin1Char('\n'), 0, 0);
   w->setText(shown);

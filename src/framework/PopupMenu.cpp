@@ -91,7 +91,7 @@ void PopupMenu::showIndex() {
   combo(this)->setCurrentIndex(index_);
 }
 
-void PopupMenu::TextStyleChanged() { combo(this)->setFont(StyleFont()); }
+void PopupMenu::TextStyleChanged() { ShowStyleFont(combo(this)); }
 
 void PopupMenu::Event_Change() {
   if (onChange) onChange();

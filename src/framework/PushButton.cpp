@@ -23,7 +23,7 @@ bool PushButton::Default() const { return button(this)->isDefault(); }
 void PushButton::Default(bool v) { button(this)->setDefault(v); }
 void PushButton::Push() { button(this)->click(); }
 
-void PushButton::TextStyleChanged() { button(this)->setFont(StyleFont()); }
+void PushButton::TextStyleChanged() { ShowStyleFont(button(this)); }
 
 void PushButton::Event_Action() {
   if (onAction) onAction();

@@ -30,7 +30,8 @@ class TextArea::EditWidget : public QTextEdit {
     const bool result = QTextEdit::event(e);
     if (e->type() == QEvent::ShortcutOverride) {
       auto* k = static_cast<QKeyEvent*>(e);
-      if (k->isAccepted() && !FieldKeepsKey(k, editingState())) k->ignore();
+      if (k->isAccepted() && HasMenuShortcutKey(k) && !FieldKeepsKey(k, editingState()))
+        k->ignore();
     }
     return result;
   }
@@ -39,6 +40,10 @@ class TextArea::EditWidget : public QTextEdit {
   }
   void contextMenuEvent(QContextMenuEvent* e) override {
     owner_->ContextualClick(e->pos().x(), e->pos().y());
+  }
+  void showEvent(QShowEvent* e) override {
+    owner_->applyPendingText();
+    QTextEdit::showEvent(e);
   }
 
  private:
@@ -92,7 +97,10 @@ TextArea::TextArea(const QString& name) : Control(name), edit_(new EditWidget(th
 
 TextArea::~TextArea() = default;
 
-QTextEdit* TextArea::Editor() const { return edit_; }
+QTextEdit* TextArea::Editor() const {
+  applyPendingText();
+  return edit_;
+}
 
 QString TextArea::Text() const {
   if (textPending_) {
@@ -105,14 +113,27 @@ QString TextArea::Text() const {
 }
 
 void TextArea::Text(const QString& text) {
-  if (holdFormat_ > 0) {
+  if (holdFormat_ > 0 || !edit_->isVisible()) {
     pendingText_ = text;
     textPending_ = true;
-    formatHeld_ = true;
+    if (holdFormat_ > 0) formatHeld_ = true;
     return;
   }
+  textPending_ = false;
+  pendingText_.clear();
   applyText(text);
   applyFormat();
+}
+
+// A hidden editor keeps its text aside until it is shown or its document is
+// needed: laying out a long text nobody sees is the costliest part of
+// making some windows, and Save and Open set texts of hidden editors.
+void TextArea::applyPendingText() const {
+  if (!textPending_ || holdFormat_ > 0) return;
+  auto* self = const_cast<TextArea*>(this);
+  self->textPending_ = false;
+  self->applyText(std::exchange(self->pendingText_, QString()));
+  self->applyFormat();
 }
 
 void TextArea::applyText(const QString& text) {
@@ -121,9 +142,13 @@ void TextArea::applyText(const QString& text) {
   settingText_ = false;
 }
 
-QString TextArea::SelText() const { return plain(edit_->textCursor().selectedText()); }
+QString TextArea::SelText() const {
+  applyPendingText();
+  return plain(edit_->textCursor().selectedText());
+}
 
 void TextArea::SelText(const QString& text) {
+  applyPendingText();
   QTextCursor c = edit_->textCursor();
   settingText_ = true;
   c.insertText(ReplaceLineEndings(text, QStringLiteral("\n")));
@@ -131,20 +156,26 @@ void TextArea::SelText(const QString& text) {
   edit_->setTextCursor(c);
 }
 
-int TextArea::SelStart() const { return edit_->textCursor().selectionStart(); }
+int TextArea::SelStart() const {
+  applyPendingText();
+  return edit_->textCursor().selectionStart();
+}
 
 void TextArea::SelStart(int pos) {
+  applyPendingText();
   QTextCursor c = edit_->textCursor();
   c.setPosition(std::clamp(pos, 0, int(Text().size())));
   edit_->setTextCursor(c);
 }
 
 int TextArea::SelLength() const {
+  applyPendingText();
   const QTextCursor c = edit_->textCursor();
   return c.selectionEnd() - c.selectionStart();
 }
 
 void TextArea::SelLength(int length) {
+  applyPendingText();
   QTextCursor c = edit_->textCursor();
   const int start = c.selectionStart();
   c.setPosition(start);
@@ -152,7 +183,10 @@ void TextArea::SelLength(int length) {
   edit_->setTextCursor(c);
 }
 
-void TextArea::SelectAll() { edit_->selectAll(); }
+void TextArea::SelectAll() {
+  applyPendingText();
+  edit_->selectAll();
+}
 
 void TextArea::MultiLine(bool on) {
   multiLine_ = on;
@@ -224,16 +258,20 @@ void TextArea::ScrollBarHorizontal(bool b) {
 bool TextArea::ReadOnly() const { return edit_->isReadOnly(); }
 void TextArea::ReadOnly(bool b) { edit_->setReadOnly(b); }
 
-void TextArea::BeginApplyingRecord() { ++holdFormat_; }
+void TextArea::BeginApplyingRecord() {
+  Control::BeginApplyingRecord();
+  ++holdFormat_;
+}
 
 void TextArea::EndApplyingRecord() {
+  Control::EndApplyingRecord();
   if (--holdFormat_ > 0 || !formatHeld_) return;
   formatHeld_ = false;
   if (wrapPending_) {
     wrapPending_ = false;
     applyWrap();
   }
-  if (textPending_) {
+  if (textPending_ && edit_->isVisible()) {
     textPending_ = false;
     applyText(std::exchange(pendingText_, QString()));
   }
@@ -298,6 +336,7 @@ bool TextArea::keyPressed(int qtKey, const QString& text, Qt::KeyboardModifiers)
 }
 
 void TextArea::SimulateKey(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
+  applyPendingText();
   QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
   QApplication::sendEvent(edit_, &press);
   QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
@@ -305,6 +344,7 @@ void TextArea::SimulateKey(int qtKey, const QString& text, Qt::KeyboardModifiers
 }
 
 void TextArea::ContextualClick(int x, int y) {
+  applyPendingText();
   auto base = std::make_shared<MenuItem>();
   if (!Event_ConstructContextualMenu(base, x, y) || base->Count() == 0) return;
   ShowContextualMenu(*base, edit_, QPoint(x, y),

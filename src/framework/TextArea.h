@@ -119,12 +119,14 @@ class TextArea : public Control {
   int holdFormat_ = 0;       // inside a design record
   bool formatHeld_ = false;  // a format to apply at the record's end
   // Inside a design record the text and the wrapping wait for the record's
-  // end, so that the document is laid out once rather than on each.
+  // end, so that the document is laid out once rather than on each; the
+  // text of a hidden editor waits until it is shown or its document used.
   QString pendingText_;
   bool textPending_ = false;
   bool wrapPending_ = false;
   void applyWrap();
   void applyText(const QString& text);
+  void applyPendingText() const;
 };
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #include "framework/TextStyle.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace fw {
 
@@ -20,6 +21,11 @@ QFont TextStyle::StyleFont() const {
   f.setItalic(italic_);
   f.setUnderline(underline_);
   return f;
+}
+
+void TextStyle::ShowStyleFont(QWidget* widget) const {
+  const QFont f = StyleFont();
+  if (widget->font() != f) widget->setFont(f);
 }
 
 void TextStyle::DeclareTextStyle(PropertyTable& t) {

@@ -5,6 +5,8 @@
 #include "framework/DesignProperties.h"
 #include "framework/Graphics.h"
 
+class QWidget;
+
 namespace fw {
 
 // The font settings a control's text is shown in. "System" (or "") is the
@@ -14,20 +16,33 @@ class TextStyle {
   virtual ~TextStyle() = default;
 
   QString TextFont() const { return font_; }
-  void TextFont(const QString& v) { font_ = v; TextStyleChanged(); }
+  void TextFont(const QString& v) { font_ = v; changed(); }
   float TextSize() const { return size_; }
-  void TextSize(float v) { size_ = v; TextStyleChanged(); }
+  void TextSize(float v) { size_ = v; changed(); }
   fw::TextUnit TextUnit() const { return unit_; }
-  void TextUnit(fw::TextUnit v) { unit_ = v; TextStyleChanged(); }
+  void TextUnit(fw::TextUnit v) { unit_ = v; changed(); }
   bool Bold() const { return bold_; }
-  void Bold(bool v) { bold_ = v; TextStyleChanged(); }
+  void Bold(bool v) { bold_ = v; changed(); }
   bool Italic() const { return italic_; }
-  void Italic(bool v) { italic_ = v; TextStyleChanged(); }
+  void Italic(bool v) { italic_ = v; changed(); }
   bool Underline() const { return underline_; }
-  void Underline(bool v) { underline_ = v; TextStyleChanged(); }
+  void Underline(bool v) { underline_ = v; changed(); }
 
   // The Qt font these settings stand for.
   QFont StyleFont() const;
+  // Shows the widget's text in StyleFont(). A widget already showing that
+  // font is left alone: setting a font makes Qt redo the widget's layout
+  // and tell all its children, a cost paid for every control made.
+  void ShowStyleFont(QWidget* widget) const;
+
+  // While held (calls nest), changes are gathered and the control is told
+  // once, at the release: a design record sets the settings one by one.
+  void HoldTextStyle() { ++hold_; }
+  void ReleaseTextStyle() {
+    if (--hold_ > 0 || !changedWhileHeld_) return;
+    changedWhileHeld_ = false;
+    TextStyleChanged();
+  }
 
  protected:
   // Called after every change; the control shows its text in StyleFont().
@@ -39,6 +54,13 @@ class TextStyle {
   float size_ = 0;
   fw::TextUnit unit_ = fw::TextUnit::Default;
   bool bold_ = false, italic_ = false, underline_ = false;
+  int hold_ = 0;
+  bool changedWhileHeld_ = false;
+
+  void changed() {
+    if (hold_ > 0) changedWhileHeld_ = true;
+    else TextStyleChanged();
+  }
 };
 
 }  // namespace fw

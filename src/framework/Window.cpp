@@ -302,6 +302,10 @@ void Window::applyMenuBar() {
   if (!show && !bar) return;
   if (show) {
     if (!bar) {
+      // The bar is drawn in the window, where the layout expects it. This
+      // also spares the question to the session bus for a global menu
+      // service, which blocks start-up for tens of milliseconds.
+      QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
       bar = new QMenuBar(topWidget_);
       topWidget_->setMenuBar(bar);
     }

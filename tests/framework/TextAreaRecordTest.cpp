@@ -43,4 +43,30 @@ TEST(TextAreaRecord, TextAndWrappingFromARecordAreAsIfSetOneByOne) {
   }
 }
 
+// A hidden area keeps its text aside: the document gets it when the area is
+// shown or when something works on the document.
+TEST(TextAreaRecord, AHiddenAreaTakesItsTextWhenShownOrWorkedOn) {
+  fw::TextArea area("area");
+  // The widget itself, not Editor(), which brings the text in.
+  auto* edit = static_cast<QTextEdit*>(area.Widget());
+  int changes = 0;
+  area.onTextChange = [&] { ++changes; };
+  area.Text("one\rtwo");
+  EXPECT_EQ(area.Text(), "one\ntwo");
+  EXPECT_TRUE(edit->toPlainText().isEmpty());
+  edit->show();
+  EXPECT_EQ(edit->toPlainText(), "one\ntwo");
+  area.Text("shown");  // at once while shown
+  EXPECT_EQ(edit->toPlainText(), "shown");
+
+  edit->hide();
+  area.Text("abc");
+  area.SelStart(1);
+  area.SelLength(1);
+  EXPECT_EQ(area.SelText(), "b");
+  area.SelText("X");
+  EXPECT_EQ(area.Text(), "aXc");
+  EXPECT_EQ(changes, 0);
+}
+
 }  // namespace
