@@ -42,21 +42,21 @@ size_t bandHash(const QImage& image, int x, int width) {
 // drawing. Otherwise the true-colour form it is read in, so that it draws
 // exactly as it always has.
 QImage::Format drawingFormat(const QImage& image) {
-  if (!image.hasAlphaChannel()) return QImage::Format_RGB32;
-  const QImage::Format trueColour =
-      image.format() == QImage::Format_Indexed8 ? QImage::Format_ARGB32 : image.format();
-  if (image.format() == QImage::Format_Indexed8) {
-    for (QRgb c : image.colorTable())
-      if (qAlpha(c) != 255) return trueColour;
-    return QImage::Format_RGB32;
+  switch (image.format()) {
+    case QImage::Format_Indexed8:
+      for (QRgb c : image.colorTable())
+        if (qAlpha(c) != 255) return QImage::Format_ARGB32;
+      return QImage::Format_RGB32;
+    case QImage::Format_ARGB32:
+      for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+          if (qAlpha(line[x]) != 255) return QImage::Format_ARGB32;
+      }
+      return QImage::Format_RGB32;
+    default:
+      return image.format();
   }
-  if (image.format() != QImage::Format_ARGB32) return trueColour;
-  for (int y = 0; y < image.height(); ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      if (qAlpha(line[x]) != 255) return trueColour;
-  }
-  return QImage::Format_RGB32;
 }
 
 }  // namespace
@@ -77,15 +77,14 @@ std::shared_ptr<Picture> Picture::Load(const QString& name) {
   auto picture = std::make_shared<Picture>(QImage());
   picture->width_ = img.width();
   picture->height_ = img.height();
-  const QImage::Format format = drawingFormat(img);
-  picture->keepBands(img, format);
-  if (picture->bands_.empty()) picture->image_ = img.convertToFormat(format);
+  picture->keepBands(img);
+  if (picture->bands_.empty()) picture->image_ = img.convertToFormat(drawingFormat(img));
   return picture;
 }
 
 // Cuts the picture into bands of kBand columns (the last one narrower) and
 // keeps each distinct band once, when that saves at least half of them.
-void Picture::keepBands(const QImage& image, QImage::Format format) {
+void Picture::keepBands(const QImage& image) {
   const int count = (image.width() + kBand - 1) / kBand;
   if (count < kFewestBands || image.depth() < 8 || image.depth() % 8 != 0) return;
   std::vector<int> at(size_t(count), -1);
@@ -115,15 +114,22 @@ void Picture::keepBands(const QImage& image, QImage::Format format) {
   }
   if (firstX.size() * 2 > size_t(count)) return;
   bands_.clear();
-  for (int x : firstX)
-    bands_.push_back(image.copy(x, 0, std::min(kBand, image.width() - x), image.height())
-                         .convertToFormat(format));
+  // Each band in its own drawing form: the opaque middle of a picture with
+  // rounded corners is copied, only its edges are blended.
+  for (int x : firstX) {
+    const QImage band = image.copy(x, 0, std::min(kBand, image.width() - x), image.height());
+    bands_.push_back(band.convertToFormat(drawingFormat(band)));
+  }
   bandAt_ = std::move(at);
 }
 
 const QImage& Picture::Image() const {
   if (image_.isNull() && !bands_.empty()) {
-    image_ = QImage(width_, height_, bands_.front().format());
+    // Opaque bands in plain colours have the same bytes as in true colour.
+    QImage::Format format = QImage::Format_RGB32;
+    for (const QImage& band : bands_)
+      if (band.hasAlphaChannel()) format = band.format();
+    image_ = QImage(width_, height_, format);
     for (size_t i = 0; i < bandAt_.size(); ++i) {
       const QImage& band = bands_[size_t(bandAt_[i])];
       const int x = int(i) * kBand;
@@ -157,7 +163,7 @@ void Picture::Draw(QPainter& painter, int x, int y) const {
   }
   for (int i = from; i < to; ++i) {
     const QImage& band = bands_[size_t(bandAt_[size_t(i)])];
-    painter.drawImage(QRect(x + i * kBand, y, band.width(), band.height()), band);
+    painter.drawImage(QPoint(x + i * kBand, y), band);
   }
 }
 

@@ -43,7 +43,7 @@ class Picture : public Object {
   bool Banded() const { return !bands_.empty(); }
 
  private:
-  void keepBands(const QImage& image, QImage::Format format);
+  void keepBands(const QImage& image);
 
   mutable QImage image_;     // the whole picture; null while only the bands are kept
   std::vector<QImage> bands_;  // the distinct bands, ARGB32

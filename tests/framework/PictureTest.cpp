@@ -104,6 +104,22 @@ TEST_F(PictureTest, AnOpaquePictureIsKeptAsPlainColoursAndDrawsTheSame) {
   }
 }
 
+// Rounded corners: only the edge bands have transparency. They are blended,
+// the opaque middle copied, and the whole draws and reads as it was.
+TEST_F(PictureTest, APictureWithTransparentEdgesDrawsAsTheWholeOne) {
+  QImage rounded(400, 50, QImage::Format_ARGB32);
+  for (int y = 0; y < rounded.height(); ++y)
+    for (int x = 0; x < rounded.width(); ++x)
+      rounded.setPixel(x, y, qRgba(20 + y, 200 - 2 * y, 90, x < 6 || x >= 394 ? 96 : 255));
+  const auto banded = fw::Picture::Load(Write(rounded, QStringLiteral("rounded.png")));
+  ASSERT_NE(banded, nullptr);
+  ASSERT_TRUE(banded->Banded());
+  const fw::Picture whole(rounded);
+  EXPECT_EQ(DrawnOn(*banded, {0, 0, 240, 90}, 10, 20), DrawnOn(whole, {0, 0, 240, 90}, 10, 20));
+  EXPECT_EQ(DrawnOn(*banded, {150, 10, 90, 80}, -180, 0), DrawnOn(whole, {150, 10, 90, 80}, -180, 0));
+  EXPECT_EQ(banded->Image(), rounded);
+}
+
 TEST_F(PictureTest, OnlyPicturesWhoseBandsRepeatAreKeptInBands) {
   struct Case {
     const char* what;
