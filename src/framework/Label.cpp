@@ -52,7 +52,23 @@ void Label::Selectable(bool v) {
 
 void Label::TextStyleChanged() { ShowStyleFont(label(this)); }
 
+void Label::BeginApplyingRecord() {
+  Control::BeginApplyingRecord();
+  ++holdApply_;
+}
+
+void Label::EndApplyingRecord() {
+  Control::EndApplyingRecord();
+  if (--holdApply_ > 0 || !applyHeld_) return;
+  applyHeld_ = false;
+  apply();
+}
+
 void Label::apply() {
+  if (holdApply_ > 0) {
+    applyHeld_ = true;
+    return;
+  }
   QLabel* w = label(this);
   QString shown = ReplaceLineEndings(text_, QStringLiteral("\n"));
   // A single-line label shows its first line.

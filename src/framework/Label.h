@@ -35,9 +35,15 @@ class Label : public Control, public TextStyle {
  protected:
   void TextStyleChanged() override;
   void DeclareProperties(PropertyTable& table) override;
+  // A design record sets text, alignment and colours one by one: the label
+  // takes them once, at its end.
+  void BeginApplyingRecord() override;
+  void EndApplyingRecord() override;
 
  private:
   void apply();
+  int holdApply_ = 0;
+  bool applyHeld_ = false;
   QString text_;
   int align_ = AlignLeft;
   Color textColor_ = 0;

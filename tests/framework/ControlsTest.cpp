@@ -11,6 +11,7 @@
 
 #include "framework/BevelButton.h"
 #include "framework/Canvas.h"
+#include "framework/DesignRecord.h"
 #include "framework/Errors.h"
 #include "framework/Graphics.h"
 #include "framework/Keys.h"
@@ -213,6 +214,29 @@ TEST(Label, ASingleLineLabelShowsItsFirstLine) {
   label.Text("KEY COMMANDS:\r\rCNTRL + N = New File");
   label.Multiline(true);
   EXPECT_EQ(static_cast<QLabel*>(label.Widget())->text(), "KEY COMMANDS:\n\nCNTRL + N = New File");
+}
+
+// A record's settings take effect together at its end, whatever their
+// order; settings made afterwards take effect at once.
+TEST(Label, ARecordTakesEffectAsAWhole) {
+  fw::Label label;
+  fw::_SetProperties(label, fw::DesignRecord()
+                                .Text("Text", "one\rtwo")
+                                .Rgb("TextColor", fw::RGB(10, 20, 30))
+                                .Int("TextAlign", fw::Label::AlignCenter)
+                                .Bool("Bold", true)
+                                .Single("TextSize", 13)
+                                .Bool("Multiline", true));
+  auto* q = static_cast<QLabel*>(label.Widget());
+  EXPECT_EQ(q->text(), "one\ntwo");
+  EXPECT_EQ(q->palette().color(QPalette::WindowText), QColor(10, 20, 30));
+  EXPECT_EQ(q->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+  EXPECT_TRUE(q->font().bold());
+  EXPECT_EQ(q->font().pointSizeF(), 13);
+  label.Multiline(false);
+  EXPECT_EQ(q->text(), "one");
+  label.Bold(false);
+  EXPECT_FALSE(q->font().bold());
 }
 
 TEST(SimpleControls, RaiseTheirEvents) {
