@@ -1,5 +1,11 @@
 #include "app/StartUp.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+
 #include "app/FirstPaintExit.h"
 #include "app/MainMenuBar.h"
 #include "document/DocumentServices.h"
@@ -8,7 +14,40 @@
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/resources/PictureCatalogue.h"
 
+namespace {
+
+// Qt's painter splits large fills and picture drawings among the threads of
+// its shared pool, one per core. Until the main window has painted, the
+// drawings are many and small, and starting those threads and handing the
+// pieces over costs more than it saves (about a tenth of the time to the
+// first painted window): one helper thread does until then.
+class PaintThreadsAfterFirstPaint : public QObject {
+ public:
+  explicit PaintThreadsAfterFirstPaint(QObject* parent) : QObject(parent) {
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+  }
+  // All of them again once the window's content has painted.
+  void Watch(QObject* content) {
+    setParent(content);
+    content->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, [] {
+        QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
 std::unique_ptr<App> StartQuorvin(fw::Application& application) {
+  auto* paintThreads = new PaintThreadsAfterFirstPaint(&application);
   PictureCatalogue::ReadAhead();
   ZelmoFileTypes::Types();
   StartDocumentServices();
@@ -27,6 +66,7 @@ std::unique_ptr<App> StartQuorvin(fw::Application& application) {
     // An error during the splash ended the program: no window follows.
     if (application.QuitRequested()) return;
     MainEditingWindow& window = MainEditingWindow::Instance();
+    paintThreads->Watch(window.ContentWidget());
     if (FirstPaintExit::Requested()) FirstPaintExit::Arm(window.ContentWidget());
   });
   return app;

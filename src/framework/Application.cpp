@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QSessionManager>
 #include <QThread>
-#include <QThreadPool>
 #include <QWidget>
 #include <cstdio>
 
@@ -25,12 +24,6 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 namespace fw {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-  // Qt's painter splits large fills and picture drawings among the threads
-  // of the shared pool, one per core. The pieces of a window's drawings are
-  // too small for that to pay: starting the threads and handing the pieces
-  // over cost more than they save (about a tenth of the start-up). One
-  // helper thread is kept.
-  QThreadPool::globalInstance()->setMaxThreadCount(1);
 #if QT_CONFIG(sessionmanager)
   // The session is ending: the windows are asked to close while the user
   // may still be asked; a refusal cancels the session's end.

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
 #include <memory>
 #include <vector>
 
@@ -76,6 +79,11 @@ TEST_F(StartUp, TheProgramStartsOnAnUntitledLaidOutLabel) {
   // The splash has come and gone.
   ASSERT_NE(fw::ImplicitInstance<SplashScreen>::Existing(), nullptr);
   EXPECT_TRUE(fw::ImplicitInstance<SplashScreen>::Existing()->IsClosed());
+  // Qt's painting threads: one until the window has painted, then all.
+  EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w->TopWidget()));
+  QTest::qWait(20);
+  EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), QThread::idealThreadCount());
 }
 
 // The splash first, alone; the main window after it, with the message about
