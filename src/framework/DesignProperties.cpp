@@ -68,13 +68,16 @@ PropertyTable Designable::Properties() {
 void Designable::applyRecord(const PropertyTable& table, const QByteArray& record) {
   const auto entries =
       DesignRecord::Decode(record, [&](const QString& name) { return table.TypeOf(name); });
+  ++applyingRecord_;
   BeginApplyingRecord();
   try {
     for (const auto& e : entries) table.Apply(e);
   } catch (...) {
+    --applyingRecord_;
     EndApplyingRecord();
     throw;
   }
+  --applyingRecord_;
   EndApplyingRecord();
 }
 

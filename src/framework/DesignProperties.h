@@ -59,6 +59,9 @@ class Designable {
   // the return of _SetProperties). Calls nest.
   virtual void BeginApplyingRecord() {}
   virtual void EndApplyingRecord() {}
+  // Inside a record being applied; false again in the outermost
+  // EndApplyingRecord, where held work is done.
+  bool ApplyingRecord() const { return applyingRecord_ > 0; }
 
  private:
   friend void _SetProperties(Designable& object, const QByteArray& record);
@@ -67,6 +70,7 @@ class Designable {
   void applyRecord(const PropertyTable& table, const QByteArray& record);
 
   QHash<QString, DesignValue> kept_;
+  int applyingRecord_ = 0;
 };
 
 // Applies a design record to an object, entry by entry in record order, each

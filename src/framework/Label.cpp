@@ -52,20 +52,15 @@ void Label::Selectable(bool v) {
 
 void Label::TextStyleChanged() { ShowStyleFont(label(this)); }
 
-void Label::BeginApplyingRecord() {
-  Control::BeginApplyingRecord();
-  ++holdApply_;
-}
-
 void Label::EndApplyingRecord() {
   Control::EndApplyingRecord();
-  if (--holdApply_ > 0 || !applyHeld_) return;
+  if (ApplyingRecord() || !applyHeld_) return;
   applyHeld_ = false;
   apply();
 }
 
 void Label::apply() {
-  if (holdApply_ > 0) {
+  if (ApplyingRecord()) {
     applyHeld_ = true;
     return;
   }

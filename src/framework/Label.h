@@ -37,12 +37,10 @@ class Label : public Control, public TextStyle {
   void DeclareProperties(PropertyTable& table) override;
   // A design record sets text, alignment and colours one by one: the label
   // takes them once, at its end.
-  void BeginApplyingRecord() override;
   void EndApplyingRecord() override;
 
  private:
   void apply();
-  int holdApply_ = 0;
   bool applyHeld_ = false;
   QString text_;
   int align_ = AlignLeft;

@@ -113,10 +113,10 @@ QString TextArea::Text() const {
 }
 
 void TextArea::Text(const QString& text) {
-  if (holdFormat_ > 0 || !edit_->isVisible()) {
+  if (ApplyingRecord() || !edit_->isVisible()) {
     pendingText_ = text;
     textPending_ = true;
-    if (holdFormat_ > 0) formatHeld_ = true;
+    if (ApplyingRecord()) formatHeld_ = true;
     return;
   }
   textPending_ = false;
@@ -129,7 +129,7 @@ void TextArea::Text(const QString& text) {
 // needed: laying out a long text nobody sees is the costliest part of
 // making some windows, and Save and Open set texts of hidden editors.
 void TextArea::applyPendingText() const {
-  if (!textPending_ || holdFormat_ > 0) return;
+  if (!textPending_ || ApplyingRecord()) return;
   auto* self = const_cast<TextArea*>(this);
   self->textPending_ = false;
   self->applyText(std::exchange(self->pendingText_, QString()));
@@ -190,7 +190,7 @@ void TextArea::SelectAll() {
 
 void TextArea::MultiLine(bool on) {
   multiLine_ = on;
-  if (holdFormat_ > 0) {
+  if (ApplyingRecord()) {
     wrapPending_ = true;
     formatHeld_ = true;
   } else {
@@ -258,14 +258,9 @@ void TextArea::ScrollBarHorizontal(bool b) {
 bool TextArea::ReadOnly() const { return edit_->isReadOnly(); }
 void TextArea::ReadOnly(bool b) { edit_->setReadOnly(b); }
 
-void TextArea::BeginApplyingRecord() {
-  Control::BeginApplyingRecord();
-  ++holdFormat_;
-}
-
 void TextArea::EndApplyingRecord() {
   Control::EndApplyingRecord();
-  if (--holdFormat_ > 0 || !formatHeld_) return;
+  if (ApplyingRecord() || !formatHeld_) return;
   formatHeld_ = false;
   if (wrapPending_) {
     wrapPending_ = false;
@@ -283,7 +278,7 @@ void TextArea::applyWrap() {
 }
 
 void TextArea::applyFormat() {
-  if (holdFormat_ > 0) {
+  if (ApplyingRecord()) {
     formatHeld_ = true;
     return;
   }

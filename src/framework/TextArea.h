@@ -96,7 +96,6 @@ class TextArea : public Control {
   virtual bool Event_ContextualMenuAction(std::shared_ptr<MenuItem> hitItem);
   // A design record sets the font, colours and alignment one by one: the
   // format is applied once, at its end.
-  void BeginApplyingRecord() override;
   void EndApplyingRecord() override;
 
  private:
@@ -116,7 +115,6 @@ class TextArea : public Control {
   bool scrollV_ = false, scrollH_ = false;
   bool styled_ = false, focusRing_ = true, acceptTabs_ = false;
   bool settingText_ = false;
-  int holdFormat_ = 0;       // inside a design record
   bool formatHeld_ = false;  // a format to apply at the record's end
   // Inside a design record the text and the wrapping wait for the record's
   // end, so that the document is laid out once rather than on each; the
