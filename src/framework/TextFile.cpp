@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace fw {
 
@@ -86,7 +87,15 @@ std::unique_ptr<TextInputStream> TextInputStream::Open(const QString& path, qint
   if (!info.isFile() || info.size() > maxBytes) return nullptr;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return nullptr;
-  const QByteArray bytes = f.read(maxBytes + 1);
+  // Sized by the file, not by the limit: a small file costs no buffer of
+  // the largest size. A file that grew since it was measured reads on, up
+  // to one byte past the limit.
+  QByteArray bytes = f.read(info.size() + 1);
+  while (bytes.size() <= maxBytes) {
+    const QByteArray more = f.read(std::min<qint64>(1 << 16, maxBytes + 1 - bytes.size()));
+    if (more.isEmpty()) break;
+    bytes += more;
+  }
   if (bytes.size() > maxBytes) return nullptr;
   return FromBytes(bytes);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <Qt>
 
@@ -84,4 +85,18 @@ TEST(TextFiles, RefusesWhatIsNotASmallTextFile) {
   EXPECT_NE(fw::TextInputStream::Open(dir.filePath("big"), 2000), nullptr);
   ASSERT_NO_FATAL_FAILURE(PutFile(dir.filePath("bin"), QByteArray("a\0b", 3)));
   EXPECT_FALSE(fw::TextInputStream::Open(dir.filePath("bin"))->IsText());
+}
+
+// A file whose size is not known beforehand (the system reports zero for
+// the files under /proc) is read to its end all the same, and still within
+// the limit.
+TEST(TextFiles, ReadsToTheEndWhenTheSizeIsNotKnownAhead) {
+  const QString path = QStringLiteral("/proc/self/status");
+  if (!QFileInfo(path).isFile() || QFileInfo(path).size() != 0) GTEST_SKIP();
+  auto in = fw::TextInputStream::Open(path);
+  ASSERT_TRUE(in);
+  const QString text = in->ReadAll();
+  EXPECT_TRUE(text.startsWith("Name:"));
+  EXPECT_GT(text.count('\n'), 10);
+  EXPECT_EQ(fw::TextInputStream::Open(path, 20), nullptr);
 }
