@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "framework/Graphics.h"
 
@@ -82,6 +83,23 @@ std::shared_ptr<Picture> Picture::Load(const QString& name) {
   return picture;
 }
 
+std::shared_ptr<Picture> Picture::Later(std::function<std::shared_ptr<Picture>()> reading) {
+  auto picture = std::make_shared<Picture>(QImage());
+  picture->reading_ = std::move(reading);
+  return picture;
+}
+
+void Picture::takeReading() const {
+  const std::shared_ptr<Picture> read = std::exchange(reading_, nullptr)();
+  if (!read) return;
+  read->settle();
+  image_ = read->image_;
+  bands_ = read->bands_;
+  bandAt_ = read->bandAt_;
+  width_ = read->width_;
+  height_ = read->height_;
+}
+
 // Cuts the picture into bands of kBand columns (the last one narrower) and
 // keeps each distinct band once, when that saves at least half of them.
 void Picture::keepBands(const QImage& image) {
@@ -124,6 +142,7 @@ void Picture::keepBands(const QImage& image) {
 }
 
 const QImage& Picture::Image() const {
+  settle();
   if (image_.isNull() && !bands_.empty()) {
     // Opaque bands in plain colours have the same bytes as in true colour.
     QImage::Format format = QImage::Format_RGB32;
@@ -151,6 +170,7 @@ QImage& Picture::Image() {
 }
 
 void Picture::Draw(QPainter& painter, int x, int y) const {
+  settle();
   if (bands_.empty()) {
     painter.drawImage(QRect(x, y, width_, height_), image_);
     return;
@@ -168,6 +188,7 @@ void Picture::Draw(QPainter& painter, int x, int y) const {
 }
 
 bool Picture::Save(const QString& path) const {
+  settle();
   const QString lower = path.toLower();
   if (lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"))) {
     // JPEG has no transparency: what is transparent comes out white, not black.

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,12 +27,25 @@ class Picture : public Object {
   // Loads a picture from the application's resources (or a file path);
   // null when there is no such picture.
   static std::shared_ptr<Picture> Load(const QString& name);
+  // A picture being read on another thread: when it is first asked anything
+  // (its size, its pixels, to draw) it calls `reading`, which waits for the
+  // picture read, and takes it over. A reading that gives none leaves it
+  // empty (0 x 0).
+  static std::shared_ptr<Picture> Later(std::function<std::shared_ptr<Picture>()> reading);
   // Writes the picture to a file: JPEG when the name ends in ".jpg" or
   // ".jpeg", PNG otherwise. False when it cannot be written.
   bool Save(const QString& path) const;
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Width() const {
+    settle();
+    return width_;
+  }
+  int Height() const {
+    settle();
+    return height_;
+  }
+  // Whether it is still being read elsewhere (asks nothing of the reading).
+  bool Reading() const { return bool(reading_); }
   // A drawing surface on the picture.
   fw::Graphics Graphics();
   const QImage& Image() const;
@@ -40,15 +54,25 @@ class Picture : public Object {
   // painter's state; only the bands within the painter's clip are drawn.
   void Draw(QPainter& painter, int x, int y) const;
   // Whether the picture is kept in bands (for tests).
-  bool Banded() const { return !bands_.empty(); }
+  bool Banded() const {
+    settle();
+    return !bands_.empty();
+  }
 
  private:
   void keepBands(const QImage& image);
+  void settle() const {
+    if (reading_) takeReading();
+  }
+  void takeReading() const;
 
-  mutable QImage image_;     // the whole picture; null while only the bands are kept
-  std::vector<QImage> bands_;  // the distinct bands, ARGB32
-  std::vector<int> bandAt_;    // for each band position, its index in bands_
-  int width_ = 0, height_ = 0;
+  // All but image_ change only once after construction, when a picture
+  // read elsewhere is taken over.
+  mutable QImage image_;               // the whole picture; null while only the bands are kept
+  mutable std::vector<QImage> bands_;  // the distinct bands, each in its drawing form
+  mutable std::vector<int> bandAt_;    // for each band position, its index in bands_
+  mutable int width_ = 0, height_ = 0;
+  mutable std::function<std::shared_ptr<Picture>()> reading_;
 };
 
 }  // namespace fw

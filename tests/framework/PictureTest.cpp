@@ -173,4 +173,32 @@ TEST_F(PictureTest, ABandedPictureChangedThroughItsImageDrawsTheChange) {
   EXPECT_EQ(picture->Image().pixel(150, 40), qRgb(0, 255, 0));
 }
 
+// A picture still being read elsewhere asks for its reading only when it
+// is first measured or drawn, once, and is then the picture read; a
+// reading that gives none leaves it empty, and it draws nothing.
+TEST_F(PictureTest, APictureReadElsewhereIsTakenWhenFirstAskedFor) {
+  const auto read = fw::Picture::Load(Write(Backdrop(), QStringLiteral("later.png")));
+  ASSERT_NE(read, nullptr);
+  int asked = 0;
+  const auto later = fw::Picture::Later([&] {
+    ++asked;
+    return read;
+  });
+  EXPECT_TRUE(later->Reading());
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(later->Width(), 200);
+  EXPECT_FALSE(later->Reading());
+  EXPECT_EQ(later->Height(), 50);
+  EXPECT_TRUE(later->Banded());
+  EXPECT_EQ(DrawnOn(*later, {0, 0, 240, 90}, 5, 7), DrawnOn(*read, {0, 0, 240, 90}, 5, 7));
+  EXPECT_EQ(asked, 1);
+
+  const auto empty = fw::Picture::Later([] { return std::shared_ptr<fw::Picture>(); });
+  QImage ground(240, 90, QImage::Format_RGB32);
+  ground.fill(qRgb(128, 128, 128));
+  EXPECT_EQ(DrawnOn(*empty, {0, 0, 240, 90}, 0, 0), ground);
+  EXPECT_EQ(empty->Width(), 0);
+  EXPECT_TRUE(empty->Image().isNull());
+}
+
 }  // namespace

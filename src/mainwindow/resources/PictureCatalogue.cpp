@@ -1,14 +1,19 @@
 #include "mainwindow/resources/PictureCatalogue.h"
 
+#include <QFileInfo>
+#include <chrono>
 #include <future>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
 struct Catalogue {
   QString folder = QStringLiteral(":/pictures/");
   std::map<QString, std::shared_ptr<fw::Picture>> loaded;  // by file name
-  std::map<QString, std::future<std::shared_ptr<fw::Picture>>> reading;  // read ahead
+  std::map<QString, std::shared_future<std::shared_ptr<fw::Picture>>> reading;  // read ahead
+  std::vector<std::future<void>> threads;  // the threads reading ahead
 };
 
 Catalogue& catalogue() {
@@ -23,7 +28,16 @@ PictureCatalogue::PicturePtr PictureCatalogue::Get(const char* file) {
   const QString name = QString::fromLatin1(file);
   auto& slot = c.loaded[name];
   if (auto ahead = c.reading.find(name); ahead != c.reading.end()) {
-    if (!slot) slot = ahead->second.get();
+    if (!slot) {
+      // Still being read: the picture waits for its reading when it is first
+      // drawn or measured, and the window goes on being built meanwhile.
+      // One that is not there is nullptr at once, as it always was.
+      const bool done = ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+      if (done || !QFileInfo::exists(c.folder + name))
+        slot = ahead->second.get();
+      else
+        slot = fw::Picture::Later([reading = ahead->second] { return reading.get(); });
+    }
     c.reading.erase(ahead);
   }
   if (!slot) slot = fw::Picture::Load(c.folder + name);
@@ -32,20 +46,47 @@ PictureCatalogue::PicturePtr PictureCatalogue::Get(const char* file) {
 
 void PictureCatalogue::ReadAhead() {
   Catalogue& c = catalogue();
+  using Reading = std::shared_ptr<std::promise<PicturePtr>>;
+  // Each picture not read yet, nor being read, has a reading waiting for it.
+  auto readingOf = [&c](const char* file) -> Reading {
+    const QString name = QString::fromLatin1(file);
+    if (c.reading.count(name) || c.loaded[name]) return nullptr;
+    auto reading = std::make_shared<std::promise<PicturePtr>>();
+    c.reading[name] = reading->get_future().share();
+    return reading;
+  };
+  // The backdrops take longest: each on a thread of its own.
   for (const char* file : {"MainBackground3.png", "Patchbay.png", "backgroundGradient.png",
                            "ToolbarBackground.png"}) {
-    const QString name = QString::fromLatin1(file);
-    if (c.reading.count(name) || c.loaded[name]) continue;
-    c.reading[name] = std::async(std::launch::async, [path = c.folder + name] {
-      return fw::Picture::Load(path);
-    });
+    if (Reading reading = readingOf(file))
+      c.threads.push_back(std::async(std::launch::async, [reading, path = c.folder + file] {
+        reading->set_value(fw::Picture::Load(path));
+      }));
   }
+  // The small ones on one more thread, in the order the window asks for them.
+  std::vector<std::pair<QString, Reading>> small;
+  for (const char* file :
+       {"Width.png", "Height.png", "Groups.png", "Points.png", "user_add.png",
+        "computer_edit.png", "Printing-Bottom.png", "Printing-Top.png", "page_copy.png",
+        "page_paste.png", "shape_align_center.png", "shape_align_left.png", "draw_eraser.png",
+        "draw_line.png", "help.png", "Yellow.png", "White.png", "Orange.png", "Blue.png",
+        "Green.png", "font_subscript.png", "font.png", "font_go.png", "font_size_increase.png",
+        "font_size_decrease.png", "text_bold.png", "folder_page.png", "printer.png",
+        "book_edit.png", "add.png", "accept_button1.png", "Zelmo-Black.png", "win.png",
+        "osx.png", "printer_empty.png"})
+    if (Reading reading = readingOf(file)) small.emplace_back(c.folder + file, reading);
+  if (!small.empty())
+    c.threads.push_back(std::async(std::launch::async, [small = std::move(small)] {
+      for (const auto& [path, reading] : small) reading->set_value(fw::Picture::Load(path));
+    }));
 }
 
 QString PictureCatalogue::Folder() { return catalogue().folder; }
 
 void PictureCatalogue::Folder(const QString& folder) {
-  catalogue().reading.clear();  // waits for any reading under way
+  for (std::future<void>& thread : catalogue().threads) thread.wait();  // any reading under way
+  catalogue().threads.clear();
+  catalogue().reading.clear();
   catalogue().folder = folder.endsWith('/') ? folder : folder + '/';
   catalogue().loaded.clear();
 }

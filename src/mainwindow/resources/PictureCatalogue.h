@@ -66,9 +66,11 @@ class PictureCatalogue {
   static std::shared_ptr<fw::MouseCursor> RightResizeCursor();
   static std::shared_ptr<fw::MouseCursor> LeftResizeCursor();
 
-  // Starts reading the large pictures the main window shows as it opens,
-  // each on a thread of its own, so that they are ready when the window
-  // asks for them: their accessors wait for a reading under way.
+  // Starts reading the pictures the main window shows as it opens: the
+  // large ones each on a thread of its own, the small ones together on one
+  // more. An accessor gives a picture still being read as one that waits
+  // for its reading when it is first measured or drawn (and is empty should
+  // its file, which is there, prove unreadable).
   static void ReadAhead();
 
   // The folder the pictures are read from, ending in "/"; the resources'
