@@ -27,11 +27,12 @@ class Control : public Object, public Designable {
 
   QString Name() const { return name_; }
   void Name(const QString& name) {
+    if (name == name_) return;  // a design record naming it again
     name_ = name;
     ++nameChanges_;
   }
-  // Counts the names given to controls, so that a window can tell whether
-  // its index of names still holds.
+  // Counts the changes to controls' names, so that a window can tell
+  // whether its index of names still holds.
   static std::uint64_t NameChanges() { return nameChanges_; }
 
   // The widget that hosts a top-level control (a window's content or, in
