@@ -97,23 +97,29 @@ ChildRun RunToFirstPaint(const std::string& executable) {
 }  // namespace
 
 std::vector<Figure> MeasureStartUp(int runs, const std::string& program,
-                                   const std::string& bareWindow) {
+                                   const std::string& bareWindow, const std::string& menuWindow) {
   Figure time{"start-up to first paint", "ms", {}, {}};
   Figure cpu{"  CPU time of that start-up", "ms", {}, {}};
   Figure rss{"  peak memory (RSS)", "MB", {}, {}};
+  Figure menuTime{"menu bar and text: first paint", "ms", {}, {}};
+  Figure menuRss{"  peak memory (RSS)", "MB", {}, {}};
   // One start of each, not counted: the libraries and fonts come into the
   // file cache.
-  RunToFirstPaint(program);
-  RunToFirstPaint(bareWindow);
+  for (const std::string* child : {&program, &bareWindow, &menuWindow}) RunToFirstPaint(*child);
   for (int i = 0; i < runs; ++i) {
-    for (bool ours : {true, false}) {
-      const ChildRun r = RunToFirstPaint(ours ? program : bareWindow);
-      (ours ? time.ours : time.reference).push_back(r.ms);
-      (ours ? cpu.ours : cpu.reference).push_back(r.cpuMs);
-      (ours ? rss.ours : rss.reference).push_back(r.rssMb);
-    }
+    const ChildRun ours = RunToFirstPaint(program);
+    const ChildRun bare = RunToFirstPaint(bareWindow);
+    const ChildRun menu = RunToFirstPaint(menuWindow);
+    time.ours.push_back(ours.ms);
+    cpu.ours.push_back(ours.cpuMs);
+    rss.ours.push_back(ours.rssMb);
+    menuTime.ours.push_back(menu.ms);
+    menuRss.ours.push_back(menu.rssMb);
+    for (Figure* f : {&time, &menuTime}) f->reference.push_back(bare.ms);
+    cpu.reference.push_back(bare.cpuMs);
+    for (Figure* f : {&rss, &menuRss}) f->reference.push_back(bare.rssMb);
   }
-  return {time, cpu, rss};
+  return {time, cpu, rss, menuTime, menuRss};
 }
 
 }  // namespace bench

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     const std::string folder = ExecutableFolder();
     try {
       for (const bench::Figure& f :
-           bench::MeasureStartUp(runs, folder + "/quorvin", folder + "/quorvin_bench_bare"))
+           bench::MeasureStartUp(runs, folder + "/quorvin", folder + "/quorvin_bench_bare",
+                                 folder + "/quorvin_bench_menu"))
         bench::Print(f);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "bench: %s\n", e.what());

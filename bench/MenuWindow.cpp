@@ -1,0 +1,51 @@
+// The least a window like the program's must show: a main window of the
+// same size with a File, Edit and About menu bar and one line of text. It
+// is started and ends as the bare window does; beside the bare window it
+// tells what showing text and a menu bar costs before any of the
+// program's own work.
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+class TextLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    QTimer::singleShot(0, [] {
+      timespec now{};
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      std::printf("first-paint %lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
+      std::fflush(stdout);
+      std::_Exit(0);
+    });
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // As the program does: the bar stays in the window.
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  QApplication app(argc, argv);
+  QMainWindow window;
+  for (const char* title : {"File", "Edit", "About"}) window.menuBar()->addMenu(title);
+  window.setCentralWidget(new TextLabel(QStringLiteral("Client Project Name:")));
+  window.resize(1920, 900);
+  window.show();
+  return app.exec();
+}
