@@ -3,11 +3,9 @@
 // does with QUORVIN_EXIT_AT_FIRST_PAINT set.
 #include <QApplication>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
+
+#include "ReferenceExit.h"
 
 namespace {
 
@@ -18,13 +16,7 @@ class BareWindow : public QWidget {
     p.fillRect(rect(), palette().window());
     if (painted_) return;
     painted_ = true;
-    QTimer::singleShot(0, [] {
-      timespec now{};
-      clock_gettime(CLOCK_MONOTONIC, &now);
-      std::printf("first-paint %lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
-      std::fflush(stdout);
-      std::_Exit(0);
-    });
+    bench::ExitAfterThisPaint();
   }
 
  private:

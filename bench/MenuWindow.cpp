@@ -7,10 +7,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
+
+#include "ReferenceExit.h"
 
 namespace {
 
@@ -23,13 +21,7 @@ class TextLabel : public QLabel {
     QLabel::paintEvent(event);
     if (painted_) return;
     painted_ = true;
-    QTimer::singleShot(0, [] {
-      timespec now{};
-      clock_gettime(CLOCK_MONOTONIC, &now);
-      std::printf("first-paint %lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
-      std::fflush(stdout);
-      std::_Exit(0);
-    });
+    bench::ExitAfterThisPaint();
   }
 
  private:
