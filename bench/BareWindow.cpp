@@ -14,13 +14,7 @@ class BareWindow : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
-    if (painted_) return;
-    painted_ = true;
-    bench::ExitAfterThisPaint();
   }
-
- private:
-  bool painted_ = false;
 };
 
 }  // namespace
@@ -28,6 +22,7 @@ class BareWindow : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   BareWindow window;
+  new bench::ExitAtFirstPaint(&window);
   window.resize(1920, 900);
   window.show();
   return app.exec();

@@ -10,33 +10,15 @@
 
 #include "ReferenceExit.h"
 
-namespace {
-
-class TextLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QLabel::paintEvent(event);
-    if (painted_) return;
-    painted_ = true;
-    bench::ExitAfterThisPaint();
-  }
-
- private:
-  bool painted_ = false;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
   // As the program does: the bar stays in the window.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
   QMainWindow window;
   for (const char* title : {"File", "Edit", "About"}) window.menuBar()->addMenu(title);
-  window.setCentralWidget(new TextLabel(QStringLiteral("Client Project Name:")));
+  auto* text = new QLabel(QStringLiteral("Client Project Name:"));
+  new bench::ExitAtFirstPaint(text);
+  window.setCentralWidget(text);
   window.resize(1920, 900);
   window.show();
   return app.exec();
