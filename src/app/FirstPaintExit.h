@@ -6,7 +6,8 @@ class QObject;
 // the environment, start-up skips the splash screen and the program ends as
 // soon as the main window has been painted for the first time: it writes
 // "first-paint <ns>" (CLOCK_MONOTONIC) on standard output and exits with 0
-// at once, without tearing anything down.
+// at once, without tearing anything down. It ships in the program itself
+// because the start-up worth timing is that of the very binary users run.
 namespace FirstPaintExit {
 
 bool Requested();

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 
 #include "framework/Keys.h"
 #include "framework/MenuBar.h"
@@ -101,7 +102,7 @@ void Application::Report(const std::exception& e) {
 void Application::handleLater(std::exception_ptr error) {
   QMetaObject::invokeMethod(
       this,
-      [this, error] {
+      [this, error = std::move(error)] {
         try {
           std::rethrow_exception(error);
         } catch (const std::exception& e) {
@@ -201,7 +202,7 @@ void Application::MenuBar(std::shared_ptr<fw::MenuBar> bar) {
 }
 
 void Application::BindMenuHandler(const QString& itemName, std::function<bool()> handler) {
-  if (handler) menuHandlers_.insert(itemName, std::move(handler));
+  if (handler) menuHandlers_[itemName] = std::move(handler);
   else menuHandlers_.remove(itemName);
   updateMenus(true);
 }

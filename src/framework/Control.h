@@ -15,6 +15,9 @@ namespace fw {
 
 class Window;
 
+// Index of a control that belongs to no control set.
+inline constexpr int kNoIndex = std::numeric_limits<int>::min();
+
 // The base of every control: a Qt widget plus the framework's view of it.
 // Positions are window coordinates, also for a control nested in another;
 // focus changes go through the FocusManager and are synchronous.
@@ -145,7 +148,7 @@ class Control : public Object, public Designable {
   QString helpTag_;
   int tabIndex_ = 0;
   bool tabStop_ = true;
-  int index_ = std::numeric_limits<int>::min();
+  int index_ = kNoIndex;
   bool opened_ = false;
   bool closed_ = false;
 };

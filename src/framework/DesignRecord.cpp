@@ -43,7 +43,7 @@ class Reader {
     while (pos_ < b_.size() && isNameChar(b_[pos_])) ++pos_;
     if (pos_ == start)
       fail<RuntimeException>(QStringLiteral("no property name"), start);
-    const QString name = QString::fromLatin1(b_.constData() + start, pos_ - start);
+    QString name = QString::fromLatin1(b_.constData() + start, pos_ - start);
     if (pos_ >= b_.size())
       fail<OutOfBoundsException>(QStringLiteral("the record ends after the name ") + name, pos_);
     if (b_[pos_] != ' ')

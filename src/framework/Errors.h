@@ -28,12 +28,14 @@ class RuntimeException : public std::exception {
   QByteArray what_;
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): Name is a class name, never an expression
 #define FW_ERROR_KIND(Name)                                                   \
   class Name : public RuntimeException {                                      \
    public:                                                                    \
     using RuntimeException::RuntimeException;                                 \
     QString ClassName() const override { return QStringLiteral(#Name); }      \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 
 FW_ERROR_KIND(OutOfBoundsException)
 FW_ERROR_KIND(TypeMismatchException)

@@ -115,8 +115,9 @@ int WholeUp(double device, double devicePerUnit) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): QFont is shared, a copy is a count
 CachedFont::CachedFont(QFont font, const QPaintDevice* device, double devicePerUnit)
-    : font_(std::move(font)),
+    : font_(font),
       metrics_(font_, device),
       height_(WholeUp(metrics_.height(), devicePerUnit)),
       ascent_(WholeUp(metrics_.ascent(), devicePerUnit)) {}

@@ -25,7 +25,7 @@ double EffectiveTextSize(const DrawState& s) {
 
 static QColor makeColor(const DrawState& s) {
   QColor c(Red(s.foreColor), Green(s.foreColor), Blue(s.foreColor));
-  c.setAlphaF(std::clamp(1.0 - s.transparency / 100.0, 0.0, 1.0));
+  c.setAlphaF(float(std::clamp(1.0 - s.transparency / 100.0, 0.0, 1.0)));
   return c;
 }
 
@@ -251,7 +251,7 @@ void PainterSurface::DrawPicture(const DrawState& s, const QRect& clip, const QP
 // ---- RecordingSurface
 
 double RecordingSurface::StringWidth(const DrawState& s, const QString& text) {
-  return text.size() * EffectiveTextSize(s) * 0.6;
+  return double(text.size()) * EffectiveTextSize(s) * 0.6;
 }
 int RecordingSurface::TextHeight(const DrawState& s) {
   return int(std::lround(EffectiveTextSize(s) * 1.2));

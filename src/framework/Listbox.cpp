@@ -258,9 +258,9 @@ void Listbox::Expanded(int row, bool expanded) {
     if (row >= ListCount()) return;
     const int depth = d_->rows[std::size_t(row)].depth;
     bool selectionLost = false;
-    while (row + 1 < ListCount() && d_->rows[std::size_t(row + 1)].depth > depth) {
+    while (row + 1 < ListCount() && d_->rows[std::size_t(row) + 1].depth > depth) {
       if (editRow_ == row + 1) cancelEdit();
-      selectionLost |= bool(d_->rows[std::size_t(row + 1)].selected);
+      selectionLost |= bool(d_->rows[std::size_t(row) + 1].selected);
       d_->rows.erase(d_->rows.begin() + row + 1);
       if (editRow_ > row + 1) --editRow_;
       if (d_->anchor > row) d_->anchor = -1;

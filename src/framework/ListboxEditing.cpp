@@ -73,14 +73,14 @@ void Listbox::placeEditor() {
   if (!left && column > 0) left = cells[std::size_t(column - 1)].borderRight;
   if (!left) left = column > 0 ? gridV_ : 0;
   int right = c.borderRight;
-  if (!right && column + 1 < ColumnCount()) right = cells[std::size_t(column + 1)].borderLeft;
+  if (!right && column + 1 < ColumnCount()) right = cells[std::size_t(column) + 1].borderLeft;
   if (!right) right = gridV_;
   int top = c.borderTop;
   if (!top && row > 0) top = d_->rows[std::size_t(row - 1)].cells[std::size_t(column)].borderBottom;
   if (!top) top = row > 0 ? gridH_ : 0;
   int bottom = c.borderBottom;
   if (!bottom && row + 1 < ListCount())
-    bottom = d_->rows[std::size_t(row + 1)].cells[std::size_t(column)].borderTop;
+    bottom = d_->rows[std::size_t(row) + 1].cells[std::size_t(column)].borderTop;
   if (!bottom) bottom = gridH_;
   const int insetLeft = left >= BorderThick ? 1 : 0;
   const int insetTop = top >= BorderThick ? 1 : 0;

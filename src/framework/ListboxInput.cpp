@@ -154,7 +154,7 @@ void Listbox::contextualClick(const QPoint& p) {
   auto base = std::make_shared<MenuItem>();
   if (!Event_ConstructContextualMenu(base, p.x(), p.y()) || base->Count() == 0) return;
   ShowContextualMenu(*base, d_->view, p,
-                     [this](std::shared_ptr<MenuItem> item) { Event_ContextualMenuAction(item); });
+                     [this](const std::shared_ptr<MenuItem>& item) { Event_ContextualMenuAction(item); });
 }
 
 }  // namespace fw

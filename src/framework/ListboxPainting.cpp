@@ -216,7 +216,7 @@ void Listbox::drawDefaultText(Graphics& g, int row, int column, int x) {
     } else if (align == AlignRight) {
       lx = int(w - g.StringWidth(line) - 4) + offset;
     } else if (align == AlignDecimal) {
-      const int dot = line.indexOf(QLatin1Char('.'));
+      const qsizetype dot = line.indexOf(QLatin1Char('.'));
       const QString head = dot >= 0 ? line.left(dot + 1) : line;
       lx = int(w - g.StringWidth(head) - 4) + offset;
       if (dot >= 0) lx -= int(g.StringWidth(QStringLiteral("00")));
@@ -244,12 +244,12 @@ void Listbox::paintLines(Graphics& dg, const std::vector<int>& widths, int rh) {
       // neighbour's, else the list's grid lines.
       int right = cd.borderRight;
       if (!right && c + 1 < ColumnCount())
-        right = d_->rows[std::size_t(row)].cells[std::size_t(c + 1)].borderLeft;
+        right = d_->rows[std::size_t(row)].cells[std::size_t(c) + 1].borderLeft;
       if (!right) right = gridV_;
       drawVLine(dg, right, cx + w, y, y + rh - 1);
       int bottom = cd.borderBottom;
       if (!bottom && row + 1 < ListCount())
-        bottom = d_->rows[std::size_t(row + 1)].cells[std::size_t(c)].borderTop;
+        bottom = d_->rows[std::size_t(row) + 1].cells[std::size_t(c)].borderTop;
       if (!bottom) bottom = gridH_;
       drawHLine(dg, bottom, cx, cx + w - 1, y + rh);
       if (c == 0 && cd.borderLeft > 1) drawVLine(dg, cd.borderLeft, cx + 1, y, y + rh - 1);
@@ -276,6 +276,7 @@ void Listbox::paintHeading(Graphics& g, const std::vector<int>& widths, const QR
       cg.ForeColor(kTextColor);
       const QString& text = d_->columns[std::size_t(c)].heading;
       if (!text.isEmpty())
+        // NOLINTNEXTLINE(bugprone-integer-division): the heading sits on a whole pixel row
         cg.DrawString(text, 4, (hh - cg.TextHeight()) / 2 + cg.TextAscent(), w - 8, true);
       hg.ForeColor(kThinLineColor);
       hg.DrawLine(x + w - 1, 2, x + w - 1, hh - 3);

@@ -154,7 +154,7 @@ struct Listbox::Impl {
   }
   std::vector<char> selection() const {
     std::vector<char> s(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) s[i] = rows[i].selected;
+    for (std::size_t i = 0; i < rows.size(); ++i) s[i] = static_cast<char>(rows[i].selected);
     return s;
   }
 };

@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
+#include <memory>
+#include <utility>
 
 #include "framework/Errors.h"
 
@@ -121,6 +123,8 @@ void ShowContextualMenu(const MenuItem& base, QWidget* widget, const QPoint& pos
                         std::function<void(std::shared_ptr<MenuItem>)> chosen) {
   auto* menu = new QMenu(widget);
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  // One handler for all the entries, shared rather than copied into each.
+  const auto handler = std::make_shared<decltype(chosen)>(std::move(chosen));
   for (int i = 0; i < base.Count(); ++i) {
     auto item = base.Item(i);
     if (item->Text() == QLatin1String("-")) {
@@ -130,7 +134,7 @@ void ShowContextualMenu(const MenuItem& base, QWidget* widget, const QPoint& pos
     QAction* act = menu->addAction(item->Text());
     act->setEnabled(item->Enabled());
     act->setVisible(item->Visible());
-    QObject::connect(act, &QAction::triggered, widget, [chosen, item] { chosen(item); });
+    QObject::connect(act, &QAction::triggered, widget, [handler, item] { (*handler)(item); });
   }
   menu->popup(widget->mapToGlobal(pos));
 }

@@ -17,26 +17,26 @@ int whole(double x) {
 }
 
 double readNumber(const QString& text) {
-  int i = 0;
-  const int n = text.size();
+  qsizetype i = 0;
+  const qsizetype n = text.size();
   while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
-  const int start = i;
+  const qsizetype start = i;
   if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  const int digitsStart = i;
+  const qsizetype digitsStart = i;
   while (i < n && text[i].isDigit() && text[i].unicode() < 128) ++i;
-  int digits = i - digitsStart;
+  qsizetype digits = i - digitsStart;
   if (i < n && text[i] == '.') {
     ++i;
-    const int fracStart = i;
+    const qsizetype fracStart = i;
     while (i < n && text[i].isDigit() && text[i].unicode() < 128) ++i;
     digits += i - fracStart;
   }
   if (digits == 0) return 0;
   // An exponent counts only when digits follow it.
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    int j = i + 1;
+    qsizetype j = i + 1;
     if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-    const int expStart = j;
+    const qsizetype expStart = j;
     while (j < n && text[j].isDigit() && text[j].unicode() < 128) ++j;
     if (j > expStart) i = j;
   }

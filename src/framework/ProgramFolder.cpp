@@ -37,23 +37,35 @@ static bool writable(const QString& folder) {
   return true;
 }
 
+QString ProgramFolder::InstalledSeedFolder(const QString& executableFolder) {
+  return QDir::cleanPath(executableFolder + QStringLiteral("/../share/quorvin"));
+}
+
+QString ProgramFolder::Choose(const QString& executableFolder, bool executableFolderWritable,
+                              const QString& dataFolder) {
+  const QString chosen = executableFolderWritable ? executableFolder : dataFolder;
+  QDir().mkpath(chosen);
+  for (const auto& name : seeds) {
+    const QString target = QDir(chosen).filePath(name);
+    if (QFileInfo::exists(target)) continue;
+    for (const QString& from : {executableFolder, InstalledSeedFolder(executableFolder)}) {
+      const QString source = QDir(from).filePath(name);
+      if (source != target && QFileInfo::exists(source)) {
+        QFile::copy(source, target);
+        break;
+      }
+    }
+  }
+  return chosen;
+}
+
 QString ProgramFolder::Path() {
   if (!overridePath.isEmpty()) return overridePath;
   static QString resolved;
   if (!resolved.isEmpty()) return resolved;
   const QString exe = ExecutableFolder();
-  if (writable(exe)) {
-    resolved = exe;
-    return resolved;
-  }
-  QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(data);
-  for (const auto& name : seeds) {
-    const QString target = QDir(data).filePath(name);
-    const QString source = QDir(exe).filePath(name);
-    if (!QFileInfo::exists(target) && QFileInfo::exists(source)) QFile::copy(source, target);
-  }
-  resolved = data;
+  resolved = Choose(exe, writable(exe),
+                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   return resolved;
 }
 

@@ -6,8 +6,10 @@ namespace fw {
 
 // The folder where the program keeps its own files: the folder of the
 // executable (on macOS the folder holding the bundle) when it is writable,
-// else the user's application-data folder, into which the seed files found
-// beside the executable are copied on first use. Tests can set it.
+// else the user's application-data folder. A seed file (the starter
+// user.bay) missing from the chosen folder is copied into it on first use,
+// from beside the executable or, for an installed program, from the
+// install's share/quorvin folder. Tests can set it.
 class ProgramFolder {
  public:
   static QString Path();
@@ -16,6 +18,13 @@ class ProgramFolder {
   static void Override(const QString& path);  // "" to go back to the real one
   // Where the executable lives (for finding the seed files).
   static QString ExecutableFolder();
+  // The choice Path makes, from the executable's folder, whether it is
+  // writable and the user's data folder, seed files copied as described.
+  static QString Choose(const QString& executableFolder, bool executableFolderWritable,
+                        const QString& dataFolder);
+  // Where an installed program's seed files are: <prefix>/share/quorvin
+  // for an executable in <prefix>/bin.
+  static QString InstalledSeedFolder(const QString& executableFolder);
 };
 
 }  // namespace fw

@@ -343,7 +343,7 @@ void TextArea::ContextualClick(int x, int y) {
   auto base = std::make_shared<MenuItem>();
   if (!Event_ConstructContextualMenu(base, x, y) || base->Count() == 0) return;
   ShowContextualMenu(*base, edit_, QPoint(x, y),
-                     [this](std::shared_ptr<MenuItem> item) { Event_ContextualMenuAction(item); });
+                     [this](const std::shared_ptr<MenuItem>& item) { Event_ContextualMenuAction(item); });
 }
 
 bool TextArea::Event_KeyDown(const QString& key) { return onKeyDown ? onKeyDown(key) : false; }

@@ -115,7 +115,7 @@ std::unique_ptr<TextInputStream> TextInputStream::FromBytes(const QByteArray& by
 QString TextInputStream::ReadLine() {
   const qsizetype start = pos_;
   while (pos_ < text_.size() && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;
-  const QString line = text_.mid(start, pos_ - start);
+  QString line = text_.mid(start, pos_ - start);
   if (pos_ < text_.size()) {
     if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
     ++pos_;
@@ -124,7 +124,7 @@ QString TextInputStream::ReadLine() {
 }
 
 QString TextInputStream::ReadAll() {
-  const QString rest = text_.mid(pos_);
+  QString rest = text_.mid(pos_);
   pos_ = text_.size();
   return rest;
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace fw {
 
@@ -11,7 +13,7 @@ QFont TextStyle::StyleFont() const {
     f.setFamily(font_);
   if (size_ > 0) {
     switch (unit_) {
-      case fw::TextUnit::Pixel: f.setPixelSize(std::max(1, int(size_ + 0.5f))); break;
+      case fw::TextUnit::Pixel: f.setPixelSize(std::max(1, int(std::lround(size_)))); break;
       case fw::TextUnit::Inch: f.setPointSizeF(size_ * 72.0); break;
       case fw::TextUnit::Millimeter: f.setPointSizeF(size_ * 72.0 / 25.4); break;
       default: f.setPointSizeF(size_); break;

@@ -30,7 +30,7 @@ QString TrimLeading(const QString& s) {
 }
 
 QString TrimTrailing(const QString& s) {
-  int n = s.size();
+  qsizetype n = s.size();
   while (n > 0 && s[n - 1].isSpace()) --n;
   return s.left(n);
 }

@@ -3,8 +3,8 @@
 #include "framework/TextArea.h"
 #include "listbox/ListboxClass.h"
 
-fw::Color ListboxClass::ContrastingColor(fw::Color c) {
-  const int r = fw::Red(c), g = fw::Green(c), b = fw::Blue(c);
+fw::Color ListboxClass::ContrastingColor(fw::Color background) {
+  const int r = fw::Red(background), g = fw::Green(background), b = fw::Blue(background);
   const double luminance = (0.299 * r + 0.587 * g) + 0.114 * b;
   // Near white, not white: white is how a caller says "no colour".
   return luminance > 128 ? fw::RGB(0, 0, 0) : fw::RGB(255, 255, 254);

@@ -16,7 +16,7 @@ void ListboxClass::RealCellTag(int row, int column, const fw::Tag& tag) {
 }
 
 fw::Tag ListboxClass::RowTag(int row) const {
-  const fw::Tag raw = RealRowTag(row);
+  fw::Tag raw = RealRowTag(row);
   if (auto rec = raw.As<RowInfo>()) return rec->Tag;
   return raw;
 }
@@ -30,19 +30,20 @@ void ListboxClass::RowTag(int row, const fw::Tag& tag) {
 }
 
 fw::Tag ListboxClass::CellTag(int row, int column) const {
-  const fw::Tag raw = RealCellTag(row, column);
+  fw::Tag raw = RealCellTag(row, column);
   if (auto rec = raw.As<ItemInfo>()) return rec->Tag;
   return raw;
 }
 
+// An ItemInfo given here is stored as the cell's record itself; any other
+// tag is the caller's own, kept inside the cell's record when it has one.
 void ListboxClass::CellTag(int row, int column, const fw::Tag& tag) {
-  if (tag.As<ItemInfo>()) {
-    RealCellTag(row, column, tag);
-  } else if (auto rec = RealCellTag(row, column).As<ItemInfo>()) {
+  std::shared_ptr<ItemInfo> rec;
+  if (!tag.As<ItemInfo>()) rec = RealCellTag(row, column).As<ItemInfo>();
+  if (rec)
     rec->Tag = tag;
-  } else {
+  else
     RealCellTag(row, column, tag);
-  }
 }
 
 std::shared_ptr<RowInfo> ListboxClass::GetAssignRowTagSubclass(int row) {

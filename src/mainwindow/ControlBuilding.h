@@ -1,7 +1,5 @@
 #pragma once
 #include <QString>
-#include <cstdint>
-#include <limits>
 #include <memory>
 #include <type_traits>
 
@@ -40,8 +38,5 @@ T* Make(fw::Window& window, const QString& name, std::shared_ptr<fw::Picture> pi
   fw::_SetProperties(*window.ControlAs<T>(name), values);
   return window.ControlAs<T>(name);
 }
-
-// Index of a control that belongs to no control set.
-inline constexpr std::int32_t kNoIndex = std::numeric_limits<std::int32_t>::min();
 
 }  // namespace controlbuilding

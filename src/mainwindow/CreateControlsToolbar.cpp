@@ -4,7 +4,6 @@
 // design values, then hooked up to the window's handlers.
 #include <QString>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <type_traits>
 
@@ -25,7 +24,7 @@ constexpr fw::Color kField = fw::RGB(232, 232, 232);      // editable fields
 constexpr fw::Color kPanel = fw::RGB(65, 107, 141);       // information and key panels
 constexpr fw::Color kPanelText = fw::RGB(242, 242, 242);
 constexpr fw::Color kPanelBorder = fw::RGB(120, 120, 120);
-constexpr std::int32_t kNoIndex = std::numeric_limits<std::int32_t>::min();
+using fw::kNoIndex;
 
 const QString kToolbar = QStringLiteral("LabelSpacingCanvas");
 const QString kInfo = QStringLiteral("RectangleInfo");

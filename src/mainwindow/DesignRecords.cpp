@@ -9,7 +9,7 @@ namespace {
 const QString kSystem = QStringLiteral("System");
 const QString kEmpty;
 constexpr auto kDefaultUnit = fw::TextUnit::Default;
-using controlbuilding::kNoIndex;
+using fw::kNoIndex;
 
 // Every control of the window keeps its distance to the window's top and
 // left edges; the lock values follow the tab values in every record.

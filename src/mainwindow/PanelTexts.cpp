@@ -23,6 +23,7 @@ QString About() {
   }.join(QLatin1Char('\n'));
 }
 
+// NOLINTBEGIN(bugprone-suspicious-missing-comma): a paragraph is one string over lines
 QString Licence() {
   return QStringList{
       "LICENCE",
@@ -70,6 +71,7 @@ QString Licence() {
       "",
   }.join(QLatin1Char('\n'));
 }
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 QString WindowsKeyCommands() {
   return QStringList{

@@ -80,7 +80,7 @@ bool ListboxMergable::ResizeMergableColumn(int x, int y) {
   if (ResizeMax < 0) {
     // An elastic column after it must not be squeezed below nothing.
     ResizeMax = anyElastic ? widths[std::size_t(ResizingColumn)] +
-                                 widths[std::size_t(ResizingColumn + 1)]
+                                 widths[std::size_t(ResizingColumn) + 1]
                            : INT_MAX;
   }
 

@@ -56,7 +56,7 @@ void ListboxMergable::Insertlogic(int row) {
 void ListboxMergable::RemoveRow(int row) {
   // A row outside the list meets the framework's own row-tag reading, which
   // raises before any block has moved.
-  (void)fw::Listbox::RowTag(row);
+  (void)fw::Listbox::RowTag(row);  // NOLINT(bugprone-parent-virtual-call): the raising one
   if (auto rec = RowRecord(row)) {
     const auto blocks = rec->MergedBlocks;
     for (const auto& b : blocks) {

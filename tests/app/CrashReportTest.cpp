@@ -221,6 +221,7 @@ TEST_F(Crash, WithoutAnErrorObjectItQuitsAtOnceWithTheSameCode) {
 }
 
 // The running program, as a child process, ended by an error.
+// Decision (docs/decisions.md): a crash exits with status 1.
 TEST(CrashedProgram, EndsWithTheReportTheMessageAndANonZeroExitCode) {
   const struct {
     const char* how;

@@ -174,6 +174,7 @@ const CommandCase kCommands[] = {
 
 }  // namespace
 
+// Decision (docs/decisions.md): keys go where the user looks.
 TEST_P(KeysAfterCommand, TheKeyActsWhereTheFocusWas) {
   const CommandCase& command = std::get<0>(GetParam());
   const StartCase& start = std::get<1>(GetParam());

@@ -35,6 +35,7 @@ QString BlankText(const QString& eol = QStringLiteral("\n"), int records = 49) {
 
 }  // namespace
 
+// Decision (docs/decisions.md): the Label File's quoting rule.
 TEST(LabelFileFormat, FieldsAreQuotedOnlyWhenTheyMustBe) {
   struct Case {
     QString text, written;
@@ -150,6 +151,7 @@ TEST(LabelFileFormat, TooFewRecordsAreNoLabelFile) {
   EXPECT_FALSE(LabelFile::Read(lines.join('\n')));
 }
 
+// Decision (docs/decisions.md): the Label File's size limit.
 TEST(LabelFileFormat, FilesWithByteOrderMarkAreReadAndOthersRefused) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

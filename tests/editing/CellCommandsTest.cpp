@@ -284,6 +284,7 @@ TEST_P(MergeWithPairsAround, MergeWithPairsAroundItKeepsTableAndStripTogether) {
 INSTANTIATE_TEST_SUITE_P(CellCommandsTest, MergeWithPairsAround,
                          ::testing::ValuesIn(kPairsAroundCases));
 
+// Decision (docs/decisions.md): Merge takes over the neighbour's line and bold flags.
 TEST_F(CellCommandsTest, MergeDropsTheNeighboursLineAndBoldWithItsText) {
   strip1.Cell(0, 11, "Snare");
   CellCommands::Draw(label, At(1, 0, 11));
@@ -318,6 +319,7 @@ TEST_P(UnmergeInABlock, UnmergeClearsTheFlagOfEveryColumnOfTheBlock) {
 
 INSTANTIATE_TEST_SUITE_P(CellCommandsTest, UnmergeInABlock, ::testing::ValuesIn(kUnmergeCases));
 
+// Decision (docs/decisions.md): Draw and Erase on a pair's second cell record nothing.
 TEST_F(CellCommandsTest, DrawAndEraseOnlyAtACellsOwnLeftEdge) {
   CellCommands::Merge(label, At(1, 1, 5), limits);  // columns 5 and 6
   struct Case {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <QByteArray>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "framework/FileDialogs.h"
@@ -9,6 +11,7 @@
 #include "framework/ProgramFolder.h"
 #include "framework/Seams.h"
 #include "framework/Timer.h"
+#include "support/TestFiles.h"
 
 TEST(MessageBoxSeam, ScriptedBoxesReturnTheirCodesAndAreLogged) {
   fw::MessageBox::Log().clear();
@@ -53,6 +56,46 @@ TEST(ProgramFolderSeam, FilesByPlainNameLandInTheFolder) {
   EXPECT_EQ(fw::ProgramFolder::File("../../etc/user.bay"), dir.filePath("user.bay"));
   fw::ProgramFolder::Override({});
   EXPECT_FALSE(fw::ProgramFolder::Path().isEmpty());
+}
+
+// The starter file reaches the folder the program keeps its files in: from
+// beside the executable (a build) or from share/quorvin (an install), never
+// over a file the user already has there.
+// Decision (docs/decisions.md): the program's folder and its starter user.bay.
+TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
+  struct Case {
+    const char* name;
+    bool writable;
+    const char* beside;  // null: no such file
+    const char* shared;
+    const char* already;  // in the chosen folder before
+    bool inExecutableFolder;
+    QByteArray expected;
+  } cases[] = {
+      {"build, writable", true, "beside", nullptr, nullptr, true, "beside"},
+      {"install, writable", true, nullptr, "shared", nullptr, true, "shared"},
+      {"build, read-only", false, "beside", nullptr, nullptr, false, "beside"},
+      {"install, read-only", false, nullptr, "shared", nullptr, false, "shared"},
+      {"both: beside first", false, "beside", "shared", nullptr, false, "beside"},
+      {"the user's own file stays", false, nullptr, "shared", "own", false, "own"},
+      {"nowhere", false, nullptr, nullptr, nullptr, false, {}},
+  };
+  fw::ProgramFolder::SetSeedFiles({"user.bay"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir root;
+    const QString bin = root.filePath("prefix/bin"), data = root.filePath("data/Quorvin");
+    for (const QString& folder : {bin, root.filePath("prefix/share/quorvin"), data})
+      QDir().mkpath(folder);
+    if (c.beside) PutFile(bin + "/user.bay", c.beside);
+    if (c.shared) PutFile(root.filePath("prefix/share/quorvin/user.bay"), c.shared);
+    if (c.already) PutFile((c.inExecutableFolder ? bin : data) + "/user.bay", c.already);
+    const QString chosen = fw::ProgramFolder::Choose(bin, c.writable, data);
+    EXPECT_EQ(chosen, c.inExecutableFolder ? bin : data);
+    EXPECT_EQ(FileBytes(chosen + "/user.bay"),
+              c.expected.isEmpty() ? QByteArray("<unreadable>") : c.expected);
+  }
+  fw::ProgramFolder::SetSeedFiles({});
 }
 
 TEST(TimerSeam, FiringRunsTheActionAndASingleTimerStops) {

@@ -5,6 +5,7 @@
 
 #include "framework/Numbers.h"
 
+// Decision (docs/decisions.md): one number conversion everywhere.
 TEST(Whole, TakesNearIntegersAndTruncatesTheRest) {
   struct Case {
     double in;

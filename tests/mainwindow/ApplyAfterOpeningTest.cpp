@@ -27,6 +27,7 @@ const FlagCase kFlagCases[] = {{"1", true},  {"0", false},  {"", false},
 
 }  // namespace
 
+// Decision (docs/decisions.md): a flag counts only when exactly "1".
 TEST_P(ApplyAFlag, OnlyAFlagOfExactlyOneIsApplied) {
   const FlagCase& c = GetParam();
   Table().Cell(T::MergedRows + 1, 10, c.flag);   // Bottom 1

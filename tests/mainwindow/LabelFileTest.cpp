@@ -433,6 +433,7 @@ TEST_F(LabelFileTest, OpenAsksAboutUnsavedChangesFirst) {
 
 // Yes to the question followed by a save that does not happen counts as
 // Cancel: the operation that asked stops and nothing is lost.
+// Decision (docs/decisions.md): Yes followed by a failed save counts as Cancel.
 TEST_F(LabelFileTest, YesWithoutASaveCountsAsCancel) {
   const QString other = Path("other.lbl");
   SaveTo(other);  // a file Open could read

@@ -98,6 +98,7 @@ TEST(MainEditingWindow, AWindowJustMadeHoldsTheDefaults) {
   EXPECT_EQ(w.PrintTweakBottom(), -2);
 }
 
+// Decision (docs/decisions.md): print offsets clamp at -128..127.
 TEST(MainEditingWindow, PrintOffsetsAreClampedToEightBitsNeverWrapped) {
   struct Case {
     int stored;
@@ -188,6 +189,8 @@ struct ControlRow {
   std::function<bool(fw::Control*)> isOfClass;
 };
 
+// The formatter takes the stringized name for a directive.
+// clang-format off
 #define ROW(Name, Class)                                                    \
   ControlRow {                                                              \
     #Name,                                                                  \
@@ -197,6 +200,7 @@ struct ControlRow {
         },                                                                  \
         [](fw::Control* c) { return dynamic_cast<Class*>(c) != nullptr; }   \
   }
+// clang-format on
 
 const std::vector<ControlRow>& FirstBatches() {
   static const std::vector<ControlRow> rows = {

@@ -91,6 +91,7 @@ const OneCellCase kOneCellCases[] = {
 
 }  // namespace
 
+// Decision (docs/decisions.md): a one-cell paste onto a block.
 TEST_P(OneCellPaste, TheTextGoesToTheBlockShownAndTheSavedLabelShowsTheSame) {
   const OneCellCase& c = GetParam();
   // The source, made by the commands: bold and yellow, which stay behind.

@@ -187,6 +187,7 @@ TEST_F(PrintedLabel, MatchesItsGoldenPage) {
   RecordedPage::ExpectMatchesGolden(*page, Golden("print-label.txt"));
 }
 
+// Decision (docs/decisions.md): the right piece prints its last column's divider.
 TEST_F(PrintedLabel, TheLastColumnsDividersPrintInTheRightPiece) {
   Print();
   // Band 2 (y 147 to 172) and band 4 (307 to 332): column 48 at x 725.

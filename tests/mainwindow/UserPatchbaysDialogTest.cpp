@@ -337,6 +337,7 @@ TEST_F(UserPatchbaysDialog, SaveAppendsTheFieldsAsARowWhoseNameCanBeTyped) {
 // A save that fails at a write or at the final replace of the file keeps
 // the old file, says so and leaves the dialog open with the edits, which a
 // later save still writes.
+// Decision (docs/decisions.md): a failed "Save and Exit" keeps the dialog open.
 TEST_F(UserPatchbaysDialog, AFailedSaveKeepsTheOldFileAndTheDialogOpen) {
   for (auto failure : {fw::TextOutputStream::Failure::Write, fw::TextOutputStream::Failure::Commit}) {
     SCOPED_TRACE(int(failure));

@@ -321,6 +321,7 @@ TEST_F(EveryColumn, TypedPointCountsNeverReadPastTheLastColumn) {
 
 // Only the text "1" is a merge: any other flag (a hand-made file may hold
 // one) prints the text once, centred on its own column.
+// Decision (docs/decisions.md): a flag counts only when exactly "1".
 TEST_F(PrintPageFixture, AMergeFlagOtherThanOneIsASingleColumn) {
   const struct {
     const char* flag;

@@ -58,7 +58,7 @@ bool Save(const fw::Picture& picture, const QString& path) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   fw::Application app(argc, argv);
-  const QStringList args = app.arguments().mid(1);
+  const QStringList args = fw::Application::arguments().mid(1);
   if (args.size() < 2) {
     std::fprintf(stderr, "usage: picturegen <folder> <file>... | --sheet <folder>\n");
     return 2;

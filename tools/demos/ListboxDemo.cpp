@@ -1,6 +1,6 @@
 // Renders a list box with cells, borders, a selected row and an open cell
 // editor to a PNG, for looking at the real widget:
-//   xvfb-run -a build/debug/tests/listbox_demo out.png
+//   xvfb-run -a build/debug/tools/listbox_demo out.png
 #include <QApplication>
 #include <QPalette>
 #include <QPixmap>
