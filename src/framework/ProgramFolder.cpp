@@ -10,11 +10,22 @@ namespace fw {
 
 namespace {
 QString overridePath;
+bool overrideFellBack = false;
+bool fellBack = false;
 QStringList seeds;
 }  // namespace
 
 void ProgramFolder::SetSeedFiles(const QStringList& names) { seeds = names; }
-void ProgramFolder::Override(const QString& path) { overridePath = path; }
+void ProgramFolder::Override(const QString& path, bool fellBackToo) {
+  overridePath = path;
+  overrideFellBack = !path.isEmpty() && fellBackToo;
+}
+
+bool ProgramFolder::FellBack() {
+  if (!overridePath.isEmpty()) return overrideFellBack;
+  Path();
+  return fellBack;
+}
 
 QString ProgramFolder::ExecutableFolder() {
   QDir dir(QCoreApplication::applicationDirPath());
@@ -54,6 +65,7 @@ QString ProgramFolder::Path() {
     if (!QFileInfo::exists(target) && QFileInfo::exists(source)) QFile::copy(source, target);
   }
   resolved = data;
+  fellBack = true;
   return resolved;
 }
 
