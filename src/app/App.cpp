@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <QDir>
+
 #include "app/CrashReport.h"
 #include "app/MainMenuBar.h"
 #include "app/SplashScreen.h"
@@ -81,7 +83,9 @@ bool App::Event_UnhandledException(const fw::RuntimeException* error) {
   // A window not made yet (an error early in start-up) is not made only to
   // be hidden.
   if (MainEditingWindow* w = MainEditingWindow::Existing()) w->Hide();
-  MessageBoxHandler(fw::MessageBox::Show(CrashReport::Message(written, eol), 48));
+  const QString elsewhere =
+      fw::ProgramFolder::FellBack() ? QDir::toNativeSeparators(fw::ProgramFolder::Path()) : QString();
+  MessageBoxHandler(fw::MessageBox::Show(CrashReport::Message(written, eol, elsewhere), 48));
   application_.Quit(CrashExitCode);
   return true;
 }

@@ -17,13 +17,19 @@ bool Write(const QString& path, const QString& text) {
   return out->Close();
 }
 
-QString Message(bool reportWritten, const QString& eol) {
+QString Message(bool reportWritten, const QString& eol, const QString& elsewhere) {
   const QString a = QStringLiteral("The Program encountered and error and must shut down.");
   const QString d = QStringLiteral("We apologize for the inconvenience.");
   if (reportWritten) {
-    return a + eol +
-           QStringLiteral("A file called 'Error File' has been created in the Folder where the "
-                          "program is installed.  ") +
+    const QString where =
+        elsewhere.isEmpty()
+            ? QStringLiteral("A file called 'Error File' has been created in the Folder where the "
+                             "program is installed.  ")
+            : QStringLiteral("A file called 'Error File' has been created in the folder ") +
+                  elsewhere +
+                  QStringLiteral(", as the Folder where the program is installed cannot be "
+                                 "written to.  ");
+    return a + eol + where +
            eol + eol +
            QStringLiteral(
                "Please email this file to our support department along with a description and "

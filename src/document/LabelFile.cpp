@@ -19,10 +19,13 @@ bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'
 // White space that does not end a record.
 bool IsBlank(QChar c) { return c.isSpace() && !IsLineEnd(c); }
 
+bool HoldsSeparator(const QString& text) {
+  return text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\r')) ||
+         text.contains(QLatin1Char('\n'));
+}
+
 bool NeedsQuotes(const QString& text) {
-  if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\r')) ||
-      text.contains(QLatin1Char('\n')))
-    return true;
+  if (HoldsSeparator(text)) return true;
   for (QChar c : text) {
     if (!c.isSpace()) return c == QLatin1Char('"');
   }
@@ -105,6 +108,9 @@ class RecordReader {
       if (q < text_.size() && text_[q] != QLatin1Char(',') && !IsLineEnd(text_[q]))
         return std::nullopt;
       pos_ = q;
+      // Blanks around a text are trimmed as for an unquoted field; only a
+      // text that had to be quoted for its comma or line break keeps them.
+      if (!HoldsSeparator(content)) return content.trimmed();
       return content;
     }
   }
@@ -162,24 +168,63 @@ std::optional<LabelDocument> Read(const QString& text) {
   return document;
 }
 
-bool WriteFile(const QString& path, const LabelDocument& document) {
+std::optional<Refusal> Refused(const QByteArray& fileBytes) {
+  if (fileBytes.size() > MaxFileBytes) return Refusal::TooLarge;
+  if (fileBytes.contains('\0')) return Refusal::NotText;
+  return std::nullopt;
+}
+
+QString RefusalMessage(Refusal refusal) {
+  if (refusal == Refusal::TooLarge)
+    return QStringLiteral(
+        "The file could not be saved: a Label File holds at most 4 MB, and this label needs "
+        "more. Shorten its longest texts, then save again.");
+  return QStringLiteral(
+      "The file could not be saved: a text of this label holds a NUL character, which a Label "
+      "File cannot hold.");
+}
+
+QByteArray Bytes(const LabelDocument& document) {
+  return fw::TextOutputStream::FileBytes(Write(document));
+}
+
+bool WriteFile(const QString& path, const LabelDocument& document,
+               std::optional<Refusal>* refused) {
+  const QString text = Write(document);
+  if (const auto why = Refused(fw::TextOutputStream::FileBytes(text))) {
+    if (refused) *refused = why;
+    return false;
+  }
   auto out = fw::TextOutputStream::Create(path);
   if (!out) return false;
-  out->Write(Write(document));
+  out->Write(text);
   return out->Close();
 }
 
+}  // namespace LabelFile
+
+namespace {
+
+std::optional<LabelDocument> ReadChecked(fw::TextInputStream& in) {
+  if (!in.IsText()) return std::nullopt;
+  auto document = LabelFile::Read(in.ReadAll());
+  if (document && LabelFile::Refused(LabelFile::Bytes(*document))) return std::nullopt;
+  return document;
+}
+
+}  // namespace
+
+namespace LabelFile {
+
 std::optional<LabelDocument> ReadFile(const QString& path) {
   auto in = fw::TextInputStream::Open(path, MaxFileBytes);
-  if (!in || !in->IsText()) return std::nullopt;
-  return Read(in->ReadAll());
+  if (!in) return std::nullopt;
+  return ReadChecked(*in);
 }
 
 std::optional<LabelDocument> ReadBytes(const QByteArray& bytes) {
-  if (bytes.size() > MaxFileBytes) return std::nullopt;
-  auto in = fw::TextInputStream::FromBytes(bytes);
-  if (!in->IsText()) return std::nullopt;
-  return Read(in->ReadAll());
+  if (Refused(bytes)) return std::nullopt;
+  return ReadChecked(*fw::TextInputStream::FromBytes(bytes));
 }
 
 }  // namespace LabelFile

@@ -1,5 +1,7 @@
 #include "document/UserBayFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "framework/ProgramFolder.h"
@@ -33,35 +35,110 @@ QVector<PatchbayDefinition> definitions(fw::TextInputStream& in) {
   return rows;
 }
 
-}  // namespace
-
-std::optional<QVector<PatchbayDefinition>> UserBayFile::Read(const QString& path) {
-  auto in = fw::TextInputStream::Open(path);
-  if (!in || !in->IsText()) return std::nullopt;
-  return definitions(*in);
-}
-
-std::optional<QVector<PatchbayDefinition>> UserBayFile::ReadBytes(const QByteArray& bytes) {
-  if (bytes.size() > 1 << 20) return std::nullopt;
-  auto in = fw::TextInputStream::FromBytes(bytes);
-  if (!in->IsText()) return std::nullopt;
-  return definitions(*in);
-}
-
-static QString fieldText(QString cell) {
+QString fieldText(QString cell) {
   for (QChar& ch : cell)
-    if (ch == QLatin1Char(',') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+    if (ch == QLatin1Char(',') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch.isNull())
       ch = QLatin1Char(' ');
   return cell;
 }
 
-bool UserBayFile::Write(const QString& path, const QVector<PatchbayDefinition>& rows) {
-  auto out = fw::TextOutputStream::Create(path);
-  if (!out) return false;
+const QString kKept = QStringLiteral(
+    " It is kept as it is: before your patchbays are next saved, it is moved aside in the same "
+    "folder, under a name beginning with user.bay.unreadable.");
+
+}  // namespace
+
+UserBayFile::Contents UserBayFile::LoadBytes(const QByteArray& bytes) {
+  if (bytes.size() > MaxFileBytes) return {State::TooLarge, {}};
+  auto in = fw::TextInputStream::FromBytes(bytes, fw::TextInputStream::Encoding::AnyText);
+  if (!in->IsText()) return {State::NotText, {}};
+  Contents contents{State::Read, definitions(*in)};
+  // Written again as UTF-8, a file of Windows-1252 grows: what could not be
+  // saved is not read either.
+  if (Bytes(contents.rows).size() > MaxFileBytes) return {State::TooLarge, {}};
+  return contents;
+}
+
+UserBayFile::Contents UserBayFile::Load(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isFile()) return {State::Missing, {}};
+  if (info.size() > MaxFileBytes) return {State::TooLarge, {}};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {State::Unopenable, {}};
+  // One byte more than allowed shows a file that grew since it was measured.
+  return LoadBytes(file.read(MaxFileBytes + 1));
+}
+
+std::optional<QVector<PatchbayDefinition>> UserBayFile::Read(const QString& path) {
+  Contents contents = Load(path);
+  if (contents.state != State::Read) return std::nullopt;
+  return std::move(contents.rows);
+}
+
+std::optional<QVector<PatchbayDefinition>> UserBayFile::ReadBytes(const QByteArray& bytes) {
+  Contents contents = LoadBytes(bytes);
+  if (contents.state != State::Read) return std::nullopt;
+  return std::move(contents.rows);
+}
+
+QString UserBayFile::Message(State state) {
+  switch (state) {
+    case State::Read:
+    case State::Missing:
+      break;
+    case State::TooLarge:
+      return QStringLiteral(
+                 "user.bay cannot be read: it is larger than 1 MB, far more than any list of "
+                 "patchbays.") +
+             kKept;
+    case State::NotText:
+      return QStringLiteral(
+                 "user.bay cannot be read: it holds NUL characters or other data that is not "
+                 "text.") +
+             kKept;
+    case State::Unopenable:
+      return QStringLiteral("user.bay cannot be read: the program is not allowed to open it.") +
+             kKept;
+  }
+  return CannotLocateMessage;
+}
+
+namespace {
+
+QString fileText(const QVector<PatchbayDefinition>& rows) {
+  QString text;
   for (const auto& row : rows) {
     QStringList fields;
     for (int c = 0; c < PatchbayDefinition::ColumnCount; ++c) fields << fieldText(row.Cell(c));
-    out->WriteLine(fields.join(QLatin1Char(',')));
+    text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
   }
+  return text;
+}
+
+}  // namespace
+
+QByteArray UserBayFile::Bytes(const QVector<PatchbayDefinition>& rows) {
+  return fw::TextOutputStream::FileBytes(fileText(rows));
+}
+
+bool UserBayFile::Write(const QString& path, const QVector<PatchbayDefinition>& rows) {
+  const QString text = fileText(rows);
+  if (fw::TextOutputStream::FileBytes(text).size() > MaxFileBytes) return false;
+  auto out = fw::TextOutputStream::Create(path);
+  if (!out) return false;
+  out->Write(text);
   return out->Close();
+}
+
+QString UserBayFile::MoveAside(const QString& path) {
+  const QString base = path + QStringLiteral(".unreadable");
+  for (int n = 1; n <= 1000; ++n) {
+    const QString target = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) continue;
+    // rename() replaces nothing: it fails when the name was taken meanwhile.
+    if (QFile::rename(path, target)) return target;
+    if (QFileInfo::exists(target)) continue;
+    return {};
+  }
+  return {};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -8,13 +9,35 @@
 // The user's patchbay definitions file: plain text in the program's folder,
 // one definition per line, its five fields joined by ",", every line ended
 // by LF; no header, no quoting. An empty list is an empty file.
+//
+// One rule for what the file may hold serves the reader and the writer: at
+// most MaxFileBytes, no NUL character. The writer writes UTF-8; the reader
+// also takes UTF-16 after a byte-order mark and, failing both, reads each
+// byte as Windows-1252, so a file from an older editor keeps its
+// definitions. A file that is there and still cannot be read is never
+// written over: it is moved aside before a new one is written.
 class UserBayFile {
  public:
   static inline const QString FileName = QStringLiteral("user.bay");
-  // Shown when the file can be neither read nor written.
+  // Larger files are refused: no list of patchbays comes near it.
+  static constexpr qint64 MaxFileBytes = 1 << 20;
+  // Shown when the file is missing, or cannot be written.
   static inline const QString CannotLocateMessage = QStringLiteral(
       "Cannot locate user.bay.  Please locate this file and put it inside the Folder where your "
       "program resides.");
+
+  // What reading the file found.
+  enum class State {
+    Read,        // the definitions are in rows
+    Missing,     // no file of that name
+    TooLarge,    // larger than MaxFileBytes, or would be once written again
+    NotText,     // a NUL character, or a UTF-16 text that does not decode
+    Unopenable,  // there, but the program may not open it
+  };
+  struct Contents {
+    State state = State::Missing;
+    QVector<PatchbayDefinition> rows;
+  };
 
   // The file in the program's folder.
   static QString Path();
@@ -22,17 +45,26 @@ class UserBayFile {
   // move away from the executable. Run once at start-up.
   static void DeclareSeedFile();
 
-  // The definitions of the file; nothing when it cannot be opened, is larger
-  // than 1 MiB or is not UTF-8 text (invalid bytes, NUL bytes, UTF-16), so
-  // such a file is refused like a missing one. Lines may end in LF, CR or
-  // CR LF; blank lines are skipped. Fields are trimmed; a line with fewer
-  // than five fields gives empty fields, surplus fields are dropped.
+  // Lines may end in LF, CR or CR LF; blank lines are skipped. Fields are
+  // trimmed; a line with fewer than five fields gives empty fields, surplus
+  // fields are dropped.
+  static Contents Load(const QString& path);
+  static Contents LoadBytes(const QByteArray& bytes);
+  // The definitions, or nothing when the file could not be read.
   static std::optional<QVector<PatchbayDefinition>> Read(const QString& path);
-  // The same for a file's bytes.
   static std::optional<QVector<PatchbayDefinition>> ReadBytes(const QByteArray& bytes);
+  // What the user is told about a file that was not read.
+  static QString Message(State state);
 
+  // The bytes of a file of these rows. A "," or line break inside a field
+  // is written as a blank, so each definition reads back as one line of
+  // five fields, and so is a NUL, which the reader refuses.
+  static QByteArray Bytes(const QVector<PatchbayDefinition>& rows);
   // Replaces the file in one step; false (the old file kept) when it cannot
-  // be written. A "," or line break inside a field is written as a blank, so
-  // each definition reads back as one line of five fields.
+  // be written or would be larger than MaxFileBytes.
   static bool Write(const QString& path, const QVector<PatchbayDefinition>& rows);
+  // Renames a file that could not be read to the first free name of
+  // user.bay.unreadable, user.bay.unreadable-2, ... beside it, never
+  // replacing one; the new path, or "" when it could not be moved.
+  static QString MoveAside(const QString& path);
 };

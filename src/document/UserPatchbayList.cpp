@@ -3,18 +3,35 @@
 #include "document/UserBayFile.h"
 #include "framework/MessageBox.h"
 
+namespace {
+
+const QString kTooLargeToSave = QStringLiteral(
+    "Your patchbays could not be saved: user.bay would be larger than 1 MB. Shorten or delete "
+    "some of them and save again.");
+
+}  // namespace
+
 bool UserPatchbayList::OpenUserBays() {
-  auto rows = UserBayFile::Read(UserBayFile::Path());
-  if (!rows) {
-    fw::MessageBox::Show(UserBayFile::CannotLocateMessage, 48);
+  UserBayFile::Contents contents = UserBayFile::Load(UserBayFile::Path());
+  if (contents.state != UserBayFile::State::Read) {
+    fw::MessageBox::Show(UserBayFile::Message(contents.state), 48);
     return false;
   }
-  rows_ = std::move(*rows);
+  rows_ = std::move(contents.rows);
   return true;
 }
 
 bool UserPatchbayList::SaveUserBays() {
-  if (!UserBayFile::Write(UserBayFile::Path(), rows_)) {
+  if (UserBayFile::Bytes(rows_).size() > UserBayFile::MaxFileBytes) {
+    fw::MessageBox::Show(kTooLargeToSave, 48);
+    return false;
+  }
+  const QString path = UserBayFile::Path();
+  // A file that is there but could not be read holds definitions the list
+  // never had: it goes aside, kept, before the list takes its place.
+  const UserBayFile::State found = UserBayFile::Load(path).state;
+  const bool refused = found != UserBayFile::State::Read && found != UserBayFile::State::Missing;
+  if ((refused && UserBayFile::MoveAside(path).isEmpty()) || !UserBayFile::Write(path, rows_)) {
     fw::MessageBox::Show(UserBayFile::CannotLocateMessage, 48);
     return false;
   }

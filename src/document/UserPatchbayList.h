@@ -11,12 +11,14 @@
 // outlived its row reads as an empty definition.
 class UserPatchbayList {
  public:
-  // Replaces the rows with those of user.bay. When the file cannot be read,
-  // shows the caution message, keeps the rows and answers false.
+  // Replaces the rows with those of user.bay. When the file is missing or
+  // cannot be read, shows the caution message that says which, keeps the
+  // rows and answers false.
   bool OpenUserBays();
   // Writes the rows to user.bay, replacing it in one step, and reloads it.
-  // When the file cannot be written, shows the caution message, leaves the
-  // old file and the rows as they were and answers false. True once the file
+  // A user.bay that is there but cannot be read is first moved aside. When
+  // the file cannot be written, shows the caution message, leaves the old
+  // file and the rows as they were and answers false. True once the file
   // is written, also when reading it back fails (which says so itself and
   // leaves the rows as written).
   bool SaveUserBays();

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QWidget>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "framework/Keys.h"
@@ -69,7 +70,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& e) {
     Report(e);
   } catch (...) {
-    Report(RuntimeException(QStringLiteral("Unknown error")));
+    Report(ForeignCurrent());
   }
   return false;
 }
@@ -81,7 +82,7 @@ bool Application::Guard(const std::function<void()>& f) {
   } catch (const std::exception& e) {
     Report(e);
   } catch (...) {
-    Report(RuntimeException(QStringLiteral("Unknown error")));
+    Report(ForeignCurrent());
   }
   return false;
 }
@@ -91,7 +92,7 @@ void Application::Report(const std::exception& e) {
     std::exception_ptr error = std::current_exception();
     if (!error) {
       const auto* known = dynamic_cast<const RuntimeException*>(&e);
-      error = std::make_exception_ptr(known ? *known : RuntimeException(QString::fromUtf8(e.what())));
+      error = known ? std::make_exception_ptr(*known) : std::make_exception_ptr(Foreign(e));
     }
     handleLater(error);
     return;
@@ -108,7 +109,7 @@ void Application::handleLater(std::exception_ptr error) {
         } catch (const std::exception& e) {
           handle(e);
         } catch (...) {
-          handle(RuntimeException(QStringLiteral("Unknown error")));
+          handle(ForeignCurrent());
         }
       },
       Qt::QueuedConnection);
@@ -116,8 +117,9 @@ void Application::handleLater(std::exception_ptr error) {
 
 void Application::handle(const std::exception& e) {
   const auto* known = dynamic_cast<const RuntimeException*>(&e);
-  const RuntimeException wrapped(QString::fromUtf8(e.what()));
-  const RuntimeException& err = known ? *known : wrapped;
+  std::optional<ForeignException> wrapped;
+  if (!known) wrapped = Foreign(e);
+  const RuntimeException& err = known ? *known : *wrapped;
   if (handling_) {
     std::fprintf(stderr, "Unhandled %s while handling another: %s\n", qPrintable(err.ClassName()),
                  qPrintable(err.Message()));

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeinfo>
 
 namespace fw {
 
@@ -55,6 +56,30 @@ static QStringList nameFrames(const std::vector<void*>& frames) {
   if (!symbols) return out;
   for (std::size_t i = 0; i < frames.size(); ++i) out << demangleFrame(symbols.get()[i]);
   return out;
+}
+
+namespace {
+
+QString demangled(const char* name) {
+  if (!name) return QStringLiteral("unknown");
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+  return QString::fromLocal8Bit(status == 0 && readable ? readable.get() : name);
+}
+
+}  // namespace
+
+ForeignException::ForeignException(QString className, QString message)
+    : RuntimeException(std::move(message)), className_(std::move(className)) {}
+
+ForeignException Foreign(const std::exception& e) {
+  return ForeignException(demangled(typeid(e).name()), QString::fromUtf8(e.what()));
+}
+
+ForeignException ForeignCurrent() {
+  const std::type_info* type = abi::__cxa_current_exception_type();
+  return ForeignException(demangled(type ? type->name() : nullptr), QStringLiteral("Unknown error"));
 }
 
 QStringList CaptureStack(int skip) { return nameFrames(captureFrames(skip + 1)); }

@@ -44,6 +44,22 @@ FW_ERROR_KIND(NilObjectException)
 
 #undef FW_ERROR_KIND
 
+// An error the framework did not make (std::bad_alloc, say), carried on
+// under its own class name.
+class ForeignException : public RuntimeException {
+ public:
+  ForeignException(QString className, QString message);
+  QString ClassName() const override { return className_; }
+
+ private:
+  QString className_;
+};
+
+// Any error as a ForeignException named after its class.
+ForeignException Foreign(const std::exception& e);
+// Inside a catch (...): the error being handled, whatever its type.
+ForeignException ForeignCurrent();
+
 // The current call stack, innermost first, one frame a line.
 QStringList CaptureStack(int skip = 0);
 

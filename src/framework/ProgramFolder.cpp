@@ -10,11 +10,22 @@ namespace fw {
 
 namespace {
 QString overridePath;
+bool overrideFellBack = false;
+bool fellBack = false;
 QStringList seeds;
 }  // namespace
 
 void ProgramFolder::SetSeedFiles(const QStringList& names) { seeds = names; }
-void ProgramFolder::Override(const QString& path) { overridePath = path; }
+void ProgramFolder::Override(const QString& path, bool fellBackToo) {
+  overridePath = path;
+  overrideFellBack = !path.isEmpty() && fellBackToo;
+}
+
+bool ProgramFolder::FellBack() {
+  if (!overridePath.isEmpty()) return overrideFellBack;
+  Path();
+  return fellBack;
+}
 
 QString ProgramFolder::ExecutableFolder() {
   QDir dir(QCoreApplication::applicationDirPath());
@@ -64,8 +75,10 @@ QString ProgramFolder::Path() {
   static QString resolved;
   if (!resolved.isEmpty()) return resolved;
   const QString exe = ExecutableFolder();
-  resolved = Choose(exe, writable(exe),
+  const bool exeWritable = writable(exe);
+  resolved = Choose(exe, exeWritable,
                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  fellBack = !exeWritable;
   return resolved;
 }
 

@@ -15,7 +15,11 @@ class ProgramFolder {
   static QString Path();
   static QString File(const QString& name);  // a file by plain name in the folder
   static void SetSeedFiles(const QStringList& names);
-  static void Override(const QString& path);  // "" to go back to the real one
+  // "" to go back to the real one; fellBack as FellBack() then answers.
+  static void Override(const QString& path, bool fellBack = false);
+  // Whether the folder is the application-data folder because the
+  // executable's folder cannot be written to.
+  static bool FellBack();
   // Where the executable lives (for finding the seed files).
   static QString ExecutableFolder();
   // The choice Path makes, from the executable's folder, whether it is

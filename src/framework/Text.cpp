@@ -27,4 +27,9 @@ QString ReplaceLineEndings(const QString& text, const QString& eol) {
   return out;
 }
 
+QString WithoutNul(QString text) {
+  text.remove(QChar(0));
+  return text;
+}
+
 }  // namespace fw

@@ -3,7 +3,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <algorithm>
@@ -40,6 +42,27 @@ class TextArea::EditWidget : public QTextEdit {
   }
   void contextMenuEvent(QContextMenuEvent* e) override {
     owner_->ContextualClick(e->pos().x(), e->pos().y());
+  }
+  // A pasted or dropped text, or one an input method gives, enters without
+  // its NUL characters; typed ones never enter.
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source->hasText() && source->text().contains(QChar(0))) {
+      QMimeData clean;
+      clean.setText(WithoutNul(source->text()));
+      QTextEdit::insertFromMimeData(&clean);
+      return;
+    }
+    QTextEdit::insertFromMimeData(source);
+  }
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    if (e->commitString().contains(QChar(0))) {
+      QInputMethodEvent clean(e->preeditString(), e->attributes());
+      clean.setCommitString(WithoutNul(e->commitString()), e->replacementStart(),
+                            e->replacementLength());
+      QTextEdit::inputMethodEvent(&clean);
+      return;
+    }
+    QTextEdit::inputMethodEvent(e);
   }
   void showEvent(QShowEvent* e) override {
     owner_->applyPendingText();
@@ -114,7 +137,7 @@ QString TextArea::Text() const {
 
 void TextArea::Text(const QString& text) {
   if (ApplyingRecord() || !edit_->isVisible()) {
-    pendingText_ = text;
+    pendingText_ = WithoutNul(text);
     textPending_ = true;
     if (ApplyingRecord()) formatHeld_ = true;
     return;
@@ -138,7 +161,7 @@ void TextArea::applyPendingText() const {
 
 void TextArea::applyText(const QString& text) {
   settingText_ = true;
-  edit_->setPlainText(ReplaceLineEndings(text, QStringLiteral("\n")));
+  edit_->setPlainText(ReplaceLineEndings(WithoutNul(text), QStringLiteral("\n")));
   settingText_ = false;
 }
 
@@ -151,7 +174,7 @@ void TextArea::SelText(const QString& text) {
   applyPendingText();
   QTextCursor c = edit_->textCursor();
   settingText_ = true;
-  c.insertText(ReplaceLineEndings(text, QStringLiteral("\n")));
+  c.insertText(ReplaceLineEndings(WithoutNul(text), QStringLiteral("\n")));
   settingText_ = false;
   edit_->setTextCursor(c);
 }

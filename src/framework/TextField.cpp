@@ -2,15 +2,37 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
+#include <algorithm>
 
 #include "framework/EditingKeys.h"
 #include "framework/Keys.h"
+#include "framework/Text.h"
 
 namespace fw {
+
+namespace {
+
+// Drops the NUL characters of whatever enters the field: typed, pasted,
+// dropped or set from code.
+class NulFilter : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    if (input.contains(QChar(0))) {
+      pos -= int(QStringView(input).first(std::clamp<qsizetype>(pos, 0, input.size())).count(QChar(0)));
+      input = WithoutNul(input);
+    }
+    return Acceptable;
+  }
+};
+
+}  // namespace
 
 class TextFieldWidget : public QLineEdit {
  public:
   explicit TextFieldWidget(TextField* field) : field_(field) {
+    setValidator(new NulFilter(this));
     connect(this, &QLineEdit::textEdited, this, [this] {
       if (!byCode_) field_->Event_TextChange();
     });

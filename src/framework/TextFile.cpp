@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -82,7 +83,8 @@ TextOutputStream::~TextOutputStream() {
   }
 }
 
-std::unique_ptr<TextInputStream> TextInputStream::Open(const QString& path, qint64 maxBytes) {
+std::unique_ptr<TextInputStream> TextInputStream::Open(const QString& path, qint64 maxBytes,
+                                                       Encoding encoding) {
   QFileInfo info(path);
   if (!info.isFile() || info.size() > maxBytes) return nullptr;
   QFile f(path);
@@ -97,10 +99,58 @@ std::unique_ptr<TextInputStream> TextInputStream::Open(const QString& path, qint
     bytes += more;
   }
   if (bytes.size() > maxBytes) return nullptr;
-  return FromBytes(bytes);
+  return FromBytes(bytes, encoding);
 }
 
-std::unique_ptr<TextInputStream> TextInputStream::FromBytes(const QByteArray& bytes) {
+namespace {
+
+// Windows-1252 at 0x80 to 0x9F; the five bytes it leaves free keep their
+// Latin-1 meaning.
+const char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString fromWindows1252(const QByteArray& bytes) {
+  QString text(bytes.size(), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char b : bytes) {
+    const auto u = static_cast<unsigned char>(b);
+    *out++ = u >= 0x80 && u < 0xA0 ? QChar(kWindows1252High[u - 0x80]) : QChar(u);
+  }
+  return text;
+}
+
+// Whether every surrogate is half of a pair: the UTF-16 decoder lets a
+// lone one through, and no file could be written back with it.
+bool pairedSurrogates(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+    else if (text[i].isSurrogate()) return false;
+  }
+  return true;
+}
+
+// Any text but UTF-8: UTF-16 after its mark, otherwise Windows-1252.
+std::pair<QString, bool> decodeOther(const QByteArray& bytes) {
+  const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
+  if (!little && !big) {
+    // A UTF-8 mark before bytes that are not UTF-8 is not part of the text.
+    const qsizetype mark = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    return {fromWindows1252(bytes.sliced(mark)), true};
+  }
+  QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                         QStringDecoder::Flag::Stateless);
+  QString text = decoder(QByteArrayView(bytes).sliced(2));
+  // A last byte without its pair is a character cut in two.
+  const bool whole = bytes.size() % 2 == 0;
+  return {std::move(text), whole && !decoder.hasError() && pairedSurrogates(text)};
+}
+
+}  // namespace
+
+std::unique_ptr<TextInputStream> TextInputStream::FromBytes(const QByteArray& bytes,
+                                                           Encoding encoding) {
   std::unique_ptr<TextInputStream> in(new TextInputStream);
   // The decoder keeps a leading mark as U+FEFF; exactly one is dropped, so a
   // text that itself begins with U+FEFF (written after a mark) reads back.
@@ -109,6 +159,11 @@ std::unique_ptr<TextInputStream> TextInputStream::FromBytes(const QByteArray& by
   in->text_ = decoder(bytes);
   in->isText_ = !decoder.hasError() && !bytes.contains('\0');
   if (bytes.startsWith("\xEF\xBB\xBF")) in->text_.remove(0, 1);
+  if (!in->isText_ && encoding == Encoding::AnyText) {
+    auto [text, decoded] = decodeOther(bytes);
+    in->text_ = std::move(text);
+    in->isText_ = decoded && !in->text_.contains(QChar(0));
+  }
   return in;
 }
 

@@ -51,16 +51,24 @@ class TextOutputStream {
 // end at CR, LF or CR LF.
 class TextInputStream {
  public:
+  // Utf8: UTF-8 only. AnyText: UTF-8, UTF-16 after its byte-order mark,
+  // and otherwise each byte as one character of Windows-1252 (Latin-1 with
+  // the printable characters it puts at 0x80 to 0x9F), so a text from an
+  // older editor still reads.
+  enum class Encoding { Utf8, AnyText };
   // Null when the file cannot be opened, is not a file or is larger than
   // maxBytes.
-  static std::unique_ptr<TextInputStream> Open(const QString& path, qint64 maxBytes = 1 << 20);
+  static std::unique_ptr<TextInputStream> Open(const QString& path, qint64 maxBytes = 1 << 20,
+                                               Encoding encoding = Encoding::Utf8);
   // The same reading of bytes already in memory.
-  static std::unique_ptr<TextInputStream> FromBytes(const QByteArray& bytes);
+  static std::unique_ptr<TextInputStream> FromBytes(const QByteArray& bytes,
+                                                    Encoding encoding = Encoding::Utf8);
   bool EndOfFile() const { return pos_ >= text_.size(); }
   QString ReadLine();
   QString ReadAll();
   void Close() { pos_ = text_.size(); }
-  // Whether the bytes were valid UTF-8 without NUL bytes.
+  // Whether the bytes were text in the encoding asked for, without a NUL
+  // character.
   bool IsText() const { return isText_; }
 
  private:

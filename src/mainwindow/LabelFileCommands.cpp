@@ -29,9 +29,12 @@ SaveResult Save(MainEditingWindow& w) {
   // The whole file is written, and replaces the old one, before anything
   // on the window changes: a save that fails leaves the document, its file,
   // title and unsaved mark, and the file on disk as they were.
-  if (!LabelFile::WriteFile(path,
-                            DocumentOnStrips::Capture(w.LabelLines(), ValueWindow::Table()))) {
-    fw::MessageBox::Show(kNotCreated, 48);
+  // A document the file could not give back (too large) is refused with
+  // its reason, the file on disk left as it was.
+  std::optional<LabelFile::Refusal> refused;
+  if (!LabelFile::WriteFile(path, DocumentOnStrips::Capture(w.LabelLines(), ValueWindow::Table()),
+                            &refused)) {
+    fw::MessageBox::Show(refused ? LabelFile::RefusalMessage(*refused) : kNotCreated, 48);
     return SaveResult::Failed;
   }
   w.LabelSpacingTemporary();

@@ -6,7 +6,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "app/App.h"
@@ -162,6 +165,50 @@ TEST_F(Crash, ASecondCrashReplacesTheReportOfTheFirst) {
   QTimer::singleShot(0, [second] { throw second; });
   QCoreApplication::processEvents();
   EXPECT_EQ(FileBytes(errorFile()), ("TypeMismatchException\n\n" + second.Stack().join('\n')).toUtf8());
+}
+
+// Every error is named by its own class, also one the framework did not
+// make: the report never calls a std::bad_alloc a RuntimeException.
+TEST_F(Crash, TheReportNamesTheErrorsOwnClass) {
+  const struct {
+    const char* name;
+    std::function<void()> raise;
+  } cases[] = {
+      {"std::bad_alloc", [] { throw std::bad_alloc(); }},
+      {"std::out_of_range", [] { throw std::out_of_range("index"); }},
+      {"int", [] { throw 42; }},
+      {"NilObjectException", [] { throw fw::NilObjectException(QStringLiteral("nil")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    discard();
+    app_.reset();
+    app_ = StartQuorvin(*fw::Application::Instance());
+    fw::MessageBox::Log().clear();
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    QTimer::singleShot(0, c.raise);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(FileBytes(errorFile()).startsWith(QByteArray(c.name) + "\n\n"))
+        << FileBytes(errorFile()).left(40).toStdString();
+    ASSERT_EQ(fw::MessageBox::Log().size(), 1);
+    EXPECT_EQ(fw::MessageBox::Log()[0].text, kWritten);
+  }
+}
+
+// When the program's folder is the user's application-data folder, because
+// the program's own cannot be written to, the message says where the
+// report is.
+TEST_F(Crash, AReportInTheFallbackFolderIsNamedWithItsFolder) {
+  fw::ProgramFolder::Override(folder_, true);
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  raiseFromAnEvent<fw::NilObjectException>("nil");
+  EXPECT_TRUE(FileBytes(errorFile()).startsWith("NilObjectException\n\n"));
+  ASSERT_EQ(fw::MessageBox::Log().size(), 1);
+  EXPECT_EQ(fw::MessageBox::Log()[0].text,
+            QString(kWritten).replace("in the Folder where the program is installed.  ",
+                                      "in the folder " + QDir::toNativeSeparators(folder_) +
+                                          ", as the Folder where the program is installed cannot "
+                                          "be written to.  "));
 }
 
 TEST_F(Crash, AProgramFolderThatCannotBeWrittenGetsAMessageThatSaysSo) {

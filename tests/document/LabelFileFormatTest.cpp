@@ -80,6 +80,9 @@ TEST(LabelFileFormat, QuotedTextsReadBackUnchangedAndPlainOnesTrimmed) {
 
   LabelDocument expected = d;
   expected.lines[3][47] = QStringLiteral("padded");
+  // Quoted for its leading quote, but without a comma or line break: its
+  // blanks go as a plain text's do.
+  expected.lines[1][5] = QStringLiteral("\"x");
   const auto read = LabelFile::Read(LabelFile::Write(d));
   ASSERT_TRUE(read);
   EXPECT_EQ(*read, expected);
@@ -125,13 +128,16 @@ TEST(LabelFileFormat, ReaderToleratesLineEndsShortAndLongRecords) {
     // lines but 49 records.
     QStringList lines = BlankText().split('\n');
     lines[2] = QStringLiteral("\"Bass\nDI\",  \"a\"\"b\" ,\"open");
-    lines[3] = QStringLiteral("\"ab\"c,d");
+    lines[3] = QStringLiteral("\"ab\"c,d,\" spaced \",  \" e, f \"  ,\"\t\"\"g\"\" \"");
     LabelDocument e = blank;
     e.lines[2][0] = "Bass\nDI";
     e.lines[2][1] = "a\"b";
     e.lines[2][2] = "\"open";  // never closed: read raw
     e.lines[3][0] = "\"ab\"c";  // text after the closing quote: read raw
     e.lines[3][1] = "d";
+    e.lines[3][2] = "spaced";  // blanks around a quoted text go, as around a plain one
+    e.lines[3][3] = " e, f ";  // unless the text holds a comma or a line break
+    e.lines[3][4] = "\"g\"";
     cases.push_back({"quoted fields", lines.join('\n'), e});
   }
   for (const auto& c : cases) {
@@ -171,12 +177,12 @@ TEST(LabelFileFormat, FilesWithByteOrderMarkAreReadAndOthersRefused) {
   EXPECT_FALSE(LabelFile::ReadFile(path)) << "not UTF-8";
 
   QByteArray big = BlankText().toUtf8();
-  big += QByteArray((1 << 20) + 1 - big.size(), ' ');
+  big += QByteArray((4 << 20) + 1 - big.size(), ' ');
   PutFile(path, big);
-  EXPECT_FALSE(LabelFile::ReadFile(path)) << "larger than 1 MiB";
+  EXPECT_FALSE(LabelFile::ReadFile(path)) << "larger than 4 MiB";
   big.chop(1);
   PutFile(path, big);
-  EXPECT_TRUE(LabelFile::ReadFile(path)) << "exactly 1 MiB";
+  EXPECT_TRUE(LabelFile::ReadFile(path)) << "exactly 4 MiB";
 
   EXPECT_FALSE(LabelFile::ReadFile(dir.filePath("missing.lbl")));
   EXPECT_FALSE(LabelFile::ReadFile(dir.path())) << "a folder";

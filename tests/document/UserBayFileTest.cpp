@@ -86,19 +86,74 @@ TEST_F(UserBays, ReadingTrimsPadsShortLinesAndDropsSurplusFields) {
   }
 }
 
-// A file that is not UTF-8 text is refused as a missing one is: the message,
-// and the rows as they were.
-TEST_F(UserBays, AFileThatIsNotTextIsRefused) {
+// A file from another editor keeps its definitions: UTF-16 after its mark,
+// and bytes that are not UTF-8 as Windows-1252. Saved, it becomes UTF-8.
+TEST_F(UserBays, OtherEncodingsAreReadAndSavedAsUtf8) {
+  const QString cafeText = QString::fromUtf8(
+      "TT 48 two groups,7,7,48,10\nCaf\xC3\xA9 bay,5,6.5,48,8\r\nLongframe 26,8,12,26,5\n");
+  const QVector<PatchbayDefinition> cafe{
+      {"TT 48 two groups", "7", "7", "48", "10"},
+      {QString::fromUtf8("Caf\xC3\xA9 bay"), "5", "6.5", "48", "8"},
+      {"Longframe 26", "8", "12", "26", "5"}};
+  const QByteArray cafeSaved =
+      "TT 48 two groups,7,7,48,10\nCaf\xC3\xA9 bay,5,6.5,48,8\nLongframe 26,8,12,26,5\n";
+  QByteArray utf16le("\xFF\xFE"), utf16be("\xFE\xFF");
+  for (QChar c : cafeText) {
+    utf16le += char(c.unicode() & 0xFF);
+    utf16le += char(c.unicode() >> 8);
+    utf16be += char(c.unicode() >> 8);
+    utf16be += char(c.unicode() & 0xFF);
+  }
   const struct {
     const char* name;
     QByteArray bytes;
+    QVector<PatchbayDefinition> rows;
+    QByteArray saved;
   } cases[] = {
-      {"invalid UTF-8", "K\xFChl,7,7,48,10\n"},
-      {"a NUL byte", QByteArray("A,1,2,3,4\n\0\n", 12)},
-      {"UTF-16 with byte-order mark", QByteArray("\xFF\xFE" "A\0,\0" "1\0\n\0", 10)},
-      {"UTF-16 without byte-order mark", QByteArray("\0A\0,\0" "1\0\n", 8)},
-      {"larger than 1 MiB", QByteArray((1 << 20) + 1, '\n')},
+      {"Latin-1", cafeText.toLatin1(), cafe, cafeSaved},
+      {"UTF-16 LE", utf16le, cafe, cafeSaved},
+      {"UTF-16 BE", utf16be, cafe, cafeSaved},
+      {"Windows-1252", "\x80 bay,1,2,3,4\n",
+       {{QString::fromUtf8("\xE2\x82\xAC bay"), "1", "2", "3", "4"}}, "\xE2\x82\xAC bay,1,2,3,4\n"},
   };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutFile(file(), c.bytes);
+    UserPatchbayList list;
+    ASSERT_TRUE(list.OpenUserBays());
+    EXPECT_EQ(list.Rows(), c.rows);
+    ASSERT_TRUE(list.SaveUserBays());
+    EXPECT_EQ(FileBytes(file()), c.saved);
+    EXPECT_EQ(list.Rows(), c.rows);
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{"user.bay"});
+  }
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+// A file that is there and still cannot be read says what is wrong with it
+// and is kept: the list keeps its rows, and the next save moves the file
+// aside, under a name no earlier one holds, before writing user.bay.
+TEST_F(UserBays, AFileThatCannotBeReadIsKeptAndMovedAsideBeforeASave) {
+  const QString kept =
+      " It is kept as it is: before your patchbays are next saved, it is moved aside in the same "
+      "folder, under a name beginning with user.bay.unreadable.";
+  const QString notText =
+      "user.bay cannot be read: it holds NUL characters or other data that is not text." + kept;
+  const QString tooLarge =
+      "user.bay cannot be read: it is larger than 1 MB, far more than any list of patchbays." + kept;
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QString message;
+  } cases[] = {
+      {"a NUL byte", QByteArray("A,1,2,3,4\n\0\n", 12), notText},
+      {"UTF-16 without byte-order mark", QByteArray("\0A\0,\0" "1\0\n", 8), notText},
+      {"UTF-16 cut in the middle of a character", QByteArray("\xFF\xFE" "A\0,", 5), notText},
+      {"larger than 1 MiB", QByteArray((1 << 20) + 1, '\n'), tooLarge},
+      {"growing past 1 MiB once saved as UTF-8",
+       QByteArray(1 << 19, '\xE9') + "," + QByteArray((1 << 19) - 1, '\n'), tooLarge},
+  };
+  QStringList aside;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PutFile(file(), c.bytes);
@@ -108,17 +163,35 @@ TEST_F(UserBays, AFileThatIsNotTextIsRefused) {
     fw::MessageBox::Log().clear();
     fw::MessageBox::Script().Push(fw::MessageBox::OK);
     EXPECT_FALSE(list.OpenUserBays());
-    EXPECT_EQ(messages(), QStringList{kCannotLocate});
+    EXPECT_EQ(messages(), QStringList{c.message});
     EXPECT_EQ(list.Names(), QStringList{"Kept"});
+    EXPECT_EQ(FileBytes(file()), c.bytes);
+
+    ASSERT_TRUE(list.SaveUserBays());
+    aside << (aside.isEmpty() ? QStringLiteral("user.bay.unreadable")
+                              : QStringLiteral("user.bay.unreadable-%1").arg(aside.size() + 1));
+    EXPECT_EQ(FileBytes(dir.filePath(aside.last())), c.bytes);
+    EXPECT_EQ(FileBytes(file()), "Kept,7,7,48,10\n");
+    EXPECT_EQ(messages(), QStringList{c.message});
   }
+  QStringList all = aside;
+  all << "user.bay";
+  all.sort();
+  EXPECT_EQ(FolderEntries(dir.path()), all);
+  // A readable file is written over as always.
+  UserPatchbayList list;
+  ASSERT_TRUE(list.OpenUserBays());
+  ASSERT_TRUE(list.SaveUserBays());
+  EXPECT_EQ(FolderEntries(dir.path()), all);
 }
 
-TEST_F(UserBays, AFieldWithACommaOrLineBreakStaysOneField) {
-  const QVector<PatchbayDefinition> rows{{"Neve, old", "7\n", "7", "4\r\n8", "10"}};
+TEST_F(UserBays, AFieldWithACommaLineBreakOrNulStaysOneField) {
+  const QVector<PatchbayDefinition> rows{
+      {"Neve, old", "7\n", "7", "4\r\n8", QStringLiteral("1") + QChar(0) + "0"}};
   ASSERT_TRUE(UserBayFile::Write(file(), rows));
-  EXPECT_EQ(FileBytes(file()), "Neve  old,7 ,7,4  8,10\n");
+  EXPECT_EQ(FileBytes(file()), "Neve  old,7 ,7,4  8,1 0\n");
   EXPECT_EQ(UserBayFile::Read(file()),
-            (QVector<PatchbayDefinition>{{"Neve  old", "7", "7", "4  8", "10"}}));
+            (QVector<PatchbayDefinition>{{"Neve  old", "7", "7", "4  8", "1 0"}}));
 }
 
 TEST_F(UserBays, AMissingFileShowsTheMessageAndKeepsTheList) {

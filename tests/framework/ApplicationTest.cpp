@@ -47,7 +47,8 @@ TEST(Application, ErrorsInEventHandlersReachTheHandler) {
   ASSERT_EQ(guard.seen.size(), 3u);
   EXPECT_EQ(guard.seen[0], std::make_pair(QString("OutOfBoundsException"),
                                           QString("MergeCells: Merged Area too big")));
-  EXPECT_EQ(guard.seen[1], std::make_pair(QString("RuntimeException"), QString("plain")));
+  // An error the framework did not make keeps its own class name.
+  EXPECT_EQ(guard.seen[1], std::make_pair(QString("std::runtime_error"), QString("plain")));
   EXPECT_EQ(guard.seen[2], std::make_pair(QString("TypeMismatchException"), QString("timer")));
 }
 

@@ -113,6 +113,37 @@ TEST_F(Shortcuts, AFieldKeepsItsCopyAndPasteOnlyForTextItCanActOn) {
   }
 }
 
+// A NUL never enters a field or a text area: pasted, or set from code, the
+// text arrives without it and with every other character.
+TEST_F(Shortcuts, PastedAndSetTextsDropTheirNulCharacters) {
+  const QString withNul = QString::fromUtf8("a\0b\tc", 5) + QChar(0) + QChar(0x2028);
+  const QString clean = QStringLiteral("ab\tc") + QChar(0x2028);
+  QGuiApplication::clipboard()->setText(withNul);
+  QString changed;
+  field->onTextChange = [&] { changed = field->Text(); };
+  field->SetFocus();
+  field->Text("<>");
+  field->SelStart(1);
+  EXPECT_FALSE(app.PressKey("Cmd+V"));
+  EXPECT_EQ(field->Text(), "<" + clean + ">");
+  EXPECT_EQ(changed, field->Text());
+  field->Text(withNul);
+  EXPECT_EQ(field->Text(), clean);
+
+  area->SetFocus();
+  area->Text("<>");
+  area->SelStart(1);
+  EXPECT_FALSE(app.PressKey("Cmd+V"));
+  // The area gives its own line separators back as line feeds.
+  const QString areaClean = QString(clean).replace(QChar(0x2028), QLatin1Char('\n'));
+  EXPECT_EQ(area->Text(), "<" + areaClean + ">");
+  area->Text(withNul);
+  EXPECT_EQ(area->Text(), areaClean);
+  area->SelText(withNul);
+  EXPECT_FALSE(area->Text().contains(QChar(0)));
+  EXPECT_EQ(log, QStringList());
+}
+
 TEST_F(Shortcuts, AReadOnlyFieldLeavesPasteToTheMenu) {
   QGuiApplication::clipboard()->setText("clip");
   field->ReadOnly(true);

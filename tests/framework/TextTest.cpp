@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <Qt>
+#include <optional>
 
 #include "framework/Keys.h"
 #include "framework/Text.h"
@@ -99,4 +100,39 @@ TEST(TextFiles, ReadsToTheEndWhenTheSizeIsNotKnownAhead) {
   EXPECT_TRUE(text.startsWith("Name:"));
   EXPECT_GT(text.count('\n'), 10);
   EXPECT_EQ(fw::TextInputStream::Open(path, 20), nullptr);
+}
+
+// Read as any text, a file is UTF-8 when it can be, UTF-16 after its
+// byte-order mark, and otherwise Windows-1252; a NUL is never text.
+TEST(TextFiles, AnyTextReadsUtf8Utf16AndWindows1252) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    std::optional<QString> text;  // nothing: not text
+  } cases[] = {
+      {"UTF-8", "Caf\xC3\xA9", QString::fromUtf8("Caf\xC3\xA9")},
+      {"UTF-8 after its mark", "\xEF\xBB\xBF" "Caf\xC3\xA9", QString::fromUtf8("Caf\xC3\xA9")},
+      {"Latin-1", "Caf\xE9 bay", QString::fromUtf8("Caf\xC3\xA9 bay")},
+      {"Windows-1252", "\x80 \x93x\x94 \x81", QString::fromUtf8("\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xC2\x81")},
+      {"Windows-1252 after a UTF-8 mark", "\xEF\xBB\xBF\xE9", QString::fromUtf8("\xC3\xA9")},
+      {"UTF-16 LE", QByteArray("\xFF\xFE" "A\0\xE9\0\n\0", 8), QString::fromUtf8("A\xC3\xA9\n")},
+      {"UTF-16 BE", QByteArray("\xFE\xFF\0A\0\xE9", 6), QString::fromUtf8("A\xC3\xA9")},
+      {"UTF-16 of an odd length", QByteArray("\xFF\xFE" "A\0B", 5), std::nullopt},
+      {"UTF-16 holding a NUL", QByteArray("\xFF\xFE" "A\0\0\0", 6), std::nullopt},
+      {"UTF-16 with a lone surrogate", QByteArray("\xFF\xFE\x00\xD8" "A\0", 6), std::nullopt},
+      {"UTF-16 with a surrogate pair", QByteArray("\xFF\xFE\x3C\xD8\x9B\xDF", 6),
+       QString::fromUtf8("\xF0\x9F\x8E\x9B")},
+      {"UTF-16 without its mark", QByteArray("A\0B\0", 4), std::nullopt},
+      {"a NUL in Latin-1", QByteArray("\xE9\0", 2), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto in = fw::TextInputStream::FromBytes(c.bytes, fw::TextInputStream::Encoding::AnyText);
+    EXPECT_EQ(in->IsText(), c.text.has_value());
+    if (c.text) {
+      EXPECT_EQ(in->ReadAll(), *c.text);
+    }
+  }
+  // As UTF-8 only, the Latin-1 text is not text.
+  EXPECT_FALSE(fw::TextInputStream::FromBytes("Caf\xE9")->IsText());
 }

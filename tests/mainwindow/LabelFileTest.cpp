@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -210,6 +212,63 @@ TEST_F(LabelFileTest, TextsWithCommasLineBreaksAndQuotesSurviveTheFile) {
   EXPECT_EQ(Table().Cell(T::MergedRows + 3, 48), "0");
 }
 
+// A label too large for a Label File is refused by Save with the reason: the
+// file on disk, the title and the unsaved mark stay as they were.
+TEST_F(LabelFileTest, SaveRefusesALabelOpenCouldNotReadAgain) {
+  MakeLabel();
+  const QString path = Path("kept.lbl");
+  SaveTo(path);
+  const QByteArray onDisk = FileBytes(path);
+  // Over 4 MiB once written: a text pasted into the notes, say.
+  Table().Cell(T::BayStyleRow, T::NotesColumn, QString(1500000, QChar(0x20AC)));
+  w().TitleUnsavedChanges();
+  const Snapshot before = Take();
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  w().SavingFiles();
+  EXPECT_EQ(Shown(), QStringList{"The file could not be saved: a Label File holds at most 4 MB, "
+                                 "and this label needs more. Shorten its longest texts, then "
+                                 "save again."});
+  EXPECT_EQ(Take(), before);
+  EXPECT_EQ(w().Title(), "kept.lbl *unsaved changes");
+  EXPECT_EQ(FileBytes(path), onDisk);
+  EXPECT_EQ(FolderEntries(QFileInfo(path).path()), QStringList{"kept.lbl"});
+}
+
+// A Label File of exactly 1 MiB, opened, three characters typed into the
+// client project name, saved: it opens again with them.
+TEST_F(LabelFileTest, AOneMebibyteFileEditedAndSavedOpensAgain) {
+  MakeLabel();
+  const QString path = Path("big.lbl");
+  SaveTo(path);
+  // Opened and saved again, as the program writes a document it read:
+  // 49 records.
+  w().NewFile();
+  OpenFrom(path);
+  w().SavingFiles();
+  const qsizetype notes = (1 << 20) - FileBytes(path).size() + QStringLiteral("Notes").size();
+  Table().Cell(T::BayStyleRow, T::NotesColumn, QString(notes, QLatin1Char('n')));
+  w().SavingFiles();
+  ASSERT_EQ(FileBytes(path).size(), 1 << 20);
+
+  w().NewFile();
+  OpenFrom(path);
+  ASSERT_TRUE(Shown().isEmpty());
+  QLineEdit* name = w().TextClientName()->LineEdit();
+  name->end(false);
+  QTest::keyClicks(name, "xyz");
+  ASSERT_EQ(w().FileIsDirty(), 1);
+  w().SavingFiles();
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(w().FileIsDirty(), 0);
+  EXPECT_EQ(FileBytes(path).size(), (1 << 20) + 3);
+
+  w().NewFile();
+  OpenFrom(path);
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(w().TextClientName()->Text(), "Studio Axyz");
+  EXPECT_EQ(Table().Cell(T::BayStyleRow, T::NotesColumn).size(), notes);
+}
+
 TEST_F(LabelFileTest, OpenIgnoresMergesThatCannotFit) {
   QStringList lines = QString::fromUtf8(FileBytes(QUORVIN_TEST_DIR "/golden/label.lbl")).split('\n');
   // A merge at the last column of Top 2, beside a good one at column 30.
@@ -251,9 +310,9 @@ const NoLabelFileCase kNoLabelFileCases[] = {
        binary[3] = '\0';
        return binary;
      }},
-    {"larger than 1 MiB",
+    {"larger than 4 MiB",
      [](const QByteArray& good) -> std::optional<QByteArray> {
-       return good + QByteArray((1 << 20) - good.size() + 1, '\n');
+       return good + QByteArray((4 << 20) - good.size() + 1, '\n');
      }},
     {"missing", [](const QByteArray&) -> std::optional<QByteArray> { return std::nullopt; }},
 };

@@ -2,6 +2,7 @@
 // list and buttons, keys typed on the list and into its cell editor.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <functional>
@@ -377,16 +378,20 @@ TEST_F(UserPatchbaysDialog, OpensCentredOnTheMainScreen) {
   fw::Screen::OverrideAvailableSize(0, 0);
 }
 
-// At start-up a user.bay that is not text is refused like a missing one,
-// and one of nothing but line feeds holds no definitions.
+// At start-up a user.bay that cannot be read says so, and one of nothing
+// but line feeds holds no definitions.
 TEST_F(UserPatchbaysDialog, StartingWithAUserBayThatHoldsNoDefinitions) {
+  const QString notText =
+      "user.bay cannot be read: it holds NUL characters or other data that is not text. It is "
+      "kept as it is: before your patchbays are next saved, it is moved aside in the same "
+      "folder, under a name beginning with user.bay.unreadable.";
   const struct {
     const char* name;
     QByteArray bytes;
     QStringList shown;
   } cases[] = {
-      {"UTF-16", QByteArray("\xFF\xFE" "A\0,\0" "1\0\n\0", 10), {kCannotLocate}},
-      {"invalid UTF-8", "Mine,6,7,4\xF0\n", {kCannotLocate}},
+      {"UTF-16 without its mark", QByteArray("A\0,\0" "1\0\n\0", 8), {notText}},
+      {"a NUL byte", QByteArray("Mine,6,7,40,5\n\0", 15), {notText}},
       {"1 MiB of line feeds", QByteArray(1 << 20, '\n'), {}},
   };
   for (const auto& c : cases) {
@@ -402,4 +407,37 @@ TEST_F(UserPatchbaysDialog, StartingWithAUserBayThatHoldsNoDefinitions) {
     EXPECT_LE(list()->ListCount(), 1);
     EXPECT_EQ(rows().value(0).join(""), "");
   }
+}
+
+// A user.bay written by an older editor in Latin-1 keeps every definition
+// through start, Edit, and Save and Exit; it is saved as UTF-8.
+TEST_F(UserPatchbaysDialog, ALatin1UserBayKeepsItsDefinitionsThroughASave) {
+  put("TT 48 two groups,7,7,48,10\nCaf\xE9 bay,5,6.5,48,8\nLongframe 26,8,12,26,5\n");
+  DiscardWindows();
+  MainEditingWindow::Instance();
+  const QStringList names{"TT 48 two groups", QString::fromUtf8("Caf\xC3\xA9 bay"), "Longframe 26"};
+  EXPECT_EQ(entries(w().UserBayCombo()), names);
+  edit([](UserPatchbays& bays) { press(bays.ButtonOK()); });
+  EXPECT_EQ(FileBytes(file),
+            "TT 48 two groups,7,7,48,10\nCaf\xC3\xA9 bay,5,6.5,48,8\nLongframe 26,8,12,26,5\n");
+  EXPECT_EQ(entries(w().UserBayCombo()), names);
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
+// A user.bay that cannot be read is not written over by Save and Exit: it
+// is moved aside with every byte, and the new user.bay holds the list.
+TEST_F(UserPatchbaysDialog, AUserBayThatCannotBeReadSurvivesSaveAndExit) {
+  const QByteArray binary("TT 48 two groups,7,7,48,10\n\0Caf\xE9 bay,5,6.5,48,8\n", 48);
+  put(binary);
+  DiscardWindows();
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  MainEditingWindow::Instance();
+  ASSERT_EQ(Shown().size(), 1);
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  edit([](UserPatchbays& bays) { press(bays.ButtonOK()); });
+  EXPECT_EQ(Shown().size(), 2);
+  const QString folder = QFileInfo(file).path();
+  EXPECT_EQ(FolderEntries(folder), QStringList({"user.bay", "user.bay.unreadable"}));
+  EXPECT_EQ(FileBytes(QDir(folder).filePath("user.bay.unreadable")), binary);
+  EXPECT_EQ(FileBytes(file), ",,,,\n");
 }
