@@ -88,6 +88,7 @@ TEST_F(UserBays, ReadingTrimsPadsShortLinesAndDropsSurplusFields) {
 
 // A file from another editor keeps its definitions: UTF-16 after its mark,
 // and bytes that are not UTF-8 as Windows-1252. Saved, it becomes UTF-8.
+// Decision (docs/decisions.md): user.bay is read as UTF-8, UTF-16 with a byte-order mark, else Latin-1.
 TEST_F(UserBays, OtherEncodingsAreReadAndSavedAsUtf8) {
   const QString cafeText = QString::fromUtf8(
       "TT 48 two groups,7,7,48,10\nCaf\xC3\xA9 bay,5,6.5,48,8\r\nLongframe 26,8,12,26,5\n");
@@ -133,6 +134,7 @@ TEST_F(UserBays, OtherEncodingsAreReadAndSavedAsUtf8) {
 // A file that is there and still cannot be read says what is wrong with it
 // and is kept: the list keeps its rows, and the next save moves the file
 // aside, under a name no earlier one holds, before writing user.bay.
+// Decision (docs/decisions.md): a refused user.bay is never written over; it is moved aside.
 TEST_F(UserBays, AFileThatCannotBeReadIsKeptAndMovedAsideBeforeASave) {
   const QString kept =
       " It is kept as it is: before your patchbays are next saved, it is moved aside in the same "
