@@ -101,27 +101,31 @@ PasteResult Paste(ListboxMergable& strip1, ListboxMergable& strip2, TrackedValue
     table.Cell(LineRow(destination, line), column, from.line);
   };
 
-  // The destination loses its block and its left line first, as in a
-  // range: otherwise the strip would keep what the copied flags, and so the
-  // saved document, no longer hold.
-  const auto clearDestination = [&strip](int row, int column) {
-    strip.UnMergeCells(row, column);
-    strip.CellBorderLeft(row, column, 1, 1, 0);
-  };
-
   if (reference(T::CopyColumnCountColumn) == QLatin1String("1") && n != 2) {
     const SourceCell from = snapshot(r0).front();
-    clearDestination(R, C);
+    // The text goes to the cell the user sees there: onto a merged block,
+    // its first cell. Nothing is dissolved and the destination keeps its
+    // line. A block keeps its flags as they are, and a plain cell takes the
+    // copied merge and line but keeps a line it shows, so that the table,
+    // and the saved document, hold what the strip shows.
+    const ::CellInfo block = strip.CellInfo(R, C);
     strip.Cell(R, C, from.text);
-    putFlags(R, C, from);
+    if (block.Rows == 1 && block.Columns == 1) {
+      SourceCell flags = from;
+      if (strip.CellBorderLeft(R, C) == fw::Listbox::BorderThick) flags.line = QStringLiteral("1");
+      putFlags(R, C, flags);
+    }
     return PasteResult::Pasted;
   }
   const std::vector<SourceCell> top = snapshot(n == 2 ? 0 : r0);
   const std::vector<SourceCell> bottom = n == 2 ? snapshot(1) : std::vector<SourceCell>{};
   const int start = C;
+  // Each destination cell loses its block and its left line first: the
+  // copied flags then say what the strip shows.
   const auto pasteRow = [&](const std::vector<SourceCell>& cells) {
     for (const SourceCell& from : cells) {
-      clearDestination(R, C);
+      strip.UnMergeCells(R, C);
+      strip.CellBorderLeft(R, C, 1, 1, 0);
       strip.Cell(R, C, from.text);
       putFlags(R, C, from);
       ++C;

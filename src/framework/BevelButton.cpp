@@ -23,7 +23,6 @@ class BevelWidget : public QAbstractButton {
   void mousePressEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton) {
       const QPoint p = e->position().toPoint();
-      if (b_->acceptFocus_) b_->SetFocus();
       if (!b_->pressed(p.x(), p.y())) return e->accept();
       if (b_->hasMenu_ != 0 && !b_->rows_.isEmpty()) {
         e->accept();
@@ -96,7 +95,7 @@ BevelWidget* widget(const BevelButton* b) { return static_cast<BevelWidget*>(b->
 
 BevelButton::BevelButton(const QString& name) : Control(name) {
   auto* w = new BevelWidget(this);
-  w->setFocusPolicy(Qt::StrongFocus);
+  w->setFocusPolicy(Qt::TabFocus);
   SetWidget(w);
   QObject::connect(w, &QAbstractButton::clicked, w, [this] { clicked(); });
 }
@@ -151,7 +150,7 @@ void BevelButton::Value(bool v) {
 }
 void BevelButton::AcceptFocus(bool v) {
   acceptFocus_ = v;
-  widget(this)->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
+  widget(this)->setFocusPolicy(v ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void BevelButton::AddRow(const QString& text) { rows_.append(text); }

@@ -22,6 +22,10 @@ class Picture;
 // with rows then drops its menu down; choosing a row sets MenuValue to it
 // and raises Action; a menu closed without a choice leaves MenuValue as it
 // was and raises nothing. A button without rows raises Action when clicked.
+//
+// A press leaves the keyboard focus where it is, so the keys after a click
+// still go where the user was typing; a button that accepts the focus takes
+// it from the keyboard (Tab).
 class BevelButton : public Control, public TextStyle {
  public:
   enum BevelStyle { BevelSmall = 0, BevelNormal = 1, BevelLarge = 2, BevelRounded = 3, BevelNone = 4 };
@@ -55,6 +59,7 @@ class BevelButton : public Control, public TextStyle {
   // Down (toggle and sticky buttons).
   bool Value() const { return value_; }
   void Value(bool v);
+  // Whether Tab stops at the button.
   bool AcceptFocus() const { return acceptFocus_; }
   void AcceptFocus(bool v);
 

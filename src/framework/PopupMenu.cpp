@@ -13,6 +13,9 @@ QComboBox* combo(const PopupMenu* m) { return static_cast<QComboBox*>(m->Widget(
 
 PopupMenu::PopupMenu(const QString& name) : Control(name) {
   auto* w = new QComboBox;
+  // A click opens the menu and leaves the keyboard focus where it was;
+  // Tab still stops here.
+  w->setFocusPolicy(Qt::TabFocus);
   SetWidget(w);
   // Raised for every choice, the same row included.
   QObject::connect(w, &QComboBox::activated, w, [this](int row) {

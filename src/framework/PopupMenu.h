@@ -16,6 +16,8 @@ namespace fw {
 // assignment returns, even when the index does not change, and on every
 // choice by the user, the same row included. Adding and removing rows raise
 // nothing.
+//
+// A click takes no keyboard focus; Tab does.
 class PopupMenu : public Control, public TextStyle {
  public:
   explicit PopupMenu(const QString& name = {});

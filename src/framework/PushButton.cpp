@@ -11,6 +11,8 @@ QPushButton* button(const PushButton* b) { return static_cast<QPushButton*>(b->W
 PushButton::PushButton(const QString& name) : Control(name) {
   auto* w = new QPushButton;
   w->setAutoDefault(false);
+  // A click leaves the keyboard focus where it was; Tab still stops here.
+  w->setFocusPolicy(Qt::TabFocus);
   SetWidget(w);
   QObject::connect(w, &QPushButton::clicked, w, [this] { Event_Action(); });
 }

@@ -9,7 +9,8 @@ class QPushButton;
 
 namespace fw {
 
-// A push button with a caption; Action when clicked.
+// A push button with a caption; Action when clicked. A click takes no
+// keyboard focus; Tab does.
 class PushButton : public Control, public TextStyle {
  public:
   explicit PushButton(const QString& name = {});

@@ -2,20 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTemporaryDir>
-#include <memory>
 #include <vector>
 
-#include "app/SplashScreen.h"
-#include "app/StartUp.h"
-#include "document/ValueWindow.h"
-#include "framework/Application.h"
-#include "framework/ImplicitInstance.h"
-#include "framework/MessageBox.h"
-#include "framework/ProgramFolder.h"
-#include "mainwindow/MainEditingWindow.h"
-#include "mainwindow/UserPatchbays.h"
-#include "support/TestFiles.h"
+#include "RunningProgram.h"
 
 namespace {
 
@@ -23,33 +12,14 @@ const QString kQuestion =
     "Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?";
 
 // The program as start-up leaves it, with unsaved changes.
-class PlatformQuit : public ::testing::Test {
+class PlatformQuit : public RunningProgram {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    fw::ProgramFolder::Override(dir_.path());
-    ASSERT_NO_FATAL_FAILURE(PutFile(dir_.filePath("user.bay"), "Mine,6,7,40,5\n"));
-    discard();
     fw::Application::QuitLog().clear();
-    SplashScreen::Period() = 20;
-    app_ = StartQuorvin(*fw::Application::Instance());
-    w_ = &MainEditingWindow::Instance();
+    RunningProgram::SetUp();
+    if (HasFatalFailure()) return;
     w_->TitleUnsavedChanges();
     fw::MessageBox::Log().clear();
-  }
-  void TearDown() override {
-    discard();
-    fw::ImplicitInstance<SplashScreen>::Discard();
-    SplashScreen::Period() = 5000;
-    app_.reset();
-    fw::ProgramFolder::Override({});
-    EXPECT_TRUE(fw::MessageBox::Script().Empty());
-    fw::MessageBox::Script().Clear();
-  }
-  static void discard() {
-    fw::ImplicitInstance<MainEditingWindow>::Discard();
-    ValueWindow::Discard();
-    UserPatchbays::Discard();
   }
   static std::vector<int> quits() {
     const auto& log = fw::Application::QuitLog();
@@ -60,10 +30,6 @@ class PlatformQuit : public ::testing::Test {
     for (const auto& s : fw::MessageBox::Log()) l << s.text;
     return l;
   }
-
-  QTemporaryDir dir_;
-  std::unique_ptr<App> app_;
-  MainEditingWindow* w_ = nullptr;
 };
 
 }  // namespace

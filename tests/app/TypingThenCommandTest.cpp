@@ -1,63 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <memory>
 
-#include "app/SplashScreen.h"
-#include "app/StartUp.h"
-#include "document/ValueWindow.h"
-#include "framework/Application.h"
+#include "RunningProgram.h"
 #include "framework/FileDialogs.h"
-#include "framework/ImplicitInstance.h"
-#include "framework/MessageBox.h"
-#include "framework/ProgramFolder.h"
 #include "framework/Window.h"
-#include "mainwindow/MainEditingWindow.h"
-#include "mainwindow/UserPatchbays.h"
-#include "support/TestFiles.h"
 
 namespace {
 
-// The program as start-up leaves it, in a program folder of its own, its
-// window shown and active.
-class TypingThenCommand : public ::testing::Test {
+class TypingThenCommand : public RunningProgram {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    fw::ProgramFolder::Override(dir_.path());
-    ASSERT_NO_FATAL_FAILURE(PutFile(dir_.filePath("user.bay"), "Mine,6,7,40,5\n"));
-    discard();
-    SplashScreen::Period() = 20;
-    app_ = StartQuorvin(*fw::Application::Instance());
-    w_ = &MainEditingWindow::Instance();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_->TopWidget()));
-    w_->TopWidget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w_->TopWidget()));
-  }
   void TearDown() override {
-    discard();
-    fw::ImplicitInstance<SplashScreen>::Discard();
-    SplashScreen::Period() = 5000;
-    app_.reset();
-    fw::ProgramFolder::Override({});
+    RunningProgram::TearDown();
     EXPECT_TRUE(fw::FileDialogs::Script().Empty());
-    EXPECT_TRUE(fw::MessageBox::Script().Empty());
     fw::FileDialogs::Script().Clear();
-    fw::MessageBox::Script().Clear();
   }
-  static void discard() {
-    fw::ImplicitInstance<MainEditingWindow>::Discard();
-    ValueWindow::Discard();
-    UserPatchbays::Discard();
-  }
-  QString file(const QString& name) { return dir_.filePath(name); }
-
-  QTemporaryDir dir_;
-  std::unique_ptr<App> app_;
-  MainEditingWindow* w_ = nullptr;
 };
 
 }  // namespace

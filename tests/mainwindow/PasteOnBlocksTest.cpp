@@ -1,5 +1,6 @@
 // Paste among merged pairs and divider lines on the real main window: what
-// it reads from a pair's cells, and a one-cell paste onto a pair or a line.
+// it reads from a pair's cells, and a one-cell paste onto a pair, a plain
+// cell or a line.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -47,58 +48,116 @@ TEST_P(PasteFromACoveredCell, ACoveredSourceCellGivesWhatTheGridShowsThere) {
 
 INSTANTIATE_TEST_SUITE_P(PasteOnBlocks, PasteFromACoveredCell, ::testing::ValuesIn(kCoveredCases));
 
-TEST_F(PasteOnBlocks, OneCellWithClearFlagsTakesAwayTheDestinationsPairOrLine) {
-  // The source: a plain cell without a line.
-  Strip(1)->Cell(1, 0, "Src");
-  Select(1, 1, 0);
+namespace {
+
+// A one-cell paste of "SRC" (strip 1, top line, column 10, bold and yellow)
+// in one of three forms, onto one of four destinations of strip 2's top
+// line, and what the destination then shows: the text in the block's first
+// cell, the block, the divider line, and the table's merge and line flags
+// of the block's columns.
+enum class Source { Plain, Merged, Lined };
+struct OneCellCase {
+  const char* what;
+  Source source;
+  int column;       // the cell pasted onto
+  int first;        // the first column of the block shown there afterwards
+  int columns;      // its width
+  bool lined;       // a divider at its left edge
+  QStringList merge, line;  // flags of columns first and first + 1
+};
+void PrintTo(const OneCellCase& c, std::ostream* os) { *os << c.what; }
+class OneCellPaste : public CellCommandWindowTest,
+                     public ::testing::WithParamInterface<OneCellCase> {};
+
+// The destinations: a lined pair at 40-41 ("KEPT"), a plain cell at 30
+// and a lined plain cell at 20 (both "OLD"), with plain cells after them.
+const OneCellCase kOneCellCases[] = {
+    // A pair stays as it is, its line and flags included, whatever the source.
+    {"plain onto a pair's first cell", Source::Plain, 40, 40, 2, true, {"1", "0"}, {"1", "0"}},
+    {"merged onto a pair's first cell", Source::Merged, 40, 40, 2, true, {"1", "0"}, {"1", "0"}},
+    {"lined onto a pair's first cell", Source::Lined, 40, 40, 2, true, {"1", "0"}, {"1", "0"}},
+    {"plain onto a pair's second cell", Source::Plain, 41, 40, 2, true, {"1", "0"}, {"1", "0"}},
+    {"merged onto a pair's second cell", Source::Merged, 41, 40, 2, true, {"1", "0"}, {"1", "0"}},
+    {"lined onto a pair's second cell", Source::Lined, 41, 40, 2, true, {"1", "0"}, {"1", "0"}},
+    // A plain cell takes the source's merge and line.
+    {"plain onto a plain cell", Source::Plain, 30, 30, 1, false, {"0", "0"}, {"0", "0"}},
+    {"merged onto a plain cell", Source::Merged, 30, 30, 2, false, {"1", "0"}, {"0", "0"}},
+    {"lined onto a plain cell", Source::Lined, 30, 30, 1, true, {"0", "0"}, {"1", "0"}},
+    // and keeps a line of its own, in the table too.
+    {"plain onto a lined cell", Source::Plain, 20, 20, 1, true, {"0", "0"}, {"1", "0"}},
+    {"merged onto a lined cell", Source::Merged, 20, 20, 2, true, {"1", "0"}, {"1", "0"}},
+    {"lined onto a lined cell", Source::Lined, 20, 20, 1, true, {"0", "0"}, {"1", "0"}},
+};
+
+}  // namespace
+
+TEST_P(OneCellPaste, TheTextGoesToTheBlockShownAndTheSavedLabelShowsTheSame) {
+  const OneCellCase& c = GetParam();
+  // The source, made by the commands: bold and yellow, which stay behind.
+  Strip(1)->Cell(0, 10, "SRC");
+  Select(1, 0, 10);
+  if (c.source == Source::Merged) w().CenterMerge();
+  if (c.source == Source::Lined) w().Draw();
+  w().Bold();
+  w().ColorClick(1);
+  w().ColorSelect();
   w().Copy();
-  // The destinations: the first cell of a pair, a lined cell, and the
-  // second cell of a pair (whose first column keeps its merge).
-  Strip(2)->Cell(0, 20, "Pair");
-  Select(2, 0, 20);
+  // The destinations.
+  Strip(2)->Cell(0, 40, "KEPT");
+  Select(2, 0, 40);
   w().CenterMerge();
-  Select(2, 1, 30);
   w().Draw();
-  Strip(2)->Cell(1, 40, "Kept");
-  Select(2, 1, 40);
-  w().CenterMerge();
-
+  Strip(2)->Cell(0, 30, "OLD");
+  Strip(2)->Cell(0, 20, "OLD");
   Select(2, 0, 20);
-  w().Paste();
-  Select(2, 1, 30);
-  w().Paste();
-  Select(2, 1, 41);
+  w().Draw();
+  MarkSaved();
+
+  Select(2, 0, c.column);
   w().Paste();
 
-  const auto expectPasted = [&] {
-    EXPECT_EQ(Columns(2, 0, 20), 1);
-    EXPECT_EQ(Columns(2, 0, 21), 1);
-    EXPECT_EQ(Strip(2)->Cell(0, 20), "Src");
-    EXPECT_EQ(Flag(T::MergedRows, 2, 0, 20), "0");
-    EXPECT_FALSE(Lined(2, 1, 30));
-    EXPECT_EQ(Strip(2)->Cell(1, 30), "Src");
-    EXPECT_EQ(Flag(T::BorderRows, 2, 1, 30), "0");
-    // The pair at 40 is merged again from its own flag: the strip and the
-    // table still agree.
-    EXPECT_EQ(Columns(2, 1, 40), 2);
-    EXPECT_EQ(Strip(2)->Cell(1, 40), "Kept");
-    EXPECT_EQ(Flag(T::MergedRows, 2, 1, 40), "1");
-    EXPECT_EQ(Flag(T::MergedRows, 2, 1, 41), "0");
+  const auto expectShown = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(OwnText(2, 0, c.first), QString("SRC"));
+    if (c.columns == 2) {
+      EXPECT_EQ(OwnText(2, 0, c.first + 1), "");
+    }
+    const CellInfo block = Strip(2)->CellInfo(0, c.column);
+    EXPECT_EQ(block.LeftColumn, c.first);
+    EXPECT_EQ(block.Columns, c.columns);
+    EXPECT_EQ(Lined(2, 0, c.first), c.lined);
+    EXPECT_EQ(QStringList({Flag(T::MergedRows, 2, 0, c.first), Flag(T::MergedRows, 2, 0, c.first + 1)}),
+              c.merge);
+    EXPECT_EQ(QStringList({Flag(T::BorderRows, 2, 0, c.first), Flag(T::BorderRows, 2, 0, c.first + 1)}),
+              c.line);
+    // Neither bold nor colour comes with the text.
+    EXPECT_FALSE(Strip(2)->CellBold(0, c.first));
+    EXPECT_EQ(Flag(T::BoldRows, 2, 0, c.first), "0");
+    EXPECT_EQ(Table().Cell(T::ColorRows + 2, c.first), "");
+    // The other destinations and the source are as they were.
+    for (const int other : {20, 30, 40}) {
+      if (other == c.first) continue;
+      EXPECT_EQ(Strip(2)->Cell(0, other), QString(other == 40 ? "KEPT" : "OLD")) << "column " << other;
+    }
+    EXPECT_EQ(Strip(1)->Cell(0, 10), QString("SRC"));
+    EXPECT_TRUE(Strip(1)->CellBold(0, 10));
   };
-  expectPasted();
-  EXPECT_EQ(w().mRow(), 1);
-  EXPECT_EQ(w().mColumn(), 41);
+  expectShown("pasted");
+  EXPECT_EQ(w().mRow(), 0);
+  EXPECT_EQ(w().mColumn(), c.column);
   EXPECT_EQ(w().FileIsDirty(), 1);
 
-  // Saved and opened again, the label looks the same.
   const QString path = Path("pasted.lbl");
   SaveTo(path);
-  expectPasted();
+  expectShown("saved");
+  EXPECT_EQ(FileLineFields(path, 2).value(c.first), QString("SRC"));  // Top 2
   w().NewFile();
   OpenFrom(path);
-  expectPasted();
+  expectShown("opened again");
   EXPECT_TRUE(Shown().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(PasteOnBlocks, OneCellPaste, ::testing::ValuesIn(kOneCellCases));
 
 TEST_F(PasteOnBlocks, CopyAndPasteTakeTheTextStillInTheEditor) {
   Strip(1)->Cell(0, 2, "old");

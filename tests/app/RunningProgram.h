@@ -1,0 +1,77 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/SplashScreen.h"
+#include "app/StartUp.h"
+#include "document/ValueWindow.h"
+#include "framework/Application.h"
+#include "framework/ImplicitInstance.h"
+#include "framework/MessageBox.h"
+#include "framework/ProgramFolder.h"
+#include "mainwindow/MainEditingWindow.h"
+#include "mainwindow/UserPatchbays.h"
+#include "support/TestFiles.h"
+
+// The program as start-up leaves it, in a program folder of its own whose
+// user.bay holds one definition, its window shown and active, with the
+// user's clicks and keys at hand. Every message box must be scripted.
+class RunningProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    fw::ProgramFolder::Override(dir_.path());
+    ASSERT_NO_FATAL_FAILURE(PutFile(dir_.filePath("user.bay"), "Mine,6,7,40,5\n"));
+    discard();
+    SplashScreen::Period() = 20;
+    app_ = StartQuorvin(*fw::Application::Instance());
+    w_ = &MainEditingWindow::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_->TopWidget()));
+    w_->TopWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w_->TopWidget()));
+  }
+  void TearDown() override {
+    discard();
+    fw::ImplicitInstance<SplashScreen>::Discard();
+    SplashScreen::Period() = 5000;
+    app_.reset();
+    fw::ProgramFolder::Override({});
+    EXPECT_TRUE(fw::MessageBox::Script().Empty()) << "a scripted answer was not asked for";
+    fw::MessageBox::Script().Clear();
+  }
+  static void discard() {
+    fw::ImplicitInstance<MainEditingWindow>::Discard();
+    ValueWindow::Discard();
+    UserPatchbays::Discard();
+  }
+  QString file(const QString& name) { return dir_.filePath(name); }
+
+  // ---- The user's steps; the window handles each before the next.
+  static void Click(QWidget* widget, QPoint at = {}) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+  }
+  // Keys go to whatever has the keyboard focus.
+  static void Press(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "nothing has the keyboard focus";
+    QTest::keyClick(focus, key);
+    QApplication::processEvents();
+  }
+  static void Type(const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "nothing has the keyboard focus";
+    QTest::keyClicks(focus, text);
+    QApplication::processEvents();
+  }
+
+  std::unique_ptr<App> app_;
+  MainEditingWindow* w_ = nullptr;
+
+ private:
+  QTemporaryDir dir_;
+};
