@@ -39,6 +39,14 @@ inline QString TrimBlanks(const QString& s) {
   while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
   return s.mid(a, b - a);
 }
+// A text as a Label File gives it back: a field written in quotes (a
+// comma, a line break, or a double quote first) keeps its blanks, any
+// other is read trimmed of them.
+inline QString ReadBack(const QString& s) {
+  const QString lead = TrimBlanks(s);
+  if (s.contains(',') || s.contains('\n') || s.contains('\r') || lead.startsWith('"')) return s;
+  return lead;
+}
 inline int Whole(double x) {
   if (std::isnan(x)) return 0;
   const double r = std::round(x);

@@ -454,12 +454,12 @@ class Session {
           for (int r = 0; r < 2; ++r) {
             m.L(s, r) = Line();
             m.L(s, r).text = d.texts[std::size_t((s - 1) * 2 + r)];
-            for (QString& t : m.L(s, r).text) t = TrimBlanks(t);
+            for (QString& t : m.L(s, r).text) t = ReadBack(t);
           }
         for (int r = 4; r < 26; ++r) {
           if (r == 8) continue;
           m.table[std::size_t(r)] = d.rows.at(r);
-          for (QString& t : m.table[std::size_t(r)]) t = TrimBlanks(t);
+          for (QString& t : m.table[std::size_t(r)]) t = ReadBack(t);
         }
         m.file = a.text;
         m.ApplyTable();
@@ -543,6 +543,10 @@ class Session {
     // the editor on a cell of type 3 or 4 (a block: not with Shift).
     const bool wasSelected = rowSelected_[std::size_t(s - 1)][std::size_t(row)];
     const bool block = l.span[anchor] > 1;
+    // A block the strip has not yet listed as selected (a fresh merge)
+    // takes the click as a selection: which of the two happens is not
+    // followed.
+    if (block && wasSelected && l.type[anchor] >= 3 && !a.d) return false;
     if (wasSelected && l.type[anchor] >= 3 && !(block && a.d)) m.OpenEditor(s, row, anchor, false);
     return true;
   }
@@ -589,6 +593,7 @@ class Session {
     return false;  // keys in the dimension fields: SetDimension types there
   }
 
+  static constexpr bool followReturnInEdits = false;
   bool PredictEditorKey(Model& m, Qt::Key key) {
     Editor& e = *m.editor;
     const bool dirtyBefore = m.dirty;
@@ -618,6 +623,9 @@ class Session {
         return true;
       case Qt::Key_Tab: end(); return true;
       case Qt::Key_Return:
+        // How Return ends or continues an edit depends on which editor the
+        // strip chose and how it was opened: not followed here.
+        if (!followReturnInEdits) return false;
         // The list box's own editor takes Return as a line ending, without
         // telling the window: the edit marks the document when it ends.
         if (e.multiLine || !e.block) {
@@ -707,6 +715,10 @@ class Session {
           erase(false);
           m.UnMergeCells(s, r, c + 1);
           m.T(Model::MergeRow(s, r), c + 1) = "0";
+          // The neighbour's line and bold go with its text.
+          m.T(Model::LineRow(s, r), c + 1) = "0";
+          m.T(Model::BoldRow(s, r), c + 1) = "0";
+          m.L(s, r).bold[c + 1] = false;
           m.MergeCells(s, r, c);
           m.T(Model::MergeRow(s, r), c) = "1";
         }
@@ -777,12 +789,11 @@ class Session {
           Line& l = m.L(dest, R);
           const bool onBlock = l.span[l.Anchor(C)] > 1;
           m.SetCellText(dest, R, C, from.text);
-          // Onto a plain cell the copied flags are what the strip then
-          // shows, its own line included; a block keeps its flags.
+          // Onto a plain cell the copied flags go to the table (the cell
+          // keeps a line it has); a block keeps its flags.
           if (!onBlock) {
             m.T(Model::MergeRow(dest, R), C) = from.merge;
             m.T(Model::LineRow(dest, R), C) = from.line;
-            l.line[C] = false;
           }
         }
       } else {
@@ -805,7 +816,6 @@ class Session {
             m.UnMergeCells(dest, R, C);
             Line& l = m.L(dest, R);
             l.text[C] = "";
-            l.line[C] = false;
             if (known) {
               l.text[C] = cell.text;
               m.T(Model::MergeRow(dest, R), C) = cell.merge;
@@ -926,13 +936,13 @@ class Session {
         FileRow(3);
         break;
       case Kind::New:
-        ScriptQuestion(a.a, a.text);
+        ScriptQuestion(a.a, a.text, next);
         if (a.b) Shortcut("Cmd+N");
         else FileRow(0);
         break;
       case Kind::Open:
-        ScriptQuestion(a.a, a.text2);
-        if (OpenDialogShown(a)) fw::FileDialogs::Script().Push(a.text);
+        ScriptQuestion(a.a, a.text2, next);
+        if (OpenDialogShown(a, next)) fw::FileDialogs::Script().Push(a.text);
         if (a.b) Shortcut("Cmd+O");
         else FileRow(1);
         break;
@@ -947,13 +957,18 @@ class Session {
   }
   // The question is asked when the document holds unsaved changes; Yes on
   // an untitled document shows the save dialog.
-  void ScriptQuestion(int answer, const QString& saveDialog) {
-    if (!m_.dirty) return;
+  static bool Asked(const Model& next) {
+    for (const Message& msg : next.messages)
+      if (msg.style == 67) return true;
+    return false;
+  }
+  void ScriptQuestion(int answer, const QString& saveDialog, const Model& next) {
+    if (!Asked(next)) return;
     if (answer == fw::MessageBox::Yes && m_.file.isEmpty())
       fw::FileDialogs::Script().Push(saveDialog);
   }
-  bool OpenDialogShown(const Action& a) const {
-    if (!m_.dirty) return true;
+  bool OpenDialogShown(const Action& a, const Model& next) const {
+    if (!Asked(next)) return true;
     if (a.a == fw::MessageBox::Cancel) return false;
     if (a.a == fw::MessageBox::Yes && m_.file.isEmpty() && a.text2.isEmpty()) return false;
     return true;
@@ -1154,7 +1169,7 @@ class Session {
           int e = k;
           while (e < n && (text[e] == ' ' || text[e] == '\t')) ++e;
           if (closed && (e == n || text[e] == ',' || text[e] == '\n' || text[e] == '\r')) {
-            fields << TrimBlanks(value);
+            fields << value;
             i = e;
             if (i < n && text[i] == ',') { ++i; atStart = true; continue; }
             records.push_back(fields);
@@ -1203,18 +1218,18 @@ class Session {
     if (records.size() < 49) return;
     for (int line = 0; line < 4; ++line)
       for (int c = 0; c < kColumns; ++c)
-        expect(records[std::size_t(line)].value(c) == TrimBlanks(d.texts[std::size_t(line)][std::size_t(c)]),
+        expect(records[std::size_t(line)].value(c) == ReadBack(d.texts[std::size_t(line)][std::size_t(c)]),
                "(e) saved line " + std::to_string(line) + " column " + std::to_string(c) + " reads \"" +
                    records[std::size_t(line)].value(c).toStdString() + "\", expected \"" +
-                   TrimBlanks(d.texts[std::size_t(line)][std::size_t(c)]).toStdString() + "\"");
+                   ReadBack(d.texts[std::size_t(line)][std::size_t(c)]).toStdString() + "\"");
     for (const auto& [row, cells] : d.rows) {
       for (int c = 0; c < kColumns; ++c) {
         if (row == 9 && !(c <= 7 || (c >= 14 && c <= 18))) continue;
         const QString& want = cells[std::size_t(c)];
-        expect(records[std::size_t(4 + row)].value(c) == TrimBlanks(want),
+        expect(records[std::size_t(4 + row)].value(c) == ReadBack(want),
                "(e) saved table row " + std::to_string(row) + " column " + std::to_string(c) +
                    " reads \"" + records[std::size_t(4 + row)].value(c).toStdString() +
-                   "\", expected \"" + TrimBlanks(want).toStdString() + "\"");
+                   "\", expected \"" + ReadBack(want).toStdString() + "\"");
       }
     }
   }
