@@ -789,11 +789,12 @@ class Session {
           Line& l = m.L(dest, R);
           const bool onBlock = l.span[l.Anchor(C)] > 1;
           m.SetCellText(dest, R, C, from.text);
-          // Onto a plain cell the copied flags go to the table (the cell
-          // keeps a line it has); a block keeps its flags.
+          // Onto a plain cell the copied flags go to the table, but a line
+          // the cell shows stays, and so does its flag; a block keeps its
+          // flags.
           if (!onBlock) {
             m.T(Model::MergeRow(dest, R), C) = from.merge;
-            m.T(Model::LineRow(dest, R), C) = from.line;
+            m.T(Model::LineRow(dest, R), C) = l.line[C] ? QString("1") : from.line;
           }
         }
       } else {
