@@ -84,6 +84,59 @@ double UntilPainted(PaintCounter& counter, Clock::time_point start) {
   return MsSince(start);
 }
 
+// Runs the event loop until what a command queued is done: the window has
+// painted (when it must, at most two seconds) and one more pass of the loop
+// paints nothing more; the milliseconds since start.
+double UntilSettled(PaintCounter& counter, Clock::time_point start, bool mustPaint) {
+  for (;;) {
+    const int before = counter.count;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (mustPaint && counter.count == 0 && MsSince(start) < 2000) continue;
+    if (counter.count == before) break;
+  }
+  return MsSince(start);
+}
+
+// Labels in the scripts a user may type, of a length in code units, new
+// for every cell and round.
+enum class Script { Latin, Chinese, Combining, Emoji };
+
+const char* ScriptName(Script script) {
+  switch (script) {
+    case Script::Latin: return "Latin";
+    case Script::Chinese: return "Chinese";
+    case Script::Combining: return "combining accents";
+    case Script::Emoji: return "emoji";
+  }
+  return "";
+}
+
+QString ScriptLabel(Script script, int length, int cell, int round) {
+  static const char* const words[] = {"Kick", "Snare", "Overheads", "Tom", "Bass", "DI",
+                                      "Guitar", "amp", "Vocal", "Room", "left", "right"};
+  QString s;
+  for (int i = 0; s.size() < length; ++i) {
+    const int n = cell * 131 + round * 977 + i * 7;
+    switch (script) {
+      case Script::Latin:
+        if (i == 0) s += QString::number(round * 10000 + cell, 36) + QLatin1Char(' ');
+        s += QLatin1String(words[n % 12]) + QLatin1Char(' ');
+        break;
+      case Script::Chinese: s += QChar(0x4E00 + n % 20000); break;
+      case Script::Combining:
+        s += QChar('a' + n % 26);
+        s += QChar(0x0300 + n % 0x30);
+        break;
+      case Script::Emoji: {
+        const char32_t c = U'\U0001F600' + char32_t(n % 80);
+        s += QString::fromUcs4(&c, 1);
+        break;
+      }
+    }
+  }
+  return s.left(length);
+}
+
 // ---- The strips' reference: a plain widget that draws the same labels,
 // shortened with QFontMetricsF::elidedText, in the same rectangles.
 
@@ -92,15 +145,17 @@ struct CellText {
   QPointF at;
   QString label;  // whole, as typed
   int font;
+  int row, column;  // the cell of the strip
 };
 
 class ElidedTexts : public QWidget {
  public:
   ElidedTexts(QWidget* parent, std::vector<QFont> fonts, std::vector<CellText> texts)
-      : QWidget(parent), fonts_(std::move(fonts)), texts_(std::move(texts)) {
+      : QWidget(parent), texts(std::move(texts)), fonts_(std::move(fonts)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
   QStringList drawn;
+  std::vector<CellText> texts;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -110,7 +165,7 @@ class ElidedTexts : public QWidget {
     std::vector<QFontMetricsF> metrics;
     for (const QFont& f : fonts_) metrics.emplace_back(f, this);
     drawn.clear();
-    for (const CellText& t : texts_) {
+    for (const CellText& t : texts) {
       const double room = t.clip.x() + t.clip.width() - t.at.x();
       const QString text =
           metrics[std::size_t(t.font)].elidedText(t.label, Qt::ElideRight, room);
@@ -123,7 +178,6 @@ class ElidedTexts : public QWidget {
 
  private:
   std::vector<QFont> fonts_;
-  std::vector<CellText> texts_;
 };
 
 // The texts one paint pass of the strip draws, with the whole label of the
@@ -175,12 +229,13 @@ bool MeasureInWindow(int runs) {
       }
   Settle();
 
-  // ---- Full repaint of both strips.
+  // ---- Full repaints of both strips, against the same labels drawn by a
+  // plain widget. Each cell's rectangle and the point its text starts at
+  // are taken from one paint of the 10-character labels.
   {
     QWidget reference;
     reference.resize(top->size());
     std::vector<ElidedTexts*> cells;
-    QStringList programTexts;
     for (ListboxMergable* s : strips) {
       std::vector<QFont> fonts;
       std::map<std::tuple<QString, double, bool, bool, bool>, int> fontIndex;
@@ -195,8 +250,7 @@ bool MeasureInWindow(int runs) {
         const QPoint centre = t.clip.center();
         const int row = s->RowFromXY(centre.x(), centre.y());
         const int column = s->ColumnFromXY(centre.x(), centre.y());
-        texts.push_back({t.clip, t.at, labels[s][{row, column}], fontIndex[key]});
-        programTexts << t.text;
+        texts.push_back({t.clip, t.at, labels[s][{row, column}], fontIndex[key], row, column});
       }
       auto* widget = new ElidedTexts(&reference, std::move(fonts), std::move(texts));
       widget->setGeometry(QRect(s->Widget()->mapTo(top, QPoint(0, 0)), s->Widget()->size()));
@@ -206,30 +260,104 @@ bool MeasureInWindow(int runs) {
     if (!QTest::qWaitForWindowExposed(&reference)) return Fail("the reference was not shown");
     Settle();
 
+    // Every cell of both strips gets label(strip, row, column), in the
+    // program and in the reference.
+    const auto setLabels = [&](const std::function<QString(int, int, int)>& label) {
+      for (int k = 0; k < 2; ++k) {
+        ListboxMergable* s = strips[k];
+        for (int row = 0; row < s->ListCount(); ++row)
+          for (int c = 0; c < s->ColumnCount(); ++c) s->Cell(row, c, label(k, row, c));
+        for (CellText& t : cells[std::size_t(k)]->texts) t.label = label(k, t.row, t.column);
+      }
+    };
+    const auto repaintStrips = [&] {
+      const auto start = Clock::now();
+      for (ListboxMergable* s : strips) s->Widget()->repaint();
+      return MsSince(start);
+    };
+    const auto repaintReference = [&] {
+      const auto start = Clock::now();
+      for (ElidedTexts* c : cells) c->repaint();
+      return MsSince(start);
+    };
+    // How many of the texts the program draws are the reference's.
+    const auto sameTexts = [&] {
+      QStringList ours, theirs;
+      for (ListboxMergable* s : strips)
+        for (const TextLog::Text& t : TextsOf(*s)) ours << t.text;
+      for (ElidedTexts* c : cells) {
+        c->repaint();
+        theirs << c->drawn;
+      }
+      int same = 0;
+      for (int i = 0; i < std::min(ours.size(), theirs.size()); ++i) same += ours[i] == theirs[i];
+      return std::make_pair(same, int(ours.size()));
+    };
+
     PaintCounter painted(top);
-    Figure f = Alternate(
-        "full repaint of both strips", runs,
-        [&] {
-          const auto start = Clock::now();
-          for (ListboxMergable* s : strips) s->Widget()->repaint();
-          return MsSince(start);
-        },
-        [&] {
-          const auto start = Clock::now();
-          for (ElidedTexts* c : cells) c->repaint();
-          return MsSince(start);
+    struct Kind {
+      Script script;
+      int length;
+    };
+    const Kind kinds[] = {{Script::Latin, 10},     {Script::Latin, 1000},
+                          {Script::Chinese, 10},   {Script::Chinese, 1000},
+                          {Script::Combining, 10}, {Script::Combining, 1000},
+                          {Script::Emoji, 10},     {Script::Emoji, 1000}};
+    int round = 0;
+    for (const Kind& kind : kinds) {
+      const std::string name = std::string(ScriptName(kind.script)) + ", " +
+                               std::to_string(kind.length) + " characters";
+      // Cold: labels never drawn before, new in every run.
+      const auto fresh = [&] {
+        ++round;
+        setLabels([&](int k, int row, int c) {
+          return ScriptLabel(kind.script, kind.length, k * 1000 + row * 100 + c, round);
         });
+      };
+      Figure cold = Alternate(
+          "repaint, new labels: " + name, runs,
+          [&] {
+            fresh();
+            return repaintStrips();
+          },
+          [&] { return repaintReference(); });
+      Print(cold);
+      Figure warm = Alternate("  the same labels again", runs, repaintStrips, repaintReference);
+      Print(warm);
+      const auto [same, drawn] = sameTexts();
+      std::printf("  %d cell texts drawn, %d of them the same as the reference's\n", drawn, same);
+    }
     if (painted.count == 0) return Fail("the strips did not repaint");
-    Print(f);
-    QStringList referenceTexts;
-    for (ElidedTexts* c : cells) referenceTexts << c->drawn;
-    int same = 0;
-    for (int i = 0; i < std::min(programTexts.size(), referenceTexts.size()); ++i)
-      same += programTexts[i] == referenceTexts[i];
-    std::printf("  %lld cell texts drawn (\"%s\", the reference \"%s\"), %d of them the same\n",
-                static_cast<long long>(programTexts.size()),
-                programTexts.isEmpty() ? "" : qPrintable(programTexts.first()),
-                referenceTexts.isEmpty() ? "" : qPrintable(referenceTexts.first()), same);
+
+    // One cell, strip 1 top cell 5, of 10,000 Chinese characters, the
+    // others with their 10-character labels; strip 1 alone repaints.
+    setLabels([&](int k, int row, int c) { return labels[strips[k]][{row, c}]; });
+    const auto longCell = [&] {
+      ++round;
+      const QString text = ScriptLabel(Script::Chinese, 10000, 5, round);
+      strips[0]->Cell(0, 5, text);
+      for (CellText& t : cells[0]->texts)
+        if (t.row == 0 && t.column == 5) t.label = text;
+    };
+    const auto repaintFirst = [&] {
+      const auto start = Clock::now();
+      strips[0]->Widget()->repaint();
+      return MsSince(start);
+    };
+    const auto repaintFirstReference = [&] {
+      const auto start = Clock::now();
+      cells[0]->repaint();
+      return MsSince(start);
+    };
+    Print(Alternate(
+        "one cell of 10,000 Chinese, new", runs,
+        [&] {
+          longCell();
+          return repaintFirst();
+        },
+        repaintFirstReference));
+    Print(Alternate("  the same cell again", runs, repaintFirst, repaintFirstReference));
+    setLabels([&](int k, int row, int c) { return labels[strips[k]][{row, c}]; });
   }
   Settle();
 
@@ -281,7 +409,8 @@ bool MeasureInWindow(int runs) {
     Settle();
   }
 
-  // ---- SavingFiles and OpeningFiles of the full document.
+  // ---- SavingFiles and OpeningFiles of the full document, each until the
+  // window has repainted after it.
   {
     const QString path = dir.filePath(QStringLiteral("full.lbl"));
     fw::FileDialogs::Script().Push(path);
@@ -294,13 +423,12 @@ bool MeasureInWindow(int runs) {
 
     const QString copy = dir.filePath(QStringLiteral("reference.lbl"));
     Figure save = Alternate(
-        "SavingFiles", runs,
+        "SavingFiles, to its repaint", runs,
         [&] {
+          PaintCounter painted(top);
           const auto start = Clock::now();
           w.SavingFiles();
-          const double ms = MsSince(start);
-          QCoreApplication::processEvents();
-          return ms;
+          return UntilSettled(painted, start, false);
         },
         [&] {
           const auto start = Clock::now();
@@ -314,32 +442,96 @@ bool MeasureInWindow(int runs) {
     Print(save);
 
     QStringList lines;
-    Figure open = Alternate(
-        "OpeningFiles", runs,
-        [&] {
-          fw::FileDialogs::Script().Push(path);
-          const auto start = Clock::now();
-          w.OpeningFiles();
-          const double ms = MsSince(start);
-          QCoreApplication::processEvents();
-          return ms;
-        },
-        [&] {
-          const auto start = Clock::now();
-          QFile in(copy);
-          lines.clear();
-          if (in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QTextStream stream(&in);
-            while (!stream.atEnd()) lines << stream.readLine();
-          }
-          return MsSince(start);
-        });
-    Print(open);
+    const auto readLines = [&](const QString& file) {
+      const auto start = Clock::now();
+      QFile in(file);
+      lines.clear();
+      if (in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream stream(&in);
+        while (!stream.atEnd()) lines << stream.readLine();
+      }
+      return MsSince(start);
+    };
+    const auto open = [&](const QString& file) {
+      fw::FileDialogs::Script().Push(file);
+      PaintCounter painted(top);
+      const auto start = Clock::now();
+      w.OpeningFiles();
+      return UntilSettled(painted, start, true);
+    };
+    Print(Alternate(
+        "OpeningFiles, to its repaint", runs, [&] { return open(path); },
+        [&] { return readLines(copy); }));
     std::printf("  the file: %lld bytes, %lld lines\n", static_cast<long long>(bytes.size()),
                 static_cast<long long>(lines.size()));
     if (!fw::MessageBox::Log().isEmpty()) return Fail("a message box came up on Save or Open");
     if (strips[1]->Cell(1, 48) != labels[strips[1]][{1, 48}])
       return Fail("the opened document lost its labels");
+
+    // The same document with 10,000 Chinese characters in strip 1 top cell 5.
+    const QString longPath = dir.filePath(QStringLiteral("long.lbl"));
+    const QString longText = ScriptLabel(Script::Chinese, 10000, 5, 0);
+    strips[0]->Cell(0, 5, longText);
+    fw::FileDialogs::Script().Push(longPath);
+    w.SavingAsFiles();
+    Settle();
+    Print(Alternate(
+        "  with 10,000 Chinese in one cell", runs, [&] { return open(longPath); },
+        [&] { return readLines(longPath); }));
+    if (strips[0]->Cell(0, 5) != longText) return Fail("the long label was not opened");
+    fw::FileDialogs::Script().Push(path);
+    w.OpeningFiles();
+    Settle();
+    if (!fw::MessageBox::Log().isEmpty()) return Fail("a message box came up on Save or Open");
+  }
+  Settle();
+
+  // ---- Cell commands, each until the window has repainted after it.
+  {
+    ListboxMergable* s = strips[0];
+    const auto click = [&](int row, int column, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+      QTest::mouseClick(s->Widget(), Qt::LeftButton, mods, s->CellRect(row, column).center());
+      QCoreApplication::processEvents();
+    };
+    const auto timed = [&](const std::function<void()>& command) {
+      PaintCounter painted(top);
+      const auto start = Clock::now();
+      command();
+      return UntilSettled(painted, start, true);
+    };
+    Print(Alternate(
+        "Merge, to its repaint", runs,
+        [&] {
+          click(0, 10);
+          click(0, 11, Qt::ShiftModifier);
+          const double ms = timed([&] { w.CenterMerge(); });
+          w.UnCenterMerge();
+          Settle(5);
+          return ms;
+        },
+        nullptr));
+    Print(Alternate(
+        "Paste of 6 cells, to its repaint", runs,
+        [&] {
+          click(1, 0);
+          click(1, 5, Qt::ShiftModifier);
+          w.Copy();
+          click(1, 20);
+          return timed([&] { w.Paste(); });
+        },
+        nullptr));
+    int applied = 0;
+    Print(Alternate(
+        "Apply of new dimensions, to its repaint", runs,
+        [&] {
+          w.TextFieldWidth()->Text(++applied % 2 ? QStringLiteral("6.5") : QStringLiteral("7"));
+          return timed([&] { w.GreenCheckButton_Action(w.GreenCheckButton()); });
+        },
+        nullptr));
+    if (!fw::MessageBox::Log().isEmpty()) return Fail("a message box came up on a cell command");
+    w.TextFieldWidth()->Text(QStringLiteral("7"));
+    w.GreenCheckButton_Action(w.GreenCheckButton());
+    Settle();
   }
   Settle();
 

@@ -97,29 +97,44 @@ ChildRun RunToFirstPaint(const std::string& executable) {
 }  // namespace
 
 std::vector<Figure> MeasureStartUp(int runs, const std::string& program,
-                                   const std::string& bareWindow, const std::string& menuWindow) {
+                                   const std::string& bareWindow,
+                                   const std::string& comparableWindow) {
   Figure time{"start-up to first paint", "ms", {}, {}};
   Figure cpu{"  CPU time of that start-up", "ms", {}, {}};
   Figure rss{"  peak memory (RSS)", "MB", {}, {}};
-  Figure menuTime{"menu bar and text: first paint", "ms", {}, {}};
-  Figure menuRss{"  peak memory (RSS)", "MB", {}, {}};
+  Figure bareTime{"start-up, against the bare window", "ms", {}, {}};
+  Figure bareCpu{"  CPU time", "ms", {}, {}};
+  Figure bareRss{"  peak memory (RSS)", "MB", {}, {}};
+  Figure comparableTime{"comparable window", "ms", {}, {}};
+  Figure comparableRss{"  peak memory (RSS)", "MB", {}, {}};
   // One start of each, not counted: the libraries and fonts come into the
   // file cache.
-  for (const std::string* child : {&program, &bareWindow, &menuWindow}) RunToFirstPaint(*child);
+  const std::string* children[] = {&program, &bareWindow, &comparableWindow};
+  for (const std::string* child : children) RunToFirstPaint(*child);
   for (int i = 0; i < runs; ++i) {
-    const ChildRun ours = RunToFirstPaint(program);
-    const ChildRun bare = RunToFirstPaint(bareWindow);
-    const ChildRun menu = RunToFirstPaint(menuWindow);
-    time.ours.push_back(ours.ms);
-    cpu.ours.push_back(ours.cpuMs);
-    rss.ours.push_back(ours.rssMb);
-    menuTime.ours.push_back(menu.ms);
-    menuRss.ours.push_back(menu.rssMb);
-    for (Figure* f : {&time, &menuTime}) f->reference.push_back(bare.ms);
-    cpu.reference.push_back(bare.cpuMs);
-    for (Figure* f : {&rss, &menuRss}) f->reference.push_back(bare.rssMb);
+    // Each round starts with the next of the three, so none always follows
+    // the same one.
+    ChildRun run[3];
+    for (int k = 0; k < 3; ++k) {
+      const int which = (i + k) % 3;
+      run[which] = RunToFirstPaint(*children[which]);
+    }
+    const ChildRun &ours = run[0], &bare = run[1], &comparable = run[2];
+    for (Figure* f : {&time, &bareTime}) f->ours.push_back(ours.ms);
+    for (Figure* f : {&cpu, &bareCpu}) f->ours.push_back(ours.cpuMs);
+    for (Figure* f : {&rss, &bareRss}) f->ours.push_back(ours.rssMb);
+    time.reference.push_back(comparable.ms);
+    cpu.reference.push_back(comparable.cpuMs);
+    rss.reference.push_back(comparable.rssMb);
+    bareTime.reference.push_back(bare.ms);
+    bareCpu.reference.push_back(bare.cpuMs);
+    bareRss.reference.push_back(bare.rssMb);
+    comparableTime.ours.push_back(comparable.ms);
+    comparableTime.reference.push_back(bare.ms);
+    comparableRss.ours.push_back(comparable.rssMb);
+    comparableRss.reference.push_back(bare.rssMb);
   }
-  return {time, cpu, rss, menuTime, menuRss};
+  return {time, cpu, rss, bareTime, bareCpu, bareRss, comparableTime, comparableRss};
 }
 
 }  // namespace bench

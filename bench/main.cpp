@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     try {
       for (const bench::Figure& f :
            bench::MeasureStartUp(runs, folder + "/quorvin", folder + "/quorvin_bench_bare",
-                                 folder + "/quorvin_bench_menu"))
+                                 folder + "/quorvin_bench_comparable"))
         bench::Print(f);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "bench: %s\n", e.what());

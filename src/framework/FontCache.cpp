@@ -14,9 +14,14 @@ namespace fw {
 
 namespace {
 
-// Enough for every label and control text of a document in each font; a
-// font that goes past it starts again empty.
-constexpr qsizetype kMaxAdvances = 4096;
+// The texts measured in one font are kept in two generations: the recent
+// one takes every new text and every text found in the older one, and when
+// it holds this many texts or characters it becomes the older one and the
+// previous older one is forgotten. A text in use on every paint is then
+// never lost, however many others a paint measures once, and long texts
+// cannot take more than about twice the character limit.
+constexpr qsizetype kMaxAdvances = 8192;
+constexpr qsizetype kMaxAdvanceCharacters = 1 << 19;
 // Families, sizes and styles in use at once are few; past this many the
 // cache starts again.
 constexpr std::size_t kMaxFonts = 64;
@@ -117,11 +122,23 @@ CachedFont::CachedFont(QFont font, const QPaintDevice* device, double devicePerU
       ascent_(WholeUp(metrics_.ascent(), devicePerUnit)) {}
 
 double CachedFont::Advance(const QString& text) const {
-  const auto it = advances_.constFind(text);
-  if (it != advances_.cend()) return *it;
-  if (advances_.size() >= kMaxAdvances) advances_.clear();
-  const double advance = metrics_.horizontalAdvance(text);
-  advances_.insert(text, advance);
+  const auto it = recent_.constFind(text);
+  if (it != recent_.cend()) return *it;
+  const auto old = older_.constFind(text);
+  double advance = 0;
+  if (old != older_.cend()) {
+    advance = *old;
+  } else {
+    advance = metrics_.horizontalAdvance(text);
+    ++laidOut_;
+  }
+  if (recent_.size() >= kMaxAdvances || recentCharacters_ >= kMaxAdvanceCharacters) {
+    older_ = std::move(recent_);
+    recent_.clear();
+    recentCharacters_ = 0;
+  }
+  recent_.insert(text, advance);
+  recentCharacters_ += text.size();
   return advance;
 }
 

@@ -24,16 +24,21 @@ class CachedFont {
   // In whole surface units, rounded up.
   int Height() const { return height_; }
   int Ascent() const { return ascent_; }
-  // The advance of text in device pixels; a text measured before is not
+  // The advance of text in device pixels; a text measured lately is not
   // laid out again.
   double Advance(const QString& text) const;
+  // How many texts Advance has laid out so far.
+  std::size_t LaidOut() const { return laidOut_; }
 
  private:
   QFont font_;
   QFontMetricsF metrics_;
   int height_;
   int ascent_;
-  mutable QHash<QString, double> advances_;
+  mutable QHash<QString, double> recent_;
+  mutable QHash<QString, double> older_;
+  mutable qsizetype recentCharacters_ = 0;
+  mutable std::size_t laidOut_ = 0;
 };
 
 // The font a state stands for on device (device pixels per surface unit

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "framework/FontCache.h"
 #include "framework/Picture.h"
@@ -331,55 +335,118 @@ namespace {
 
 // Whether a longer start of text, with the ellipsis after it, is never
 // narrower than a shorter one: every character adds an advance of its own
-// and nothing merges with or reshapes what stands before it. Marks, format
-// and control characters, surrogates and the scripts whose letters change
-// shape with their neighbours can break that.
-bool GrowsWithEveryCharacter(const QString& text) {
-  for (const QChar c : text) {
-    switch (c.category()) {
-      case QChar::Mark_NonSpacing:
-      case QChar::Mark_SpacingCombining:
-      case QChar::Mark_Enclosing:
-      case QChar::Other_Control:
-      case QChar::Other_Format:
-      case QChar::Other_Surrogate:
-      case QChar::Other_PrivateUse:
-      case QChar::Other_NotAssigned:
-      case QChar::Separator_Line:
-      case QChar::Separator_Paragraph: return false;
-      default: break;
-    }
-    switch (c.script()) {
-      case QChar::Script_Common:
-      case QChar::Script_Latin:
-      case QChar::Script_Greek:
-      case QChar::Script_Cyrillic: break;
-      default: return false;
+// and nothing merges with or reshapes what stands before it, so every
+// position is also a cluster boundary. Marks, format and control
+// characters, surrogates and the scripts whose letters change shape with
+// their neighbours can break that; so can the two half-width sound marks,
+// which combine with the letter before them.
+bool GrowsByItself(QChar c) {
+  switch (c.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return false;
+    default: break;
+  }
+  if (c.unicode() == 0xFF9E || c.unicode() == 0xFF9F) return false;
+  switch (c.script()) {
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic: return true;
+    default: return false;
+  }
+}
+
+// The ends of the grapheme clusters of a text, from its start. They are
+// found in a window at the text's start that doubles when the walk reaches
+// its end, so a walk that stops early never looks at the rest of a long
+// text. A boundary inside the window is one of the whole text too: whether
+// a cluster ends before a character depends only on what comes before it
+// and on that character.
+class ClusterEnds {
+ public:
+  explicit ClusterEnds(const QString& text) : text_(text) {}
+
+  // The end of the next cluster; text.size() for the last; -1 after it.
+  qsizetype Next() {
+    if (at_ >= text_.size()) return -1;
+    for (;;) {
+      if (finder_) {
+        finder_->setPosition(at_);
+        const qsizetype end = finder_->toNextBoundary();
+        if (end > at_ && (end < window_ || window_ == text_.size())) return at_ = end;
+      }
+      window_ = std::min(text_.size(), std::max<qsizetype>(64, 2 * window_));
+      finder_.emplace(QTextBoundaryFinder::Grapheme, QStringView(text_).left(window_));
     }
   }
-  return true;
-}
+
+ private:
+  const QString& text_;
+  std::optional<QTextBoundaryFinder> finder_;
+  qsizetype window_ = 0;
+  qsizetype at_ = 0;
+};
 
 }  // namespace
 
+// The rule: walk the starts of the text that end at a cluster boundary,
+// shortest first. The first start wider than the room ends the walk, and
+// the result is the longest start before it that fits with the ellipsis
+// after it (nothing when not even the ellipsis does). A walk that reaches
+// the end of the text without one gives the text itself. Only the starts up
+// to about the room's width are ever measured, however long the text.
 QString CondenseText(const Graphics& g, const QString& text, double width) {
-  if (g.StringWidth(text) <= width) return text;
+  if (text.isEmpty()) return text;
   const QString ellipsis = QString(QChar(0x2026));
+  const auto wider = [&](qsizetype n) { return g.StringWidth(text.left(n)) > width; };
   const auto fits = [&](qsizetype n) { return g.StringWidth(text.left(n) + ellipsis) <= width; };
-  // The longest start of text that fits with the ellipsis after it.
-  if (GrowsWithEveryCharacter(text)) {
-    // The starts that fit are the shorter ones: halve between them.
-    qsizetype lo = 0, hi = text.size();  // lo - 1 fits, hi does not (or is the whole text)
-    while (lo < hi) {
-      const qsizetype mid = (lo + hi) / 2;
-      if (fits(mid)) lo = mid + 1;
-      else hi = mid;
+  const auto shortened = [&](qsizetype n) { return n < 0 ? QString() : text.left(n) + ellipsis; };
+
+  // Where every character grows the text, gallop over the starts to the
+  // first one wider than the room, then halve for the longest that fits
+  // with the ellipsis: no start at or past a wider one can. The first step
+  // takes in a short label whole.
+  qsizetype checked = 0;  // the characters known to grow the text by themselves
+  qsizetype narrow = 0;   // a start no wider than the room
+  for (qsizetype n = std::min<qsizetype>(text.size(), 16);; n = std::min(text.size(), 2 * n)) {
+    for (; checked < n; ++checked)
+      if (!GrowsByItself(text[checked])) break;
+    if (checked < n) break;
+    if (wider(n)) {
+      qsizetype lo = 0, hi = n;  // lo - 1 fits (or is -1), hi does not
+      while (lo < hi) {
+        const qsizetype mid = (lo + hi) / 2;
+        if (fits(mid)) lo = mid + 1;
+        else hi = mid;
+      }
+      return shortened(lo - 1);
     }
-    return lo == 0 ? QString() : text.left(lo - 1) + ellipsis;
+    if (n == text.size()) return text;
+    narrow = n;
   }
-  for (qsizetype n = text.size() - 1; n >= 0; --n)
-    if (fits(n)) return text.left(n) + ellipsis;
-  return QString();
+
+  // Otherwise walk cluster by cluster from the start (the starts no longer
+  // than the narrow one found above are no wider than it), then back from
+  // the first wider start to the longest one that fits with the ellipsis.
+  std::vector<qsizetype> starts{0};
+  ClusterEnds ends(text);
+  for (qsizetype end = ends.Next(); end > 0; end = ends.Next()) {
+    if (end > narrow && wider(end)) {
+      for (auto n = starts.rbegin(); n != starts.rend(); ++n)
+        if (fits(*n)) return shortened(*n);
+      return QString();
+    }
+    starts.push_back(end);
+  }
+  return text;
 }
 
 void Graphics::DrawString(const QString& text, double x, double y, double wrapWidth,

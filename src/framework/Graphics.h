@@ -243,8 +243,9 @@ class Graphics {
   QRect clip_;
 };
 
-// Shortens text with a trailing ellipsis until it fits width; "" when not
-// even the ellipsis fits.
+// Shortens text with a trailing ellipsis until it fits width, cutting only
+// between grapheme clusters; "" when not even the ellipsis fits. Its cost
+// follows width, not the length of text.
 QString CondenseText(const Graphics& g, const QString& text, double width);
 
 }  // namespace fw

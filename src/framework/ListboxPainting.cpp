@@ -208,12 +208,13 @@ void Listbox::drawDefaultText(Graphics& g, int row, int column, int x) {
   if (top < 0) top = 0;
   for (int i = 0; i < lines.size(); ++i) {
     const QString& line = lines[i];
-    const double sw = g.StringWidth(line);
+    // Only the centred and right-aligned placings need the whole line's
+    // width, which for a long text costs far more than shortening it.
     int lx = x + offset;
     if (align == AlignCenter) {
-      lx = int((w - sw) / 2) + offset;
+      lx = int((w - g.StringWidth(line)) / 2) + offset;
     } else if (align == AlignRight) {
-      lx = int(w - sw - 4) + offset;
+      lx = int(w - g.StringWidth(line) - 4) + offset;
     } else if (align == AlignDecimal) {
       const int dot = line.indexOf(QLatin1Char('.'));
       const QString head = dot >= 0 ? line.left(dot + 1) : line;

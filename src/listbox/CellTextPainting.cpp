@@ -86,13 +86,14 @@ bool ListboxClass::Event_CellTextPaint(fw::Graphics& g, int row, int column, int
     case 3: baseline = g.Height() - th + g.TextAscent() + vertOffset; break;
     default: throw AlignError("VertAlign", vertAlign);
   }
-  const double sw = g.StringWidth(text);
+  // The whole text's width only where it places the text.
+  const auto sw = [&] { return g.StringWidth(text); };
   int left = x;
   switch (align) {
     case 0:
     case 1: break;
-    case 2: left = std::max(0, fw::whole(g.Width() - sw - 4) / 2 + offset); break;
-    case 3: left = std::max(0, fw::whole(g.Width() - sw - 4 + offset)); break;
+    case 2: left = std::max(0, fw::whole(g.Width() - sw() - 4) / 2 + offset); break;
+    case 3: left = std::max(0, fw::whole(g.Width() - sw() - 4 + offset)); break;
     default: throw AlignError("HorizAlign", align);
   }
   g.DrawString(text, left, baseline, g.Width() - 4, true);

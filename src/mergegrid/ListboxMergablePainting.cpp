@@ -138,13 +138,14 @@ bool ListboxMergable::PaintBlockCell(fw::Graphics& g, int row, int column, Merge
 
   // One line, placed here.
   const int h = blockHeight - vertOffset;
-  const int w = fw::whole(std::ceil(g.StringWidth(text)));
+  // The whole text's width only where it places the text.
+  const auto w = [&] { return fw::whole(std::ceil(g.StringWidth(text))); };
   int x = 0;
   switch (horizAlign) {
     case 0:
     case 1: x = offset; break;
-    case 2: x = (textWidth - w) / 2 + offset; break;
-    case 3: x = textWidth - w + offset; break;
+    case 2: x = (textWidth - w()) / 2 + offset; break;
+    case 3: x = textWidth - w() + offset; break;
     default: throw Error(fw::OutOfBoundsException(), AlignMessage("HorizAlign", horizAlign), 0);
   }
   if (x < 0) x = 0;

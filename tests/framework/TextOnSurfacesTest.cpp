@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
+#include "framework/FontCache.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/TextField.h"
@@ -16,14 +18,35 @@ namespace {
 
 const QString kEllipsis(QChar(0x2026));
 
-// What shortening is: the text itself when it fits, else the longest start
-// of it that fits with the ellipsis after it, else nothing.
-QString LongestStartThatFits(const fw::Graphics& g, const QString& text, double width) {
-  if (g.StringWidth(text) <= width) return text;
-  for (qsizetype n = text.size() - 1; n >= 0; --n)
-    if (g.StringWidth(text.left(n) + kEllipsis) <= width) return text.left(n) + kEllipsis;
-  return {};
+// What shortening is: walk the starts of the text that end at a
+// grapheme-cluster boundary, shortest first. The first start wider than the
+// room ends the walk and gives the longest start before it that fits with
+// the ellipsis after it, or nothing when not even the ellipsis fits; a walk
+// that reaches the end of the text gives the text itself.
+QString ShortenedByTheRule(const fw::Graphics& g, const QString& text, double width) {
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+  QList<qsizetype> starts{0};
+  for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
+    if (g.StringWidth(text.left(end)) > width) {
+      for (qsizetype i = starts.size() - 1; i >= 0; --i)
+        if (g.StringWidth(text.left(starts[i]) + kEllipsis) <= width)
+          return text.left(starts[i]) + kEllipsis;
+      return {};
+    }
+    starts << end;
+  }
+  return text;
 }
+
+// A recording surface that counts the characters it is asked to measure.
+class CountingSurface : public fw::RecordingSurface {
+ public:
+  double StringWidth(const fw::DrawState& s, const QString& text) override {
+    measured += text.size();
+    return RecordingSurface::StringWidth(s, text);
+  }
+  qsizetype measured = 0;
+};
 
 }  // namespace
 
@@ -49,6 +72,12 @@ TEST(CondenseText, EdgesWithExactWidths) {
       {"Snare", 5.9, ""},        // nothing fits
       {"Overheads L", 1000, "Overheads L"},
       {"Overheads L", 60, "Overheads" + kEllipsis},
+      // Never cut before a combining mark or inside a surrogate pair.
+      {"e\u0301e\u0301e\u0301", 26, "e\u0301" + kEllipsis},
+      {"e\u0301e\u0301e\u0301", 36, "e\u0301e\u0301e\u0301"},
+      {"\U0001F941\U0001F941\U0001F941", 26, "\U0001F941" + kEllipsis},
+      {"\U0001F941\U0001F941\U0001F941", 17.9, kEllipsis},
+      {"ab\r\ncd", 27, "ab" + kEllipsis},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.width));
@@ -59,7 +88,7 @@ TEST(CondenseText, EdgesWithExactWidths) {
 // Measured with real fonts, over every width from nothing to more than the
 // whole text, in half pixels: texts of narrow and wide letters, ligatures,
 // accents, and texts whose letters join, combine or take two code units.
-TEST(CondenseText, LongestStartThatFitsInRealFonts) {
+TEST(CondenseText, FollowsTheRuleInRealFonts) {
   QImage image(200, 50, QImage::Format_ARGB32_Premultiplied);
   fw::Graphics g(std::make_shared<fw::PainterSurface>(&image), 200, 50);
   struct Font {
@@ -85,7 +114,10 @@ TEST(CondenseText, LongestStartThatFitsInRealFonts) {
                              "x-y-z  w",
                              QString::fromUtf8("\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd9\x83"),
                              "Kick " + QString::fromUtf8("\xf0\x9f\xa5\x81") + " drum",
-                             "Tom 1\nTom 2"};
+                             "Tom 1\nTom 2",
+                             "\u6c34\u6ef4\u9f13\u8f6e\u5409\u4ed6 L",
+                             "Ro\u0308\u0301hre\u0301 a\u0323\u0302",
+                             "\U0001F1E9\U0001F1EA\U0001F469\u200D\U0001F467 \U0001F44D\U0001F3FD"};
   for (const Font& f : fonts) {
     g.TextFont(f.family);
     g.TextSize(f.size);
@@ -95,9 +127,26 @@ TEST(CondenseText, LongestStartThatFitsInRealFonts) {
       const double whole = g.StringWidth(text);
       for (double width = -1; width <= whole + 2; width += 0.5) {
         SCOPED_TRACE(QString("%1 %2: \"%3\" in %4").arg(f.family).arg(f.size).arg(text).arg(width).toStdString());
-        ASSERT_EQ(fw::CondenseText(g, text, width), LongestStartThatFits(g, text, width));
+        ASSERT_EQ(fw::CondenseText(g, text, width), ShortenedByTheRule(g, text, width));
       }
     }
+  }
+}
+
+// Shortening measures about as much text as fits the room, however long
+// the text, in every script.
+TEST(CondenseText, MeasuresOnlyAboutWhatFitsTheRoom) {
+  auto counting = std::make_shared<CountingSurface>();
+  fw::Graphics g(counting, 100, 20);
+  g.TextSize(10);  // 6 pixels a code unit, so 10 code units fill the room
+  const QStringList units = {"Kick ", "\u9f13", "e\u0301", "\U0001F941", "\u0645\u0631"};
+  for (const QString& unit : units) {
+    SCOPED_TRACE(unit.toStdString());
+    const QString text = unit.repeated(10000 / unit.size());
+    counting->measured = 0;
+    const QString shortened = fw::CondenseText(g, text, 60);
+    EXPECT_EQ(shortened, ShortenedByTheRule(g, text, 60));
+    EXPECT_LT(counting->measured, 400);
   }
 }
 
@@ -121,6 +170,28 @@ TEST(TextMeasures, FollowTheApplicationsFont) {
   EXPECT_EQ(g.TextHeight(), heightInSans);
   QGuiApplication::setFont(original);
   EXPECT_GT(inMono, inSans * 1.5);  // a monospaced i is as wide as a W
+}
+
+// A text measured on every paint is not laid out again, however many texts
+// each paint measures once, short or long.
+TEST(TextMeasures, KeptWhileInUseAcrossBusyPaints) {
+  QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+  fw::CachedFont font(QFont(QStringLiteral("DejaVu Sans")), &image, 1);
+  const QString kept = QStringLiteral("Kick drum");
+  struct Paint {
+    int texts, length;
+  };
+  for (const Paint paint : {Paint{5000, 8}, Paint{200, 1000}}) {
+    SCOPED_TRACE(std::to_string(paint.texts) + " texts of " + std::to_string(paint.length));
+    for (int round = 0; round < 4; ++round) {
+      font.Advance(kept);
+      for (int i = 0; i < paint.texts; ++i)
+        font.Advance(QString::number(round * 100000 + i).repeated(paint.length / 6 + 1));
+    }
+    const std::size_t before = font.LaidOut();
+    font.Advance(kept);
+    EXPECT_EQ(font.LaidOut(), before);
+  }
 }
 
 namespace {
