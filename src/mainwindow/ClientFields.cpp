@@ -11,14 +11,20 @@
 
 namespace {
 
-void store(int column, const QString& text) {
-  ValueWindow::Table().Cell(TrackedValuesTable::BayStyleRow, column, text);
+// True when the table held another text: leaving a field with a text the
+// table did not hold yet (New keeps the fields' texts for a table without
+// them) is a change to the document.
+bool store(int column, const QString& text) {
+  TrackedValuesTable& table = ValueWindow::Table();
+  if (table.Cell(TrackedValuesTable::BayStyleRow, column) == text) return false;
+  table.Cell(TrackedValuesTable::BayStyleRow, column, text);
+  return true;
 }
 
 }  // namespace
 
 void MainEditingWindow::TextClientName_LostFocus(fw::TextField* field) {
-  store(TrackedValuesTable::ClientNameColumn, field->Text());
+  if (store(TrackedValuesTable::ClientNameColumn, field->Text())) TitleUnsavedChanges();
 }
 
 void MainEditingWindow::TextClientName_TextChange(fw::TextField* field) {
@@ -27,7 +33,7 @@ void MainEditingWindow::TextClientName_TextChange(fw::TextField* field) {
 }
 
 void MainEditingWindow::TextPatchbayNumber_LostFocus(fw::TextField* field) {
-  store(TrackedValuesTable::PatchbayNumberColumn, field->Text());
+  if (store(TrackedValuesTable::PatchbayNumberColumn, field->Text())) TitleUnsavedChanges();
 }
 
 void MainEditingWindow::TextPatchbayNumber_TextChange(fw::TextField* field) {
@@ -36,7 +42,7 @@ void MainEditingWindow::TextPatchbayNumber_TextChange(fw::TextField* field) {
 }
 
 void MainEditingWindow::TextClientNotes_LostFocus(fw::TextArea* area) {
-  store(TrackedValuesTable::NotesColumn, area->Text());
+  if (store(TrackedValuesTable::NotesColumn, area->Text())) TitleUnsavedChanges();
 }
 
 void MainEditingWindow::TextClientNotes_TextChange(fw::TextArea* area) {

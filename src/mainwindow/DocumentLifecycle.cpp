@@ -48,6 +48,7 @@ void MainEditingWindow::TitleUnsavedChanges() {
 
 void MainEditingWindow::BeforeClosing() {
   CancelClicked(false);
+  changesGivenUp_ = false;
   if (FileIsDirty() != 1) return;
   // The application keeps the answer too (every box reports it there). Each
   // answer sets CancelClicked itself: a close request refused while the box
@@ -62,6 +63,7 @@ void MainEditingWindow::BeforeClosing() {
       break;
     case fw::MessageBox::No:
       FileIsDirty(0);
+      changesGivenUp_ = true;
       CancelClicked(false);
       break;
     default:

@@ -73,14 +73,19 @@ void MainEditingWindow::SavingAsFiles() {
 void MainEditingWindow::OpeningFiles() {
   BeforeClosing();
   if (CancelClicked()) return;
+  // Changes let go with No are given up only when another document takes
+  // their place; while none does, they stay marked unsaved.
+  const auto keepChanges = [this] {
+    if (changesGivenUp_) FileIsDirty(1);
+  };
   const QString path = fw::FileDialogs::GetOpenFile(ZelmoFileTypes::Types());
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return keepChanges();
   // Read whole and checked before the strips are emptied: a file that is
   // not a Label File leaves the open document as it was.
   const std::optional<LabelDocument> document = LabelFile::ReadFile(path);
   if (!document) {
     fw::MessageBox::Show(kNotOpened, 0);
-    return;
+    return keepChanges();
   }
   LabelSpacingTemporary();
   DocumentOnStrips::Load(LabelLines(), ValueWindow::Table(), *document);

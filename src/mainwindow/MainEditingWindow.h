@@ -448,6 +448,9 @@ class MainEditingWindow : public fw::Window {
   std::int32_t groupSpacingLocation_ = 0;
   std::int32_t columsCountLabels_ = 48;
   bool cancelClicked_ = false;
+  // The last unsaved-changes question was answered No: the changes are
+  // given up for whatever replaces the document.
+  bool changesGivenUp_ = false;
   std::shared_ptr<fw::PrinterSetup> printerSetup_;
   std::int8_t printTweakTop_ = 2;
   std::int8_t printTweakBottom_ = -2;

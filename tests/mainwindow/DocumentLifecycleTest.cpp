@@ -3,6 +3,9 @@
 #include <memory>
 #include <ostream>
 
+#include <QDir>
+
+#include "framework/FileDialogs.h"
 #include "framework/FolderItem.h"
 #include "support/MainWindowFixture.h"
 
@@ -107,6 +110,28 @@ TEST_P(DocumentLifecycleAnswered, NewAsksOnlyAboutUnsavedChangesAndStopsOnCancel
     EXPECT_EQ(w().Title(), "Quorvin *unsaved changes");
     EXPECT_EQ(w().FileIsDirty(), 1);
   }
+}
+
+// Open answered No, then no document taking the changed one's place: the
+// changes are still there and must stay marked, or the next New or quit
+// would drop them without asking.
+TEST_F(DocumentLifecycle, AnOpenThatOpensNothingAfterNoKeepsTheChangesMarked) {
+  const QString junk = QDir(QDir::tempPath()).filePath("not-a-label.lbl");
+  ASSERT_NO_FATAL_FAILURE(PutFile(junk, "not a label\n"));
+  for (const QString& chosen : {QString(), junk}) {
+    SCOPED_TRACE(chosen.isEmpty() ? "open dialog cancelled" : "file refused");
+    ChangeTheLabel();
+    fw::MessageBox::Log().clear();
+    fw::MessageBox::Script().Push(fw::MessageBox::No);
+    if (!chosen.isEmpty()) fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    fw::FileDialogs::Script().Push(chosen);
+    w().OpeningFiles();
+    EXPECT_EQ(Shown().value(0), kQuestion);
+    EXPECT_EQ(w().GridList()->Cell(1, 30), "Kick");
+    EXPECT_EQ(w().FileIsDirty(), 1);
+    EXPECT_EQ(w().Title(), "Quorvin *unsaved changes");
+  }
+  QFile::remove(junk);
 }
 
 TEST_F(DocumentLifecycle, NewForgetsTheFileAndKeepsTheCurrentCell) {

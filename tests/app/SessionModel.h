@@ -1,0 +1,402 @@
+#pragma once
+// What the user should see of the program, kept beside the real window by
+// the randomized sessions: the label's cells, blocks, lines, bold and
+// colours, the values table, the fields, the selection, the open edit, the
+// keyboard focus and the unsaved mark. Every action changes it by its plain
+// meaning as the program's behaviour is described; nothing here calls the
+// program.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace session {
+
+constexpr int kColumns = 49;
+
+// A number as the program reads one: the leading decimal number, "." as the
+// point; anything else reads 0.
+inline double ReadNumber(const QString& text) {
+  int i = 0;
+  QString digits;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const QChar ch = text[i];
+    if (ch.isDigit()) digits += ch;
+    else if (ch == '.' && !point) { point = true; digits += ch; }
+    else break;
+  }
+  return digits.isEmpty() || digits == "." ? 0 : digits.toDouble();
+}
+// The one conversion to a whole number.
+// Blanks around a field are dropped when a Label File is read.
+inline QString TrimBlanks(const QString& s) {
+  int a = 0, b = int(s.size());
+  while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+  while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+  return s.mid(a, b - a);
+}
+// A text as a Label File gives it back: a field written in quotes (a
+// comma, a line break, or a double quote first) keeps its blanks, any
+// other is read trimmed of them.
+inline QString ReadBack(const QString& s) {
+  const QString lead = TrimBlanks(s);
+  if (s.contains(',') || s.contains('\n') || s.contains('\r') || lead.startsWith('"')) return s;
+  return lead;
+}
+inline int Whole(double x) {
+  if (std::isnan(x)) return 0;
+  const double r = std::round(x);
+  if (std::fabs(x - r) <= 1e-9 * std::max(1.0, std::fabs(x))) x = r;
+  x = std::trunc(x);
+  if (x > 2147483647.0) return 2147483647;
+  if (x < -2147483648.0) return -2147483647 - 1;
+  return int(x);
+}
+
+// One text line of a strip as the grid holds it.
+struct Line {
+  std::array<QString, kColumns> text{};  // a cell's own text (a covered cell's is "")
+  std::array<int, kColumns> span{};      // at a block's first cell its width, 0 when covered
+  std::array<bool, kColumns> line{};     // the divider at the cell's left edge
+  std::array<bool, kColumns> bold{};
+  std::array<int, kColumns> type{};      // the cell type: 3 editable, 4 edited, 1 covered
+  Line() { span.fill(1); }
+  int Anchor(int c) const {
+    while (c > 0 && span[c] == 0) --c;
+    return c;
+  }
+};
+
+// The document as saved: four text lines and the table's rows.
+struct Document {
+  std::array<std::array<QString, kColumns>, 4> texts{};
+  std::map<int, std::array<QString, kColumns>> rows;  // table row -> its 49 cells
+  bool operator==(const Document&) const = default;
+};
+
+enum class Focus { Unknown, Strip1, Strip2, Editor, Name, Number, Height, Width, Points, Gaps };
+
+struct Editor {
+  int strip = 0, row = 0, column = 0;  // the block's or cell's first cell
+  QString text, original;
+  bool selectAll = true;
+  bool block = false;
+  bool multiLine = false;
+};
+
+// The built-in patchbays and the one in the test's user.bay.
+struct Bay {
+  const char *height, *width, *points, *gaps;
+};
+inline const Bay kSystemBays[4] = {
+    {"7", "7", "48", "10"}, {"5", "6.65", "48", "8"}, {"5", "6.58", "48", "6"},
+    {"8", "12.2", "24", "0"}};
+inline const Bay kUserBay = {"6", "7", "40", "5"};
+
+struct Message {
+  QString text;
+  int style;
+  bool operator==(const Message&) const = default;
+};
+
+class Model {
+ public:
+  Model() { Start(); }
+
+  // ---- State
+  std::array<std::array<Line, 2>, 2> strips;  // [strip - 1][row]
+  std::array<std::array<QString, kColumns>, 26> table;  // rows 0..25 (text rows unused)
+  int columns = 49;          // of every grid as laid out
+  int gapLocation = 24;
+  std::array<QString, 4> dims;  // the four dimension fields as shown
+  QString name, number;      // the client fields as shown
+  QString font = "System", currentFont = "System Font";
+  double fontSize = 10;
+  QString selected;          // the selected strip: "", "1", "2"
+  int mRow = 0, mColumn = 0;
+  QString textRow, textColumn, textRow1, textColumn1, textRowCurrent;
+  int shift = 0, rowsSelected = 0;
+  int colorClick = 0;
+  Focus focus = Focus::Unknown;
+  std::optional<Editor> editor;
+  bool strip2BlockEditorMultiLine = true;
+  bool dirty = false;
+  QString file;              // the document's file, "" untitled
+  std::map<QString, Document> saved;  // files written in this session
+  std::optional<Document> lastSavedOrOpened;
+  std::vector<Message> messages;  // shown by the step
+
+  Line& L(int strip, int row) { return strips[strip - 1][row]; }
+  const Line& L(int strip, int row) const { return strips[strip - 1][row]; }
+  static int MergeRow(int strip, int row) { return (strip == 1 ? 4 : 6) + row; }
+  static int LineRow(int strip, int row) { return (strip == 1 ? 10 : 12) + row; }
+  static int BoldRow(int strip, int row) { return (strip == 1 ? 14 : 16) + row; }
+  static int ColourRow(int strip) { return strip == 1 ? 22 : 24; }
+  QString& T(int row, int column) { return table[row][column]; }
+
+  // The window title: set by Save, Open and New, and by every change; the
+  // unsaved-changes question and a cancelled Save As leave it alone.
+  QString title = "Quorvin Version 2.0";
+  QString Title() const { return title; }
+  void TitleFromFile() { title = file.section('/', -1); }
+
+  // ---- The grid's own operations
+  void MergeCells(int strip, int row, int c) {
+    Line& l = L(strip, row);
+    if (c < 0 || c + 1 >= columns) return;
+    int left = c, right = c + 1;
+    // Absorb every block the new one overlaps, to their bounding columns.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (int k = left; k <= right; ++k) {
+        const int a = l.Anchor(k);
+        const int end = a + std::max(1, l.span[a]) - 1;
+        if (a < left) { left = a; grew = true; }
+        if (end > right) { right = end; grew = true; }
+      }
+    }
+    const QString text = l.text[c];
+    const int type = l.type[c];
+    for (int k = left; k <= right; ++k) {
+      l.span[k] = 0;
+      l.text[k] = "";
+      l.type[k] = 1;
+      if (k > left) l.line[k] = false;
+    }
+    l.span[left] = right - left + 1;
+    l.text[left] = text;
+    l.type[left] = type;
+  }
+  void UnMergeCells(int strip, int row, int c) {
+    Line& l = L(strip, row);
+    if (c < 0 || c >= columns) return;
+    const int a = l.Anchor(c);
+    const int w = l.span[a];
+    for (int k = a + 1; k < a + w; ++k) {
+      l.span[k] = 1;
+      l.line[k] = false;
+      l.type[k] = 0;
+    }
+    l.span[a] = 1;
+  }
+  int BlockWidth(int strip, int row, int c) const {
+    const Line& l = L(strip, row);
+    return l.span[l.Anchor(c)];
+  }
+  bool Inside(int strip, int row, int c) const {
+    (void)strip;
+    return row >= 0 && row <= 1 && c >= 0 && c < columns;
+  }
+  // A cell's text as the grid's getter gives it: row 0 reads its own text,
+  // row 1 the block's.
+  QString CellText(int strip, int row, int c) const {
+    const Line& l = L(strip, row);
+    return row == 0 ? l.text[c] : l.text[l.Anchor(c)];
+  }
+  void SetCellText(int strip, int row, int c, const QString& t) {
+    Line& l = L(strip, row);
+    l.text[l.Anchor(c)] = t;
+  }
+
+  // Lays the grids out with n columns: the cells past it go.
+  void SetColumns(int n) {
+    if (n < columns) {
+      for (auto& s : strips)
+        for (Line& l : s) {
+          for (int c = 0; c < n; ++c)
+            if (l.span[c] > 1 && c + l.span[c] > n) l.span[c] = n - c;  // unsupported, refused
+          for (int c = n; c < kColumns; ++c) {
+            l.text[c] = "";
+            l.span[c] = 1;
+            l.line[c] = false;
+            l.bold[c] = false;
+            l.type[c] = 0;
+          }
+        }
+    }
+    columns = n;
+  }
+  void TemporaryLayout() {
+    SetDims(kSystemBays[0]);
+    SetColumns(49);
+    gapLocation = 24;
+  }
+  void SetDims(const Bay& b) { dims = {b.height, b.width, b.points, b.gaps}; }
+
+  // The validation and layout of the four dimension fields.
+  void ValidateAndLayout(bool rerun = false) {
+    const double h = ReadNumber(dims[0]), w = ReadNumber(dims[1]), p = ReadNumber(dims[2]);
+    struct Test {
+      bool fails;
+      const char* text;
+      int field;
+    };
+    const Test tests[] = {
+        {p > 48, " You cannot have a label with more than 48 points across.", 2},
+        {p < 20, " You cannot have a label with less than 20 points across.", 2},
+        {w < 4, " You cannot have a label with less than 4 milimeters TT Point Size.", 1},
+        {h < 1, " You cannot have a label with a height less than 1.", 0},
+        {h > 14, " You cannot have a label with a height greater than 14.", 0}};
+    for (const Test& t : tests)
+      if (t.fails) {
+        messages.push_back({t.text, 48});
+        dims[t.field] = table[9][t.field];
+        return;
+      }
+    const double pitch = std::floor(w * 5 + 1e-9);
+    const double total = ReadNumber(dims[3]) * 5 + pitch * Whole(p);
+    if (total > 1841) {
+      messages.push_back({"The Length of the Label Exceeds a 1U patchbay. Please use smaller "
+                          "numbers or less TT Patch Points.",
+                          48});
+      for (int i = 0; i < 4; ++i) dims[i] = table[9][i];
+      if (!rerun) ValidateAndLayout(true);
+      return;
+    }
+    for (int i = 0; i < 4; ++i) table[9][i] = dims[i];
+    const double g = ReadNumber(dims[3]);
+    SetColumns(dims[3] == "0" ? Whole(p) : Whole(p + 1));
+    if (g != 0) gapLocation = Whole(p / 2);
+  }
+
+  // Brings the strips and fields back in line with the table.
+  void ApplyTable() {
+    for (int s = 1; s <= 2; ++s)
+      for (int r = 0; r < 2; ++r)
+        for (int c = 0; c + 1 < kColumns; ++c)
+          if (table[MergeRow(s, r)][c] == "1") MergeCells(s, r, c);
+    for (int s = 1; s <= 2; ++s)
+      for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+          Line& l = L(s, r);
+          if (table[LineRow(s, r)][c] == "1" && l.span[c] != 0) l.line[c] = true;
+        }
+    for (int s = 1; s <= 2; ++s)
+      for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < kColumns; ++c)
+          if (table[BoldRow(s, r)][c] == "1") L(s, r).bold[L(s, r).Anchor(c)] = true;
+    for (int i = 0; i < 4; ++i) dims[i] = table[9][i];
+    name = table[9][6];
+    number = table[9][7];
+    font = currentFont = table[9][4];
+    if (!table[9][5].isEmpty()) fontSize = ReadNumber(table[9][5]);
+    ValidateAndLayout();
+  }
+
+  // A fresh table and empty strips, as at start-up and after New.
+  void FreshDocument() {
+    for (auto& row : table) row.fill("");
+    for (int r : {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17}) table[r].fill("0");
+    for (auto& s : strips)
+      for (Line& l : s) l = Line();
+    SetDims(kSystemBays[0]);
+    columns = 49;
+    ValidateAndLayout();
+    for (int s = 1; s <= 2; ++s) L(s, mRow).type[mColumn] = 3;
+  }
+  void Start() {
+    FreshDocument();
+    table[9][5] = "10";
+    dirty = false;
+    lastSavedOrOpened = Doc();
+  }
+
+  Document Doc() const {
+    Document d;
+    for (int s = 1; s <= 2; ++s)
+      for (int r = 0; r < 2; ++r) d.texts[(s - 1) * 2 + r] = L(s, r).text;
+    for (int r = 4; r < 26; ++r)
+      if (r != 8) d.rows[r] = table[std::size_t(r)];  // row 8 holds the fixed captions
+    return d;
+  }
+  // Whether what the user sees differs from the last save or open. The copy
+  // reference is saved too, but a Copy changes nothing the user sees.
+  bool Differs() const {
+    if (!lastSavedOrOpened) return true;
+    Document a = Doc(), b = *lastSavedOrOpened;
+    for (int c = 14; c <= 18; ++c) a.rows[9][std::size_t(c)] = b.rows[9][std::size_t(c)];
+    return !(a == b);
+  }
+
+  void MarkChanged() {
+    dirty = true;
+    title = file.isEmpty() ? "Quorvin *unsaved changes" : file.section('/', -1) + " *unsaved changes";
+  }
+
+  // ---- Focus and the open edit
+  bool FieldFocused() const {
+    return focus == Focus::Name || focus == Focus::Number || focus >= Focus::Height;
+  }
+  // The focused field hands its text to the table as it loses the focus.
+  // A text the table did not hold is a change.
+  void LeaveField() {
+    const auto leave = [this](QString& cell, const QString& text) {
+      if (cell == text) return;
+      cell = text;
+      MarkChanged();
+    };
+    if (focus == Focus::Name) leave(table[9][6], name);
+    if (focus == Focus::Number) leave(table[9][7], number);
+  }
+  // The open edit ends: the text goes to its cell, the cell becomes type 4.
+  void CommitEdit() {
+    if (!editor) return;
+    const Editor e = *editor;
+    editor.reset();
+    Line& l = L(e.strip, e.row);
+    if (e.column < columns) {
+      l.text[l.Anchor(e.column)] = e.text;
+      l.type[l.Anchor(e.column)] = 4;
+    }
+    if (e.text != e.original) MarkChanged();  // whatever keys led to it
+  }
+  // What every command does first: the open edit is ended (its strip takes
+  // the focus) and a focused client field stores its text.
+  void CommandPreamble() {
+    if (editor) {
+      const int s = editor->strip;
+      CommitEdit();
+      focus = s == 1 ? Focus::Strip1 : Focus::Strip2;
+    }
+    LeaveField();
+  }
+  int SelectedStrip() const { return selected == "1" ? 1 : selected == "2" ? 2 : 0; }
+  // Opens an edit on a cell: the cell's text all selected.
+  void OpenEditor(int strip, int row, int c, bool byEditCurrentCell) {
+    Line& l = L(strip, row);
+    const int a = l.Anchor(c);
+    Editor e;
+    e.strip = strip;
+    e.row = row;
+    e.column = a;
+    e.text = e.original = l.text[a];
+    e.block = l.span[a] > 1;
+    if (e.block && strip == 2) {
+      if (byEditCurrentCell) strip2BlockEditorMultiLine = false;
+      e.multiLine = strip2BlockEditorMultiLine;
+    }
+    // The list box's own editor is a text area on a cell of type 4 (an
+    // edited one), opened by a click; an edit of the current cell is always
+    // one line.
+    if (!e.block) e.multiLine = !byEditCurrentCell && l.type[a] == 4;
+    editor = e;
+    focus = Focus::Editor;
+  }
+  void EditCurrentCell(int row, int c) {
+    const int s = SelectedStrip();
+    if (!s) return;
+    if (!Inside(s, row, c)) return;
+    if (editor && editor->strip == s) CommitEdit();
+    Line& l = L(s, row);
+    l.type[l.Anchor(c)] = 3;
+    OpenEditor(s, row, c, true);
+    mRow = row;
+    mColumn = c;
+  }
+};
+
+}  // namespace session
