@@ -71,9 +71,9 @@ int main(int argc, char** argv) {
   column->addLayout(tools);
 
   auto* fields = new QGridLayout;
-  const char* captions[] = {"Client Project Name:", "Patchbay Number:", "Height (mm)",
-                            "Width (mm)",           "Points/Bay",       "Group Spacing (mm)",
-                            "Font",                 "Font Size"};
+  const char* captions[] = {
+      "Client Project Name:", "Patchbay Number:",   "Height (mm)", "Width (mm)",
+      "Points/Bay",           "Group Spacing (mm)", "Font",        "Font Size"};
   for (int n = 0; n < 8; ++n) fields->addWidget(new QLabel(QString::fromLatin1(captions[n])), 0, n);
   for (int n = 0; n < 6; ++n) fields->addWidget(new QLineEdit(QStringLiteral("7")), 1, n);
   for (int n = 0; n < 3; ++n) {

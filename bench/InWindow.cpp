@@ -112,8 +112,8 @@ const char* ScriptName(Script script) {
 }
 
 QString ScriptLabel(Script script, int length, int cell, int round) {
-  static const char* const words[] = {"Kick", "Snare", "Overheads", "Tom", "Bass", "DI",
-                                      "Guitar", "amp", "Vocal", "Room", "left", "right"};
+  static const char* const words[] = {"Kick",   "Snare", "Overheads", "Tom",  "Bass", "DI",
+                                      "Guitar", "amp",   "Vocal",     "Room", "left", "right"};
   QString s;
   for (int i = 0; s.size() < length; ++i) {
     const int n = cell * 131 + round * 977 + i * 7;
@@ -167,8 +167,7 @@ class ElidedTexts : public QWidget {
     drawn.clear();
     for (const CellText& t : texts) {
       const double room = t.clip.x() + t.clip.width() - t.at.x();
-      const QString text =
-          metrics[std::size_t(t.font)].elidedText(t.label, Qt::ElideRight, room);
+      const QString text = metrics[std::size_t(t.font)].elidedText(t.label, Qt::ElideRight, room);
       p.setFont(fonts_[std::size_t(t.font)]);
       p.setClipRect(t.clip);
       p.drawText(t.at, text);
@@ -188,8 +187,8 @@ std::vector<TextLog::Text> TextsOf(ListboxMergable& strip) {
   image.setDotsPerMeterX(int(dpm));
   image.setDotsPerMeterY(int(dpm));
   QPainter painter(&image);
-  auto log = std::make_shared<TextLog>(fw::Graphics(
-      std::make_shared<fw::PainterSurface>(&painter), strip.Width(), strip.Height()));
+  auto log = std::make_shared<TextLog>(
+      fw::Graphics(std::make_shared<fw::PainterSurface>(&painter), strip.Width(), strip.Height()));
   fw::Graphics g(log, strip.Width(), strip.Height());
   strip.Paint(g);
   return log->Texts();
@@ -305,8 +304,8 @@ bool MeasureInWindow(int runs) {
                           {Script::Emoji, 10},     {Script::Emoji, 1000}};
     int round = 0;
     for (const Kind& kind : kinds) {
-      const std::string name = std::string(ScriptName(kind.script)) + ", " +
-                               std::to_string(kind.length) + " characters";
+      const std::string name =
+          std::string(ScriptName(kind.script)) + ", " + std::to_string(kind.length) + " characters";
       // Cold: labels never drawn before, new in every run.
       const auto fresh = [&] {
         ++round;
@@ -543,9 +542,8 @@ bool MeasureInWindow(int runs) {
     {
       fw::PrinterSetup setup;
       setup.Landscape(true);
-      fw::Graphics page =
-          fw::PrintDialog::PdfPage(dir.filePath(QStringLiteral("texts.pdf")), &setup,
-                                   PrintUnitsPerMm);
+      fw::Graphics page = fw::PrintDialog::PdfPage(dir.filePath(QStringLiteral("texts.pdf")),
+                                                   &setup, PrintUnitsPerMm);
       auto log = std::make_shared<TextLog>(page);
       fw::PrintDialog::Script().Push(fw::Graphics(log, page.Width(), page.Height()));
       w.PrintFiles();

@@ -13,7 +13,9 @@ namespace bench {
 
 class ExitAtFirstPaint : public QObject {
  public:
-  explicit ExitAtFirstPaint(QObject* watched) : QObject(watched) { watched->installEventFilter(this); }
+  explicit ExitAtFirstPaint(QObject* watched) : QObject(watched) {
+    watched->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

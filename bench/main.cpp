@@ -23,8 +23,7 @@ std::string LoadAverage() {
   QFile f(QStringLiteral("/proc/loadavg"));
   if (!f.open(QIODevice::ReadOnly)) return "unknown";
   const QList<QByteArray> parts = f.readAll().split(' ');
-  return parts.size() >= 3 ? (parts[0] + " " + parts[1] + " " + parts[2]).toStdString()
-                           : "unknown";
+  return parts.size() >= 3 ? (parts[0] + " " + parts[1] + " " + parts[2]).toStdString() : "unknown";
 }
 
 std::string ExecutableFolder() {

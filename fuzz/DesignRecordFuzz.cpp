@@ -14,11 +14,11 @@ namespace {
 std::optional<fw::PropertyType> typeOf(const QString& name) {
   using T = fw::PropertyType;
   static const QHash<QString, T> types{
-      {"Visible", T::Boolean},   {"Bold", T::Boolean},     {"Left", T::Int32},
-      {"Top", T::Int32},         {"Width", T::Int32},      {"Height", T::Int32},
-      {"TextUnit", T::TextUnit}, {"TextColor", T::Color},  {"BackColor", T::Color},
-      {"TextSize", T::Single},   {"Value", T::Double},     {"Text", T::String},
-      {"Caption", T::String},    {"Name", T::String},      {"InitialValue", T::String},
+      {"Visible", T::Boolean},   {"Bold", T::Boolean},    {"Left", T::Int32},
+      {"Top", T::Int32},         {"Width", T::Int32},     {"Height", T::Int32},
+      {"TextUnit", T::TextUnit}, {"TextColor", T::Color}, {"BackColor", T::Color},
+      {"TextSize", T::Single},   {"Value", T::Double},    {"Text", T::String},
+      {"Caption", T::String},    {"Name", T::String},     {"InitialValue", T::String},
   };
   const auto it = types.find(name);
   if (it == types.end()) return std::nullopt;

@@ -8,8 +8,8 @@
 #include "document/LabelFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                   qsizetype(size));
+  const QByteArray bytes =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
   const auto read = LabelFile::ReadBytes(bytes);
   if (!read) return 0;
   const QByteArray written = LabelFile::Bytes(*read);

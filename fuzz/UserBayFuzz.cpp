@@ -7,8 +7,8 @@
 #include "document/UserBayFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                   qsizetype(size));
+  const QByteArray bytes =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
   const auto rows = UserBayFile::ReadBytes(bytes);
   if (!rows) return 0;
   if (rows->size() > bytes.count('\n') + bytes.count('\r') + 1) std::abort();

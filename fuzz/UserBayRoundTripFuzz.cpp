@@ -8,8 +8,8 @@
 #include "document/UserBayFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                   qsizetype(size));
+  const QByteArray bytes =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
   const auto rows = UserBayFile::ReadBytes(bytes);
   if (!rows) return 0;
   const QByteArray written = UserBayFile::Bytes(*rows);

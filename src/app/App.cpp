@@ -45,12 +45,18 @@ void App::MenuBar(std::shared_ptr<MainMenuBar> bar) {
 
 const std::vector<App::MenuBinding>& App::MenuBindings() {
   static const std::vector<MenuBinding> bindings{
-      {"OpenMenu", &App::_OpenMenu_Action}, {"SaveMenu", &App::_SaveMenu_Action},
-      {"SaveAsMenu", &App::_SaveAsMenu_Action}, {"PrintMenu", &App::_PrintMenu_Action},
-      {"Copy", &App::_Copy_Action},         {"Paste", &App::_Paste_Action},
-      {"NewMenu", &App::_NewMenu_Action},   {"FileExit", &App::_FileExit_Action},
-      {"Draw", &App::_Draw_Action},         {"Erase", &App::_Erase_Action},
-      {"Merge", &App::_Merge_Action},       {"Unmerge", &App::_Unmerge_Action},
+      {"OpenMenu", &App::_OpenMenu_Action},
+      {"SaveMenu", &App::_SaveMenu_Action},
+      {"SaveAsMenu", &App::_SaveAsMenu_Action},
+      {"PrintMenu", &App::_PrintMenu_Action},
+      {"Copy", &App::_Copy_Action},
+      {"Paste", &App::_Paste_Action},
+      {"NewMenu", &App::_NewMenu_Action},
+      {"FileExit", &App::_FileExit_Action},
+      {"Draw", &App::_Draw_Action},
+      {"Erase", &App::_Erase_Action},
+      {"Merge", &App::_Merge_Action},
+      {"Unmerge", &App::_Unmerge_Action},
       {"Help", &App::_Help_Action},
   };
   return bindings;
@@ -83,8 +89,9 @@ bool App::Event_UnhandledException(const fw::RuntimeException* error) {
   // A window not made yet (an error early in start-up) is not made only to
   // be hidden.
   if (MainEditingWindow* w = MainEditingWindow::Existing()) w->Hide();
-  const QString elsewhere =
-      fw::ProgramFolder::FellBack() ? QDir::toNativeSeparators(fw::ProgramFolder::Path()) : QString();
+  const QString elsewhere = fw::ProgramFolder::FellBack()
+                                ? QDir::toNativeSeparators(fw::ProgramFolder::Path())
+                                : QString();
   MessageBoxHandler(fw::MessageBox::Show(CrashReport::Message(written, eol, elsewhere), 48));
   application_.Quit(CrashExitCode);
   return true;

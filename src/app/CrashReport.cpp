@@ -23,14 +23,15 @@ QString Message(bool reportWritten, const QString& eol, const QString& elsewhere
   if (reportWritten) {
     const QString where =
         elsewhere.isEmpty()
-            ? QStringLiteral("A file called 'Error File' has been created in the Folder where the "
-                             "program is installed.  ")
+            ? QStringLiteral(
+                  "A file called 'Error File' has been created in the Folder where the "
+                  "program is installed.  ")
             : QStringLiteral("A file called 'Error File' has been created in the folder ") +
                   elsewhere +
-                  QStringLiteral(", as the Folder where the program is installed cannot be "
-                                 "written to.  ");
-    return a + eol + where +
-           eol + eol +
+                  QStringLiteral(
+                      ", as the Folder where the program is installed cannot be "
+                      "written to.  ");
+    return a + eol + where + eol + eol +
            QStringLiteral(
                "Please email this file to our support department along with a description and "
                "any details about what you were doing at the time this error occurred. This may "
@@ -39,8 +40,9 @@ QString Message(bool reportWritten, const QString& eol, const QString& elsewhere
            eol + d;
   }
   return a + eol +
-         QStringLiteral("No error report could be written: the file 'Error File' could not be "
-                        "created in the Folder where the program is installed.") +
+         QStringLiteral(
+             "No error report could be written: the file 'Error File' could not be "
+             "created in the Folder where the program is installed.") +
          eol + eol +
          QStringLiteral(
              "Please contact our support department with a description and any details about "

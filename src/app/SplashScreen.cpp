@@ -20,7 +20,9 @@ int& SplashScreen::Period() {
   return period;
 }
 
-fw::Canvas* SplashScreen::Canvas1() const { return ControlAs<fw::Canvas>(QStringLiteral("Canvas1")); }
+fw::Canvas* SplashScreen::Canvas1() const {
+  return ControlAs<fw::Canvas>(QStringLiteral("Canvas1"));
+}
 
 fw::ProgressWheel* SplashScreen::ProgressWheel1() const {
   return ControlAs<fw::ProgressWheel>(QStringLiteral("ProgressWheel1"));

@@ -36,9 +36,8 @@ class PaintThreadsAfterFirstPaint : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
-      QTimer::singleShot(0, [] {
-        QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
-      });
+      QTimer::singleShot(
+          0, [] { QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount()); });
     }
     return QObject::eventFilter(watched, event);
   }

@@ -44,9 +44,7 @@ void Load(const Lines& lines, TrackedValuesTable& table, const LabelDocument& do
 }
 
 void ApplyFlags(const Lines& lines, const TrackedValuesTable& table) {
-  const auto isSet = [&table](int row, int column) {
-    return IsFlagSet(table.Cell(row, column));
-  };
+  const auto isSet = [&table](int row, int column) { return IsFlagSet(table.Cell(row, column)); };
   // Each kind of flag in its own pass over the four lines.
   const auto eachCell = [&lines](auto&& apply) {
     for (const auto& line : lines) {

@@ -156,7 +156,8 @@ QString Write(const LabelDocument& document) {
 std::optional<LabelDocument> Read(const QString& text) {
   RecordReader reader(text);
   QVector<QStringList> records;
-  while (records.size() < RecordsRead && !reader.AtEnd()) records << reader.Next(LabelDocument::Columns);
+  while (records.size() < RecordsRead && !reader.AtEnd())
+    records << reader.Next(LabelDocument::Columns);
   if (records.size() < RecordsRead) return std::nullopt;
 
   LabelDocument document;

@@ -25,21 +25,21 @@ inline const QString kLabelTooLongMessage = QStringLiteral(
 struct LabelLayout {
   LabelDimensions dimensions;  // the texts laid out, stored unchanged when accepted
 
-  int pitchPixels = 0;    // width per point in whole pixels, rounded down
-  int points = 0;         // points per row, made whole
-  double gapPixels = 0;   // group spacing x 5, not rounded
-  double total = 0;       // gap + pitch x points, not rounded: the label's length
+  int pitchPixels = 0;   // width per point in whole pixels, rounded down
+  int points = 0;        // points per row, made whole
+  double gapPixels = 0;  // group spacing x 5, not rounded
+  double total = 0;      // gap + pitch x points, not rounded: the label's length
 
   // Above MaxLabelPixels the label does not fit a 1U patchbay and is refused.
   bool FitsOneU() const { return total <= MaxLabelPixels; }
 
-  int width = 0;                // of each grid (never negative)
-  QVector<int> columnWidths;    // LabelColumnCount entries; a grid with fewer columns uses the first
-  int columnCount = 0;          // of each grid, at most LabelColumnCount
+  int width = 0;              // of each grid (never negative)
+  QVector<int> columnWidths;  // LabelColumnCount entries; a grid with fewer columns uses the first
+  int columnCount = 0;        // of each grid, at most LabelColumnCount
   // The group gap column's index, when the group spacing reads as a number
   // other than 0; otherwise the window keeps the index it had.
   std::optional<int> groupSpacingLocation;
-  int left = 0;                 // left edge of each grid; the label is centred on x = 959
+  int left = 0;  // left edge of each grid; the label is centred on x = 959
 
   int labelStripHeight = 0;     // both label strips
   int labelStripRowHeight = 0;  // their two text rows

@@ -13,9 +13,8 @@ std::optional<DimensionRefusal> ValidateLabelDimensions(const LabelDimensions& d
     return DimensionRefusal{DimensionField::Points,
                             " You cannot have a label with less than 20 points across."};
   if (width < 4)
-    return DimensionRefusal{
-        DimensionField::Width,
-        " You cannot have a label with less than 4 milimeters TT Point Size."};
+    return DimensionRefusal{DimensionField::Width,
+                            " You cannot have a label with less than 4 milimeters TT Point Size."};
   if (height < 1)
     return DimensionRefusal{DimensionField::Height,
                             " You cannot have a label with a height less than 1."};

@@ -7,7 +7,9 @@
 
 SystemPatchbays::SystemPatchbays() = default;
 
-SystemPatchbays& SystemPatchbays::Instance() { return fw::ImplicitInstance<SystemPatchbays>::Get(); }
+SystemPatchbays& SystemPatchbays::Instance() {
+  return fw::ImplicitInstance<SystemPatchbays>::Get();
+}
 
 fw::Listbox* SystemPatchbays::GridlistSystemBays() const {
   return ControlAs<fw::Listbox>(QStringLiteral("GridlistSystemBays"));

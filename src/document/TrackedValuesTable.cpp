@@ -27,15 +27,15 @@ void TrackedValuesTable::Cell(int row, int column, const QString& text) {
 }
 
 QStringList TrackedValuesTable::BayStyleCaptionTexts() {
-  return {"Height", "Width", "Points", "Group Spacing", "Font", "Point", "Name", "PB#", "Notes",
-          "",       "",      "",       "",              "CPY:", "R0/1", "Rows",  "Col", "Strt",
-          "Grid"};
+  return {
+      "Height", "Width", "Points", "Group Spacing", "Font", "Point", "Name", "PB#",  "Notes", "",
+      "",       "",      "",       "CPY:",          "R0/1", "Rows",  "Col",  "Strt", "Grid"};
 }
 
 QStringList TrackedValuesTable::RowCaptions() {
   QStringList lines;
-  lines << lineNames("Text ") << lineNames("Merged ") << "BAY STYLE:" << "BAY STYLE #'S:"
-        << lineNames("Border ") << lineNames("Bold ") << lineNames("Italics ")
+  lines << lineNames("Text ") << lineNames("Merged ") << "BAY STYLE:"
+        << "BAY STYLE #'S:" << lineNames("Border ") << lineNames("Bold ") << lineNames("Italics ")
         << lineNames("Color ") << lineNames("- ") << lineNames("- ");
   while (lines.size() < 51) lines << QString();
   lines << "USER LBL";
@@ -50,12 +50,9 @@ void TrackedValuesTable::FillInitialRows() {
   DeleteAllRows();
   ColumnCount(Columns);
   for (int row = 0; row < InitialRowCount; ++row) {
-    if (row == BayStyleCaptions)
-      AddRow(BayStyleCaptionTexts());
-    else if (row == 50 || row == 67)
-      AddRow(kDefinitionCaptions);
-    else
-      AddRow();
+    if (row == BayStyleCaptions) AddRow(BayStyleCaptionTexts());
+    else if (row == 50 || row == 67) AddRow(kDefinitionCaptions);
+    else AddRow();
   }
 }
 

@@ -84,8 +84,7 @@ std::optional<QVector<PatchbayDefinition>> UserBayFile::ReadBytes(const QByteArr
 QString UserBayFile::Message(State state) {
   switch (state) {
     case State::Read:
-    case State::Missing:
-      break;
+    case State::Missing: break;
     case State::TooLarge:
       return QStringLiteral(
                  "user.bay cannot be read: it is larger than 1 MB, far more than any list of "

@@ -33,7 +33,9 @@ TrackedValuesTable* ValueWindow::GridlistMerged() const {
 fw::Label* ValueWindow::HiddenMergedCellsLabel() const {
   return ControlAs<fw::Label>(QStringLiteral("HiddenMergedCellsLabel"));
 }
-fw::Label* ValueWindow::HiddenRow() const { return ControlAs<fw::Label>(QStringLiteral("HiddenRow")); }
+fw::Label* ValueWindow::HiddenRow() const {
+  return ControlAs<fw::Label>(QStringLiteral("HiddenRow"));
+}
 
 void ValueWindow::Layout() {
   fw::_SetProperties(*this, fw::DesignRecord()

@@ -47,8 +47,8 @@ Target TargetOf(const Label& label, const GridSelection& selection) {
   ListboxMergable& strip = t.number == 1 ? label.strip1 : label.strip2;
   t.row = selection.mRow;
   t.column = selection.mColumn;
-  const bool onStrip = (t.row == 0 || t.row == 1) && t.row < strip.ListCount() &&
-                       t.column >= 0 && t.column < std::min(strip.ColumnCount(), T::Columns);
+  const bool onStrip = (t.row == 0 || t.row == 1) && t.row < strip.ListCount() && t.column >= 0 &&
+                       t.column < std::min(strip.ColumnCount(), T::Columns);
   if (onStrip) t.strip = &strip;
   return t;
 }
@@ -90,8 +90,7 @@ MergeResult Merge(const Label& label, const GridSelection& selection, const Merg
   if (gaps != 0 && c == limits.groupSpacingLocation) return MergeResult::GroupsRefused;
   if (gaps != 0 && c == limits.groupSpacingLocation - 1) return MergeResult::GapRefused;
   // The last column of a strip laid out with the fields' values.
-  if ((gaps != 0 && c == points) || (gaps == 0 && c == points - 1))
-    return MergeResult::NoNeighbour;
+  if ((gaps != 0 && c == points) || (gaps == 0 && c == points - 1)) return MergeResult::NoNeighbour;
   if (StripNumber(selection) == 0) return MergeResult::NoStrip;
   const Target t = TargetOf(label, selection);
   if (!t.strip || c + 1 >= std::min(t.strip->ColumnCount(), T::Columns))

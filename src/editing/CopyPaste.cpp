@@ -67,9 +67,9 @@ PasteResult Paste(ListboxMergable& strip1, ListboxMergable& strip2, TrackedValue
   // The label's last column as the accepted layout has it: the points,
   // one less without a group gap column.
   const int points = fw::readWhole(reference(T::PointsColumn));
-  const int last = std::min(
-      reference(T::GroupSpacingColumn) == QLatin1String("0") ? points - 1 : points,
-      kLastStripColumn);
+  const int last =
+      std::min(reference(T::GroupSpacingColumn) == QLatin1String("0") ? points - 1 : points,
+               kLastStripColumn);
   if (static_cast<long long>(C) + c > last + 1LL) return PasteResult::OutsideLabel;
 
   // A reference that lies outside the label (a hand-made file can hold
@@ -88,10 +88,9 @@ PasteResult Paste(ListboxMergable& strip1, ListboxMergable& strip2, TrackedValue
   const auto snapshot = [&](int line) {
     std::vector<SourceCell> cells;
     for (int k = k0; k < k0 + c; ++k)
-      cells.push_back({line < source.ListCount() && k < source.ColumnCount()
-                           ? source.Cell(line, k)
-                           : QString(),
-                       table.Cell(MergeRow(s, line), k), table.Cell(LineRow(s, line), k)});
+      cells.push_back(
+          {line < source.ListCount() && k < source.ColumnCount() ? source.Cell(line, k) : QString(),
+           table.Cell(MergeRow(s, line), k), table.Cell(LineRow(s, line), k)});
     return cells;
   };
   // A pair cannot start in the label's last column.

@@ -21,8 +21,7 @@ bool StartsAnEdit(const QString& key) {
 
 }  // namespace
 
-bool KeyDown(ListboxMergable& grid, GridSelection& s, const QString& key,
-             const Actions& actions) {
+bool KeyDown(ListboxMergable& grid, GridSelection& s, const QString& key, const Actions& actions) {
   namespace K = fw::Keys;
   const int r = s.mRow, c = s.mColumn;
   int r2 = r, c2 = c;

@@ -11,7 +11,7 @@ namespace StripKeys {
 
 // What a key may ask of the window.
 struct Actions {
-  std::function<void()> markChanged;                           // the document changed
+  std::function<void()> markChanged;                         // the document changed
   std::function<void(int row, int column)> editCurrentCell;  // open an editor
 };
 

@@ -31,8 +31,8 @@ bool Highlighted(const GridSelection& s, int strip, int row, int column) {
 }
 
 bool PaintBackground(fw::Graphics& g, const TrackedValuesTable* table,
-                     const GridSelection& selection, int strip, const QString& pointsText,
-                     int row, int column) {
+                     const GridSelection& selection, int strip, const QString& pointsText, int row,
+                     int column) {
   Fill(g, Background);
   const int colourRow = TrackedValuesTable::ColorRows + (strip == 2 ? 2 : 0);
   // Up to the points field as typed, applied or not (read only for a

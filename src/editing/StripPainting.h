@@ -30,7 +30,7 @@ bool Highlighted(const GridSelection& selection, int strip, int row, int column)
 // strip's own row selection never shows. Always true: the strip fills no
 // background of its own.
 bool PaintBackground(fw::Graphics& g, const TrackedValuesTable* table,
-                     const GridSelection& selection, int strip, const QString& pointsText,
-                     int row, int column);
+                     const GridSelection& selection, int strip, const QString& pointsText, int row,
+                     int column);
 
 }  // namespace StripPainting

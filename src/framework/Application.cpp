@@ -46,7 +46,9 @@ Application::~Application() {
   delete globalBar_.data();
 }
 
-Application* Application::Instance() { return dynamic_cast<Application*>(QCoreApplication::instance()); }
+Application* Application::Instance() {
+  return dynamic_cast<Application*>(QCoreApplication::instance());
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
@@ -142,7 +144,8 @@ void Application::handle(const std::exception& e) {
     }
     return;
   }
-  std::fprintf(stderr, "Unhandled %s: %s\n", qPrintable(err.ClassName()), qPrintable(err.Message()));
+  std::fprintf(stderr, "Unhandled %s: %s\n", qPrintable(err.ClassName()),
+               qPrintable(err.Message()));
   Quit(1);
 }
 
@@ -284,7 +287,8 @@ bool Application::PressKey(const QString& keys) {
   const int key = seq[0].key();
   const Qt::KeyboardModifiers mods = seq[0].keyboardModifiers();
   QString text;
-  if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && key >= 0x20 && key < 0x7f)
+  if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && key >= 0x20 &&
+      key < 0x7f)
     text = (mods & Qt::ShiftModifier) ? QString(QChar(key)) : QString(QChar(key)).toLower();
   const bool taken = qt_sendShortcutOverrideEvent(target, 0, key, mods, text, false, 1);
   if (!taken) {
@@ -296,7 +300,8 @@ bool Application::PressKey(const QString& keys) {
   }
   // The modifiers Qt noted for the press are let go again.
   QWidget* now = focusWidget() ? focusWidget() : activeWindow();
-  if (now) qt_sendShortcutOverrideEvent(now, 0, Qt::Key_unknown, Qt::NoModifier, QString(), false, 1);
+  if (now)
+    qt_sendShortcutOverrideEvent(now, 0, Qt::Key_unknown, Qt::NoModifier, QString(), false, 1);
   return taken;
 }
 

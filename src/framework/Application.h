@@ -1,9 +1,9 @@
 #pragma once
 #include <QApplication>
-#include <exception>
 #include <QHash>
 #include <QPointer>
 #include <QVector>
+#include <exception>
 #include <functional>
 #include <memory>
 

@@ -71,7 +71,8 @@ class BevelWidget : public QAbstractButton {
       p.setPen(isEnabled() ? qcolor(b_->textColor_) : QColor(150, 150, 150));
       const bool beside = b_->icon_ && b_->iconAlign_ == BevelButton::IconAlignLeft;
       const QRect tr = beside ? QRect(textLeft, 0, width() - textLeft, height()) : rect();
-      p.drawText(tr, int((beside ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter), b_->caption_);
+      p.drawText(tr, int((beside ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter),
+                 b_->caption_);
     }
     if (b_->hasMenu_ != 0) {
       // A small triangle marks the drop-down menu.

@@ -28,8 +28,19 @@ class Picture;
 // it from the keyboard (Tab).
 class BevelButton : public Control, public TextStyle {
  public:
-  enum BevelStyle { BevelSmall = 0, BevelNormal = 1, BevelLarge = 2, BevelRounded = 3, BevelNone = 4 };
-  enum IconPlace { IconAlignDefault = 0, IconAlignCenter = 1, IconAlignLeft = 2, IconAlignRight = 3 };
+  enum BevelStyle {
+    BevelSmall = 0,
+    BevelNormal = 1,
+    BevelLarge = 2,
+    BevelRounded = 3,
+    BevelNone = 4
+  };
+  enum IconPlace {
+    IconAlignDefault = 0,
+    IconAlignCenter = 1,
+    IconAlignLeft = 2,
+    IconAlignRight = 3
+  };
   enum Kind { TypeButton = 0, TypeToggle = 1, TypeSticky = 2 };
 
   explicit BevelButton(const QString& name = {});
@@ -65,7 +76,10 @@ class BevelButton : public Control, public TextStyle {
 
   // 0: no drop-down menu; otherwise the rows drop down when pressed.
   int HasMenu() const { return hasMenu_; }
-  void HasMenu(int v) { hasMenu_ = v; Refresh(); }
+  void HasMenu(int v) {
+    hasMenu_ = v;
+    Refresh();
+  }
   // Drop-down rows.
   void AddRow(const QString& text);
   void DeleteAllRows();

@@ -115,7 +115,8 @@ void Control::InitialParent(const QString& name) {
     return;
   }
   Control* p = window_ ? window_->_ControlByName(name) : nullptr;
-  if (!p) throw NilObjectException(QStringLiteral("No control named %1 to hold %2").arg(name, name_));
+  if (!p)
+    throw NilObjectException(QStringLiteral("No control named %1 to hold %2").arg(name, name_));
   Parent(p);
 }
 

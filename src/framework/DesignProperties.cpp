@@ -12,25 +12,32 @@ void PropertyTable::declare(const QString& name, PropertyType type,
 }
 
 void PropertyTable::Bool(const QString& name, std::function<void(bool)> set) {
-  declare(name, PropertyType::Boolean, [set = std::move(set)](const DesignValue& v) { set(std::get<bool>(v)); });
+  declare(name, PropertyType::Boolean,
+          [set = std::move(set)](const DesignValue& v) { set(std::get<bool>(v)); });
 }
 void PropertyTable::Int(const QString& name, std::function<void(std::int32_t)> set) {
-  declare(name, PropertyType::Int32, [set = std::move(set)](const DesignValue& v) { set(std::get<std::int32_t>(v)); });
+  declare(name, PropertyType::Int32,
+          [set = std::move(set)](const DesignValue& v) { set(std::get<std::int32_t>(v)); });
 }
 void PropertyTable::Unit(const QString& name, std::function<void(TextUnit)> set) {
-  declare(name, PropertyType::TextUnit, [set = std::move(set)](const DesignValue& v) { set(std::get<TextUnit>(v)); });
+  declare(name, PropertyType::TextUnit,
+          [set = std::move(set)](const DesignValue& v) { set(std::get<TextUnit>(v)); });
 }
 void PropertyTable::Rgb(const QString& name, std::function<void(Color)> set) {
-  declare(name, PropertyType::Color, [set = std::move(set)](const DesignValue& v) { set(std::get<Color>(v)); });
+  declare(name, PropertyType::Color,
+          [set = std::move(set)](const DesignValue& v) { set(std::get<Color>(v)); });
 }
 void PropertyTable::Single(const QString& name, std::function<void(float)> set) {
-  declare(name, PropertyType::Single, [set = std::move(set)](const DesignValue& v) { set(std::get<float>(v)); });
+  declare(name, PropertyType::Single,
+          [set = std::move(set)](const DesignValue& v) { set(std::get<float>(v)); });
 }
 void PropertyTable::Double(const QString& name, std::function<void(double)> set) {
-  declare(name, PropertyType::Double, [set = std::move(set)](const DesignValue& v) { set(std::get<double>(v)); });
+  declare(name, PropertyType::Double,
+          [set = std::move(set)](const DesignValue& v) { set(std::get<double>(v)); });
 }
 void PropertyTable::Text(const QString& name, std::function<void(const QString&)> set) {
-  declare(name, PropertyType::String, [set = std::move(set)](const DesignValue& v) { set(std::get<QString>(v)); });
+  declare(name, PropertyType::String,
+          [set = std::move(set)](const DesignValue& v) { set(std::get<QString>(v)); });
 }
 
 void PropertyTable::Kept(const QString& name, PropertyType type) {

@@ -41,8 +41,7 @@ class Reader {
   QString Name() {
     const qsizetype start = pos_;
     while (pos_ < b_.size() && isNameChar(b_[pos_])) ++pos_;
-    if (pos_ == start)
-      fail<RuntimeException>(QStringLiteral("no property name"), start);
+    if (pos_ == start) fail<RuntimeException>(QStringLiteral("no property name"), start);
     QString name = QString::fromLatin1(b_.constData() + start, pos_ - start);
     if (pos_ >= b_.size())
       fail<OutOfBoundsException>(QStringLiteral("the record ends after the name ") + name, pos_);
@@ -75,7 +74,8 @@ class Reader {
  private:
   void need(std::uint64_t n, const QString& name) const {
     if (n > std::uint64_t(b_.size() - pos_))
-      fail<OutOfBoundsException>(QStringLiteral("the value of %1 runs past the end").arg(name), pos_);
+      fail<OutOfBoundsException>(QStringLiteral("the value of %1 runs past the end").arg(name),
+                                 pos_);
   }
   const QByteArray& b_;
   qsizetype pos_ = 0;
@@ -135,19 +135,17 @@ std::vector<DesignEntry> DesignRecord::Decode(const QByteArray& bytes,
     if (seen.contains(name)) r.fail<RuntimeException>(name + QStringLiteral(" named twice"), at);
     seen.insert(name);
     const std::optional<PropertyType> type = typeOf(name);
-    if (!type)
-      r.fail<UnsupportedOperationException>(QStringLiteral("no property ") + name, at);
+    if (!type) r.fail<UnsupportedOperationException>(QStringLiteral("no property ") + name, at);
     DesignValue value;
     switch (*type) {
       case PropertyType::Boolean: {
         const auto b = r.Unsigned(1, name);
-        if (b > 1) r.fail<RuntimeException>(QStringLiteral("%1 is neither 0 nor 1").arg(name), r.Pos() - 1);
+        if (b > 1)
+          r.fail<RuntimeException>(QStringLiteral("%1 is neither 0 nor 1").arg(name), r.Pos() - 1);
         value = bool(b);
         break;
       }
-      case PropertyType::Int32:
-        value = std::int32_t(std::uint32_t(r.Unsigned(4, name)));
-        break;
+      case PropertyType::Int32: value = std::int32_t(std::uint32_t(r.Unsigned(4, name))); break;
       case PropertyType::TextUnit: {
         const auto u = r.Unsigned(1, name);
         if (u > std::uint64_t(TextUnit::Millimeter))
@@ -158,16 +156,15 @@ std::vector<DesignEntry> DesignRecord::Decode(const QByteArray& bytes,
       case PropertyType::Color: {
         const auto c = r.Unsigned(4, name);
         if (c > 0xFFFFFF)
-          r.fail<RuntimeException>(QStringLiteral("the colour of %1 has a fourth byte").arg(name), r.Pos() - 1);
+          r.fail<RuntimeException>(QStringLiteral("the colour of %1 has a fourth byte").arg(name),
+                                   r.Pos() - 1);
         value = Color(c);
         break;
       }
       case PropertyType::Single:
         value = std::bit_cast<float>(std::uint32_t(r.Unsigned(4, name)));
         break;
-      case PropertyType::Double:
-        value = std::bit_cast<double>(r.Unsigned(8, name));
-        break;
+      case PropertyType::Double: value = std::bit_cast<double>(r.Unsigned(8, name)); break;
       case PropertyType::String: {
         const auto n = r.Unsigned(4, name);
         const QByteArray utf8 = r.Bytes(n, name);
@@ -176,7 +173,8 @@ std::vector<DesignEntry> DesignRecord::Decode(const QByteArray& bytes,
                                                         QStringDecoder::Flag::ConvertInitialBom);
         QString text = decode(utf8);
         if (decode.hasError())
-          r.fail<RuntimeException>(QStringLiteral("the text of %1 is not UTF-8").arg(name), r.Pos());
+          r.fail<RuntimeException>(QStringLiteral("the text of %1 is not UTF-8").arg(name),
+                                   r.Pos());
         value = std::move(text);
         break;
       }

@@ -50,7 +50,9 @@ class DrawnWidget : public QWidget {
   DrawnControl* control_;
 };
 
-DrawnControl::DrawnControl(const QString& name) : Control(name) { SetWidget(new DrawnWidget(this)); }
+DrawnControl::DrawnControl(const QString& name) : Control(name) {
+  SetWidget(new DrawnWidget(this));
+}
 
 void DrawnControl::AcceptFocus(bool v) {
   acceptFocus_ = v;

@@ -79,7 +79,8 @@ ForeignException Foreign(const std::exception& e) {
 
 ForeignException ForeignCurrent() {
   const std::type_info* type = abi::__cxa_current_exception_type();
-  return ForeignException(demangled(type ? type->name() : nullptr), QStringLiteral("Unknown error"));
+  return ForeignException(demangled(type ? type->name() : nullptr),
+                          QStringLiteral("Unknown error"));
 }
 
 QStringList CaptureStack(int skip) { return nameFrames(captureFrames(skip + 1)); }

@@ -29,11 +29,11 @@ class RuntimeException : public std::exception {
 };
 
 // NOLINTBEGIN(bugprone-macro-parentheses): Name is a class name, never an expression
-#define FW_ERROR_KIND(Name)                                                   \
-  class Name : public RuntimeException {                                      \
-   public:                                                                    \
-    using RuntimeException::RuntimeException;                                 \
-    QString ClassName() const override { return QStringLiteral(#Name); }      \
+#define FW_ERROR_KIND(Name)                                              \
+  class Name : public RuntimeException {                                 \
+   public:                                                               \
+    using RuntimeException::RuntimeException;                            \
+    QString ClassName() const override { return QStringLiteral(#Name); } \
   };
 // NOLINTEND(bugprone-macro-parentheses)
 

@@ -151,11 +151,11 @@ std::shared_ptr<const CachedFont> FontFor(const DrawState& s, const QPaintDevice
   if (!cache)
     return std::make_shared<const CachedFont>(makeFont(s, dpi, devicePerUnit), device,
                                               devicePerUnit);
-  const Key key{s.textFont, EffectiveTextSize(s), devicePerUnit, deviceDpi, s.bold, s.italic,
-                s.underline};
+  const Key key{s.textFont, EffectiveTextSize(s), devicePerUnit, deviceDpi, s.bold,
+                s.italic,   s.underline};
   if (auto found = cache->Find(key)) return found;
-  auto made = std::make_shared<const CachedFont>(makeFont(s, dpi, devicePerUnit), device,
-                                                 devicePerUnit);
+  auto made =
+      std::make_shared<const CachedFont>(makeFont(s, dpi, devicePerUnit), device, devicePerUnit);
   cache->Add(key, made);
   return made;
 }

@@ -172,9 +172,9 @@ void PainterSurface::DrawLine(const DrawState& s, const QRect& clip, const QPoin
   const auto line = [&](QPainter& p, const QColor& c) {
     const int pw = std::max(1, s.penWidth), ph = std::max(1, s.penHeight);
     if (x1 == x2 || y1 == y2) {  // both end points included
-      p.fillRect(QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + pw,
-                       std::abs(y2 - y1) + ph),
-                 c);
+      p.fillRect(
+          QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + pw, std::abs(y2 - y1) + ph),
+          c);
       return;
     }
     QPen pen(c, std::max(pw, ph), Qt::SolidLine, Qt::SquareCap);
@@ -241,10 +241,8 @@ void PainterSurface::DrawPicture(const DrawState& s, const QRect& clip, const QP
   paint(s, clip, origin, [&](QPainter& p, const QColor&) {
     p.setOpacity(std::clamp(1.0 - s.transparency / 100.0, 0.0, 1.0));
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    if (w == pic.Width() && h == pic.Height())
-      pic.Draw(p, x, y);
-    else
-      p.drawImage(QRect(x, y, w, h), pic.Image());
+    if (w == pic.Width() && h == pic.Height()) pic.Draw(p, x, y);
+    else p.drawImage(QRect(x, y, w, h), pic.Image());
   });
 }
 

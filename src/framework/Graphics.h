@@ -47,16 +47,16 @@ class Surface {
   virtual int TextAscent(const DrawState& s) = 0;
   virtual void DrawText(const DrawState& s, const QRect& clip, const QPointF& origin,
                         const QString& text, double x, double y) = 0;
-  virtual void DrawLine(const DrawState& s, const QRect& clip, const QPointF& origin,
-                        int x1, int y1, int x2, int y2) = 0;
-  virtual void FillRect(const DrawState& s, const QRect& clip, const QPointF& origin,
-                        int x, int y, int w, int h) = 0;
-  virtual void DrawRect(const DrawState& s, const QRect& clip, const QPointF& origin,
-                        int x, int y, int w, int h) = 0;
-  virtual void FillOval(const DrawState& s, const QRect& clip, const QPointF& origin,
-                        int x, int y, int w, int h) = 0;
-  virtual void DrawOval(const DrawState& s, const QRect& clip, const QPointF& origin,
-                        int x, int y, int w, int h) = 0;
+  virtual void DrawLine(const DrawState& s, const QRect& clip, const QPointF& origin, int x1,
+                        int y1, int x2, int y2) = 0;
+  virtual void FillRect(const DrawState& s, const QRect& clip, const QPointF& origin, int x, int y,
+                        int w, int h) = 0;
+  virtual void DrawRect(const DrawState& s, const QRect& clip, const QPointF& origin, int x, int y,
+                        int w, int h) = 0;
+  virtual void FillOval(const DrawState& s, const QRect& clip, const QPointF& origin, int x, int y,
+                        int w, int h) = 0;
+  virtual void DrawOval(const DrawState& s, const QRect& clip, const QPointF& origin, int x, int y,
+                        int w, int h) = 0;
   virtual void DrawPicture(const DrawState& s, const QRect& clip, const QPointF& origin,
                            const Picture& pic, int x, int y, int w, int h) = 0;
 };

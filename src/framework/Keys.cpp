@@ -53,8 +53,7 @@ void Keyboard::NoteKey(int qtKey, bool down) {
 }
 
 bool Mouse::MouseDown() {
-  return mouseOverride ? *mouseOverride
-                       : bool(QGuiApplication::mouseButtons() & Qt::LeftButton);
+  return mouseOverride ? *mouseOverride : bool(QGuiApplication::mouseButtons() & Qt::LeftButton);
 }
 void Mouse::Override(std::optional<bool> down) { mouseOverride = down; }
 

@@ -19,8 +19,10 @@ namespace fw {
 namespace listbox {
 
 [[noreturn]] void outOfBounds(const char* what, int row, int column) {
-  throw OutOfBoundsException(
-      QStringLiteral("Listbox.%1: (%2, %3) is out of bounds").arg(QLatin1String(what)).arg(row).arg(column));
+  throw OutOfBoundsException(QStringLiteral("Listbox.%1: (%2, %3) is out of bounds")
+                                 .arg(QLatin1String(what))
+                                 .arg(row)
+                                 .arg(column));
 }
 
 QStringList splitLines(const QString& text) {
@@ -132,7 +134,8 @@ void Listbox::InsertFolder(int row, const QString& text, int indent) {
 
 void Listbox::insertRaw(int at, const QStringList& texts, bool folder, int indent) {
   RowData r = d_->newRow();
-  for (int c = 0; c < texts.size() && c < ColumnCount(); ++c) r.cells[std::size_t(c)].text = texts[c];
+  for (int c = 0; c < texts.size() && c < ColumnCount(); ++c)
+    r.cells[std::size_t(c)].text = texts[c];
   r.folder = folder;
   if (at < 0) {
     if (!d_->expanding.empty()) {

@@ -34,14 +34,25 @@ class TextArea;
 class Listbox : public Control {
  public:
   // Cell types.
-  enum { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3,
-         TypeEditableTextArea = 4 };
+  enum {
+    TypeDefault = 0,
+    TypeNormal = 1,
+    TypeCheckbox = 2,
+    TypeEditable = 3,
+    TypeEditableTextArea = 4
+  };
   // Alignment codes.
   enum { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3, AlignDecimal = 4 };
   // Border and grid-line styles: 0 the list's default line, 1 none, 2 dotted,
   // 3 thin, 4 thick (the divider line), 5 double.
-  enum { BorderDefault = 0, BorderNone = 1, BorderDotted = 2, BorderThin = 3, BorderThick = 4,
-         BorderDouble = 5 };
+  enum {
+    BorderDefault = 0,
+    BorderNone = 1,
+    BorderDotted = 2,
+    BorderThin = 3,
+    BorderThick = 4,
+    BorderDouble = 5
+  };
   // Check box states.
   enum { CheckUnchecked = 0, CheckChecked = 1, CheckIndeterminate = 2 };
 
@@ -60,8 +71,7 @@ class Listbox : public Control {
   virtual void AddRow(const QString& text);
   void AddRow() { AddRow(QStringList{}); }
   template <class... Texts>
-    requires(sizeof...(Texts) >= 2)
-  void AddRow(const Texts&... texts) {
+  requires(sizeof...(Texts) >= 2) void AddRow(const Texts&... texts) {
     AddRow(QStringList{QString(texts)...});
   }
   virtual void AddFolder(const QString& text);
@@ -178,7 +188,7 @@ class Listbox : public Control {
   void DefaultRowHeight(int height);
   bool HasHeading() const { return hasHeading_; }
   void HasHeading(bool on);
-  int HeaderHeight() const;  // 0 without a heading
+  int HeaderHeight() const;                               // 0 without a heading
   int ScrollPosition() const { return scrollPosition_; }  // first visible row
   void ScrollPosition(int row);
   int ScrollPositionX() const { return scrollPositionX_; }  // pixels

@@ -135,7 +135,9 @@ void Listbox::CellBorderRight(int row, int column, int style) {
   if (column + 1 < ColumnCount()) InvalidateCell(row, column + 1);
 }
 Tag Listbox::CellTag(int row, int column) const { return cell(row, column, "CellTag").tag; }
-void Listbox::CellTag(int row, int column, const Tag& tag) { cell(row, column, "CellTag").tag = tag; }
+void Listbox::CellTag(int row, int column, const Tag& tag) {
+  cell(row, column, "CellTag").tag = tag;
+}
 
 Tag Listbox::RowTag(int row) const {
   if (row < 0 || row >= ListCount()) outOfBounds("RowTag", row, 0);

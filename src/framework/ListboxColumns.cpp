@@ -129,10 +129,8 @@ const std::vector<int>& Listbox::columnWidths() const {
       shares += share[std::size_t(c)];
       continue;
     }
-    if (rule.kind == Impl::WidthRule::Percent)
-      w[std::size_t(c)] = int(avail * rule.value / 100.0);
-    else
-      w[std::size_t(c)] = int(rule.value);
+    if (rule.kind == Impl::WidthRule::Percent) w[std::size_t(c)] = int(avail * rule.value / 100.0);
+    else w[std::size_t(c)] = int(rule.value);
     fixed += w[std::size_t(c)];
   }
   if (shares > 0) {

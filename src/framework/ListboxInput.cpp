@@ -50,8 +50,8 @@ void Listbox::mousePress(const QPoint& p, Qt::MouseButton button, Qt::KeyboardMo
   if (doubleClick) Event_DoubleClick();
 }
 
-void Listbox::defaultClick(int row, int column, int x, bool wasSelected,
-                           Qt::KeyboardModifiers mods, bool doubleClick) {
+void Listbox::defaultClick(int row, int column, int x, bool wasSelected, Qt::KeyboardModifiers mods,
+                           bool doubleClick) {
   if (row >= ListCount() || column >= ColumnCount()) return;
   const RowData& rd = d_->rows[std::size_t(row)];
   if (column == 0 && d_->hierarchical && rd.folder && std::abs(x - (12 * rd.depth + 9)) <= 6) {
@@ -153,8 +153,9 @@ void Listbox::contextualClick(const QPoint& p) {
   if (!Enabled()) return;
   auto base = std::make_shared<MenuItem>();
   if (!Event_ConstructContextualMenu(base, p.x(), p.y()) || base->Count() == 0) return;
-  ShowContextualMenu(*base, d_->view, p,
-                     [this](const std::shared_ptr<MenuItem>& item) { Event_ContextualMenuAction(item); });
+  ShowContextualMenu(*base, d_->view, p, [this](const std::shared_ptr<MenuItem>& item) {
+    Event_ContextualMenuAction(item);
+  });
 }
 
 }  // namespace fw

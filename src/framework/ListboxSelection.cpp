@@ -18,11 +18,13 @@ bool Listbox::Selected(int row) const {
 
 void Listbox::Selected(int row, bool selected) {
   if (row < 0 || row >= ListCount()) outOfBounds("Selected", row, 0);
-  changeSelection([&] {
-    if (selected && selectionType_ == 0)
-      for (auto& r : d_->rows) r.selected = false;
-    d_->rows[std::size_t(row)].selected = selected;
-  }, true);
+  changeSelection(
+      [&] {
+        if (selected && selectionType_ == 0)
+          for (auto& r : d_->rows) r.selected = false;
+        d_->rows[std::size_t(row)].selected = selected;
+      },
+      true);
 }
 
 int Listbox::ListIndex() const {
@@ -35,10 +37,12 @@ void Listbox::ListIndex(int row) { listIndex(row, true); }
 
 void Listbox::listIndex(int row, bool always) {
   if (row < -1 || row >= ListCount()) outOfBounds("ListIndex", row, 0);
-  changeSelection([&] {
-    for (auto& r : d_->rows) r.selected = false;
-    if (row >= 0) d_->rows[std::size_t(row)].selected = true;
-  }, always);
+  changeSelection(
+      [&] {
+        for (auto& r : d_->rows) r.selected = false;
+        if (row >= 0) d_->rows[std::size_t(row)].selected = true;
+      },
+      always);
   if (row >= 0) {
     d_->anchor = row;
     scrollRowIntoView(row);
@@ -46,8 +50,8 @@ void Listbox::listIndex(int row, bool always) {
 }
 
 int Listbox::SelCount() const {
-  return int(std::count_if(d_->rows.begin(), d_->rows.end(),
-                           [](const RowData& r) { return r.selected; }));
+  return int(
+      std::count_if(d_->rows.begin(), d_->rows.end(), [](const RowData& r) { return r.selected; }));
 }
 
 void Listbox::SelectionType(int type) {

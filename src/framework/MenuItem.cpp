@@ -79,16 +79,15 @@ QKeySequence MenuItem::ParseShortcut(const QString& text) {
     if (m == QLatin1String("cmd") || m == QLatin1String("command") || m == QLatin1String("ctrl") ||
         m == QLatin1String("control"))
       portable << QStringLiteral("Ctrl");
-    else if (m == QLatin1String("shift"))
-      portable << QStringLiteral("Shift");
+    else if (m == QLatin1String("shift")) portable << QStringLiteral("Shift");
     else if (m == QLatin1String("alt") || m == QLatin1String("option"))
       portable << QStringLiteral("Alt");
-    else
-      return {};
+    else return {};
   }
   if (key.size() == 1) key = key.toUpper();
   portable << key;
-  const QKeySequence seq = QKeySequence::fromString(portable.join(u'+'), QKeySequence::PortableText);
+  const QKeySequence seq =
+      QKeySequence::fromString(portable.join(u'+'), QKeySequence::PortableText);
   if (seq.count() != 1 || seq[0].key() == Qt::Key_unknown) return {};
   return seq;
 }

@@ -33,7 +33,8 @@ size_t bandHash(const QImage& image, int x, int width) {
   const qsizetype bytes = qsizetype(width) * image.depth() / 8;
   const qsizetype offset = qsizetype(x) * image.depth() / 8;
   size_t h = 0;
-  for (int y = 0; y < image.height(); ++y) h = qHashBits(image.constScanLine(y) + offset, size_t(bytes), h);
+  for (int y = 0; y < image.height(); ++y)
+    h = qHashBits(image.constScanLine(y) + offset, size_t(bytes), h);
   return h;
 }
 
@@ -55,8 +56,7 @@ QImage::Format drawingFormat(const QImage& image) {
           if (qAlpha(line[x]) != 255) return QImage::Format_ARGB32;
       }
       return QImage::Format_RGB32;
-    default:
-      return image.format();
+    default: return image.format();
   }
 }
 
@@ -73,7 +73,8 @@ Picture::Picture(QImage image)
     : image_(std::move(image)), width_(image_.width()), height_(image_.height()) {}
 
 std::shared_ptr<Picture> Picture::Load(const QString& name) {
-  QImage img(name.startsWith(':') || name.contains('/') ? name : QStringLiteral(":/pictures/") + name);
+  QImage img(name.startsWith(':') || name.contains('/') ? name
+                                                        : QStringLiteral(":/pictures/") + name);
   if (img.isNull()) return nullptr;
   auto picture = std::make_shared<Picture>(QImage());
   picture->width_ = img.width();

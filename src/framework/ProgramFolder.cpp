@@ -76,8 +76,8 @@ QString ProgramFolder::Path() {
   if (!resolved.isEmpty()) return resolved;
   const QString exe = ExecutableFolder();
   const bool exeWritable = writable(exe);
-  resolved = Choose(exe, exeWritable,
-                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  resolved =
+      Choose(exe, exeWritable, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   fellBack = !exeWritable;
   return resolved;
 }

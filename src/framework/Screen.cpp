@@ -16,9 +16,7 @@ QSize available() {
 }  // namespace
 
 int Screen::AvailableWidth() { return overrideWidth > 0 ? overrideWidth : available().width(); }
-int Screen::AvailableHeight() {
-  return overrideHeight > 0 ? overrideHeight : available().height();
-}
+int Screen::AvailableHeight() { return overrideHeight > 0 ? overrideHeight : available().height(); }
 
 void Screen::OverrideAvailableSize(int width, int height) {
   overrideWidth = width;

@@ -311,12 +311,12 @@ void TextArea::applyFormat() {
   if (edit_->document()->defaultFont() != f) edit_->document()->setDefaultFont(f);
   QPalette pal = edit_->palette();
   const QPalette standard = QApplication::palette(edit_);
-  pal.setColor(QPalette::Base, backColor_ ? QColor(Red(backColor_), Green(backColor_),
-                                                   Blue(backColor_))
-                                          : standard.color(QPalette::Base));
-  pal.setColor(QPalette::Text, textColor_ ? QColor(Red(textColor_), Green(textColor_),
-                                                   Blue(textColor_))
-                                          : standard.color(QPalette::Text));
+  pal.setColor(QPalette::Base, backColor_
+                                   ? QColor(Red(backColor_), Green(backColor_), Blue(backColor_))
+                                   : standard.color(QPalette::Base));
+  pal.setColor(QPalette::Text, textColor_
+                                   ? QColor(Red(textColor_), Green(textColor_), Blue(textColor_))
+                                   : standard.color(QPalette::Text));
   edit_->setPalette(pal);
   Qt::Alignment a = Qt::AlignLeft;
   if (alignment_ == 2) a = Qt::AlignHCenter;
@@ -365,8 +365,9 @@ void TextArea::ContextualClick(int x, int y) {
   applyPendingText();
   auto base = std::make_shared<MenuItem>();
   if (!Event_ConstructContextualMenu(base, x, y) || base->Count() == 0) return;
-  ShowContextualMenu(*base, edit_, QPoint(x, y),
-                     [this](const std::shared_ptr<MenuItem>& item) { Event_ContextualMenuAction(item); });
+  ShowContextualMenu(*base, edit_, QPoint(x, y), [this](const std::shared_ptr<MenuItem>& item) {
+    Event_ContextualMenuAction(item);
+  });
 }
 
 bool TextArea::Event_KeyDown(const QString& key) { return onKeyDown ? onKeyDown(key) : false; }

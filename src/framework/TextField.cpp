@@ -20,7 +20,8 @@ class NulFilter : public QValidator {
   using QValidator::QValidator;
   State validate(QString& input, int& pos) const override {
     if (input.contains(QChar(0))) {
-      pos -= int(QStringView(input).first(std::clamp<qsizetype>(pos, 0, input.size())).count(QChar(0)));
+      pos -= int(
+          QStringView(input).first(std::clamp<qsizetype>(pos, 0, input.size())).count(QChar(0)));
       input = WithoutNul(input);
     }
     return Acceptable;
@@ -164,7 +165,9 @@ void TextField::Border(bool v) {
   edit(this)->setFrame(v);
 }
 bool TextField::Password() const { return edit(this)->echoMode() == QLineEdit::Password; }
-void TextField::Password(bool v) { edit(this)->setEchoMode(v ? QLineEdit::Password : QLineEdit::Normal); }
+void TextField::Password(bool v) {
+  edit(this)->setEchoMode(v ? QLineEdit::Password : QLineEdit::Normal);
+}
 QString TextField::CueText() const { return edit(this)->placeholderText(); }
 void TextField::CueText(const QString& v) { edit(this)->setPlaceholderText(v); }
 

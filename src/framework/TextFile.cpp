@@ -150,7 +150,7 @@ std::pair<QString, bool> decodeOther(const QByteArray& bytes) {
 }  // namespace
 
 std::unique_ptr<TextInputStream> TextInputStream::FromBytes(const QByteArray& bytes,
-                                                           Encoding encoding) {
+                                                            Encoding encoding) {
   std::unique_ptr<TextInputStream> in(new TextInputStream);
   // The decoder keeps a leading mark as U+FEFF; exactly one is dropped, so a
   // text that itself begins with U+FEFF (written after a mark) reads back.

@@ -16,17 +16,35 @@ class TextStyle {
   virtual ~TextStyle() = default;
 
   QString TextFont() const { return font_; }
-  void TextFont(const QString& v) { font_ = v; changed(); }
+  void TextFont(const QString& v) {
+    font_ = v;
+    changed();
+  }
   float TextSize() const { return size_; }
-  void TextSize(float v) { size_ = v; changed(); }
+  void TextSize(float v) {
+    size_ = v;
+    changed();
+  }
   fw::TextUnit TextUnit() const { return unit_; }
-  void TextUnit(fw::TextUnit v) { unit_ = v; changed(); }
+  void TextUnit(fw::TextUnit v) {
+    unit_ = v;
+    changed();
+  }
   bool Bold() const { return bold_; }
-  void Bold(bool v) { bold_ = v; changed(); }
+  void Bold(bool v) {
+    bold_ = v;
+    changed();
+  }
   bool Italic() const { return italic_; }
-  void Italic(bool v) { italic_ = v; changed(); }
+  void Italic(bool v) {
+    italic_ = v;
+    changed();
+  }
   bool Underline() const { return underline_; }
-  void Underline(bool v) { underline_ = v; changed(); }
+  void Underline(bool v) {
+    underline_ = v;
+    changed();
+  }
 
   // The Qt font these settings stand for.
   QFont StyleFont() const;

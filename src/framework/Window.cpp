@@ -288,7 +288,9 @@ void Window::MenuBarVisible(bool v) {
   applyMenuBar();
 }
 
-QMenuBar* Window::MenuBarWidget() const { return qobject_cast<QMenuBar*>(topWidget_->menuWidget()); }
+QMenuBar* Window::MenuBarWidget() const {
+  return qobject_cast<QMenuBar*>(topWidget_->menuWidget());
+}
 
 // The bar lies above the content widget, so content coordinates stay as
 // they are; the frame grows by its height.
@@ -382,7 +384,8 @@ void Window::Backdrop(std::shared_ptr<Picture> picture) {
 
 void Window::paintContent(QWidget* content) {
   QPainter p(content);
-  if (hasBackColor_) p.fillRect(content->rect(), QColor(Red(backColor_), Green(backColor_), Blue(backColor_)));
+  if (hasBackColor_)
+    p.fillRect(content->rect(), QColor(Red(backColor_), Green(backColor_), Blue(backColor_)));
   if (backdrop_) backdrop_->Draw(p, 0, 0);
 }
 
@@ -455,7 +458,8 @@ void Window::ShowModal() {
 }
 
 void Window::Maximize() {
-  topWidget_->setWindowState((topWidget_->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+  topWidget_->setWindowState((topWidget_->windowState() & ~Qt::WindowMinimized) |
+                             Qt::WindowMaximized);
   if (visible_ && constructed_) topWidget_->showMaximized();
 }
 
@@ -464,7 +468,8 @@ void Window::Minimize() {
 }
 
 void Window::Restore() {
-  topWidget_->setWindowState(topWidget_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+  topWidget_->setWindowState(topWidget_->windowState() &
+                             ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
 bool Window::closeRequested(bool appQuitting) {

@@ -97,7 +97,9 @@ class Window : public Object, public Designable {
     Control* c = _ControlByName(name);
     if (!c) throw NilObjectException(QStringLiteral("No control named ") + name);
     T* t = dynamic_cast<T*>(c);
-    if (!t) throw TypeMismatchException(QStringLiteral("Control ") + name + QStringLiteral(" is of another class"));
+    if (!t)
+      throw TypeMismatchException(QStringLiteral("Control ") + name +
+                                  QStringLiteral(" is of another class"));
     return t;
   }
   // The registered controls in registration order.

@@ -14,9 +14,7 @@ ListboxClass::ListboxClass(const QString& name, const QString& text) : fw::Listb
 
 ListboxClass::~ListboxClass() = default;
 
-bool ListboxClass::IsActive() const {
-  return Active() && Enabled() && (HasFocus() || customEdit_);
-}
+bool ListboxClass::IsActive() const { return Active() && Enabled() && (HasFocus() || customEdit_); }
 
 int ListboxClass::TextXOffset(int row, int column) const {
   int x = 0;
@@ -25,15 +23,15 @@ int ListboxClass::TextXOffset(int row, int column) const {
     if (RowInList(row) && RowPicture(row)) x += 20;
   }
   const int type = CellInList(row, column) ? CellType(row, column) : 0;
-  const bool checkBox = type == TypeCheckbox || (type == TypeDefault && column >= 0 &&
-                                                 column < ColumnCount() &&
-                                                 ColumnType(column) == TypeCheckbox);
+  const bool checkBox =
+      type == TypeCheckbox || (type == TypeDefault && column >= 0 && column < ColumnCount() &&
+                               ColumnType(column) == TypeCheckbox);
   return x + (checkBox ? 24 : 4);
 }
 
 void ListboxClass::PaintText(fw::Graphics& g, const QString& text, int width, int height,
-                             int vertAlign, int horizAlign, int lineGap, int xOffset,
-                             int yOffset, int eolPos) {
+                             int vertAlign, int horizAlign, int lineGap, int xOffset, int yOffset,
+                             int eolPos) {
   ::PaintText(g, text, width, height, vertAlign, horizAlign, lineGap, xOffset, yOffset, eolPos);
 }
 

@@ -203,9 +203,8 @@ class ListboxClass : public fw::Listbox {
   // x of the node line of a tree level.
   static int HierDisclosureMidX(int level) { return 12 * level + 9; }
   // Lays out and draws text; see PaintText.h.
-  static void PaintText(fw::Graphics& g, const QString& text, int width, int height,
-                        int vertAlign, int horizAlign, int lineGap, int xOffset, int yOffset,
-                        int eolPos);
+  static void PaintText(fw::Graphics& g, const QString& text, int width, int height, int vertAlign,
+                        int horizAlign, int lineGap, int xOffset, int yOffset, int eolPos);
   // An error of the given kind with its message and number, ready to throw.
   template <class E>
   static E Error(const E&, const QString& message, int number) {

@@ -44,8 +44,8 @@ const QString& EllipsisText() {
   return ellipsis;
 }
 
-void PaintText(fw::Graphics& g, QString text, int width, int height, int vertAlign,
-               int horizAlign, int lineGap, int xOffset, int yOffset, int eolPos) {
+void PaintText(fw::Graphics& g, QString text, int width, int height, int vertAlign, int horizAlign,
+               int lineGap, int xOffset, int yOffset, int eolPos) {
   static const QString eol = fw::EndOfLine();
   const int th = g.TextHeight();
   const int asc = g.TextAscent();
@@ -134,10 +134,8 @@ void PaintText(fw::Graphics& g, QString text, int width, int height, int vertAli
       int lo = 1, hi = int(t.size());
       while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (CeilWidth(g, t.left(mid)) <= room)
-          lo = mid + 1;
-        else
-          hi = mid;
+        if (CeilWidth(g, t.left(mid)) <= room) lo = mid + 1;
+        else hi = mid;
       }
       const int fit = lo - 1;
       if (fit <= 1) {

@@ -16,8 +16,8 @@
 // Lines break after a blank or a hyphen, else after the most characters that
 // fit; when lines run out the last one ends with an ellipsis. An alignment
 // code outside those above raises fw::OutOfBoundsException.
-void PaintText(fw::Graphics& g, QString text, int width, int height, int vertAlign,
-               int horizAlign, int lineGap, int xOffset, int yOffset, int eolPos);
+void PaintText(fw::Graphics& g, QString text, int width, int height, int vertAlign, int horizAlign,
+               int lineGap, int xOffset, int yOffset, int eolPos);
 
 // The ellipsis appended to shortened text.
 const QString& EllipsisText();

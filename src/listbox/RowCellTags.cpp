@@ -23,10 +23,8 @@ fw::Tag ListboxClass::RowTag(int row) const {
 
 // A RowInfo given here on a row that has a record is the caller's own value.
 void ListboxClass::RowTag(int row, const fw::Tag& tag) {
-  if (auto rec = RealRowTag(row).As<RowInfo>())
-    rec->Tag = tag;
-  else
-    RealRowTag(row, tag);
+  if (auto rec = RealRowTag(row).As<RowInfo>()) rec->Tag = tag;
+  else RealRowTag(row, tag);
 }
 
 fw::Tag ListboxClass::CellTag(int row, int column) const {
@@ -40,10 +38,8 @@ fw::Tag ListboxClass::CellTag(int row, int column) const {
 void ListboxClass::CellTag(int row, int column, const fw::Tag& tag) {
   std::shared_ptr<ItemInfo> rec;
   if (!tag.As<ItemInfo>()) rec = RealCellTag(row, column).As<ItemInfo>();
-  if (rec)
-    rec->Tag = tag;
-  else
-    RealCellTag(row, column, tag);
+  if (rec) rec->Tag = tag;
+  else RealCellTag(row, column, tag);
 }
 
 std::shared_ptr<RowInfo> ListboxClass::GetAssignRowTagSubclass(int row) {

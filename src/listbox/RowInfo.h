@@ -18,9 +18,9 @@ class RowInfo : public fw::Object {
   // One entry per ancestor level 0 .. Indent - 1; the last one is the row's
   // own joint to its parent's line.
   std::vector<std::uint8_t> ConnectionList;
-  bool HasChildren = false;  // a folder with at least one child joined to its line
-  bool IsLastChild = false;  // the last child joined to its parent's line, or below it
-  fw::Tag Tag;               // the caller's own row tag
-  fw::Color RowColor = 0;    // kept for callers; painting does not read it
+  bool HasChildren = false;              // a folder with at least one child joined to its line
+  bool IsLastChild = false;              // the last child joined to its parent's line, or below it
+  fw::Tag Tag;                           // the caller's own row tag
+  fw::Color RowColor = 0;                // kept for callers; painting does not read it
   bool InhibitParentConnection = false;  // no connector to the parent's line
 };

@@ -226,16 +226,12 @@ bool ListboxClass::HierarchicalKeyDownHandler(const QString& key, int row) {
       Expanded(row, false);
     } else if (k == fw::Keys::Down[0]) {
       if (!Expanded(row)) {
-        if (fw::Keyboard::ShiftKey())
-          ExpandFully(row);
-        else
-          Expanded(row, true);
+        if (fw::Keyboard::ShiftKey()) ExpandFully(row);
+        else Expanded(row, true);
       }
     } else if (fw::Keyboard::AsyncKeyDown(Qt::Key_Space)) {
-      if (Expanded(row))
-        Expanded(row, false);
-      else
-        ExpandFully(row);
+      if (Expanded(row)) Expanded(row, false);
+      else ExpandFully(row);
     }
     return true;
   }

@@ -1,9 +1,9 @@
 // The cell commands on the current cell of the selected strip: merge and
 // unmerge, divider lines, bold, font size steps, colour, and help.
 
+#include "editing/CellCommands.h"
 #include "document/TrackedValuesTable.h"
 #include "document/ValueWindow.h"
-#include "editing/CellCommands.h"
 #include "editing/CopyPaste.h"
 #include "editing/FontSize.h"
 #include "framework/MessageBox.h"
@@ -41,12 +41,9 @@ void MainEditingWindow::CenterMerge() {
     case CellCommands::MergeResult::GapRefused:
       fw::MessageBox::Show(CellCommands::GroupSpaceMessage, 48);
       return;
-    case CellCommands::MergeResult::NoNeighbour:
-      return;
+    case CellCommands::MergeResult::NoNeighbour: return;
     case CellCommands::MergeResult::Merged:
-    case CellCommands::MergeResult::NoStrip:
-      TitleUnsavedChanges();
-      return;
+    case CellCommands::MergeResult::NoStrip: TitleUnsavedChanges(); return;
   }
 }
 
@@ -87,7 +84,8 @@ void MainEditingWindow::FontMinus() {
 void MainEditingWindow::Help() {
   CommitPendingEdits();
   const bool show = !RectangleHelp()->Visible();
-  for (fw::Rectangle* panel : {RectangleHelp(), RectangleWindows(), RectangleMac(), RectangleInfo()})
+  for (fw::Rectangle* panel :
+       {RectangleHelp(), RectangleWindows(), RectangleMac(), RectangleInfo()})
     panel->Visible(show);
 }
 

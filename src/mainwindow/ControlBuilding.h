@@ -33,8 +33,7 @@ T* Make(fw::Window& window, const QString& name, std::shared_ptr<fw::Picture> pi
   window._AddControl(name, window.New<T>());
   if constexpr (std::is_base_of_v<fw::Canvas, T>)
     window.ControlAs<T>(name)->Backdrop(std::move(picture));
-  else
-    window.ControlAs<T>(name)->Icon(std::move(picture));
+  else window.ControlAs<T>(name)->Icon(std::move(picture));
   fw::_SetProperties(*window.ControlAs<T>(name), values);
   return window.ControlAs<T>(name);
 }

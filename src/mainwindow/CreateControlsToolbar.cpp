@@ -19,9 +19,9 @@ using fw::DesignRecord;
 using Picture = PictureCatalogue::PicturePtr;
 using W = MainEditingWindow;
 
-constexpr fw::Color kBand = fw::RGB(242, 242, 242);       // toolbar, read-only fields
-constexpr fw::Color kField = fw::RGB(232, 232, 232);      // editable fields
-constexpr fw::Color kPanel = fw::RGB(65, 107, 141);       // information and key panels
+constexpr fw::Color kBand = fw::RGB(242, 242, 242);   // toolbar, read-only fields
+constexpr fw::Color kField = fw::RGB(232, 232, 232);  // editable fields
+constexpr fw::Color kPanel = fw::RGB(65, 107, 141);   // information and key panels
 constexpr fw::Color kPanelText = fw::RGB(242, 242, 242);
 constexpr fw::Color kPanelBorder = fw::RGB(120, 120, 120);
 using fw::kNoIndex;
@@ -33,10 +33,34 @@ const QString kPrintPanel = QStringLiteral("Rectangle8");
 // Focus order along the toolbar; in the print-adjustment panel the bottom
 // field comes first. Controls that take no focus follow.
 enum Tab : std::int32_t {
-  TabHeight, TabWidth, TabPoints, TabGaps, TabApply, TabSave, TabSystemBay, TabUserBay, TabEdit,
-  TabCopy, TabPaste, TabUnmerge, TabMerge, TabDraw, TabErase, TabBold, TabFontUp, TabFontDown,
-  TabFontMenu, TabWhite, TabYellow, TabOrange, TabGreen, TabBlue, TabHelp, TabCurrentFont,
-  TabFontSize, TabNoFocus,
+  TabHeight,
+  TabWidth,
+  TabPoints,
+  TabGaps,
+  TabApply,
+  TabSave,
+  TabSystemBay,
+  TabUserBay,
+  TabEdit,
+  TabCopy,
+  TabPaste,
+  TabUnmerge,
+  TabMerge,
+  TabDraw,
+  TabErase,
+  TabBold,
+  TabFontUp,
+  TabFontDown,
+  TabFontMenu,
+  TabWhite,
+  TabYellow,
+  TabOrange,
+  TabGreen,
+  TabBlue,
+  TabHelp,
+  TabCurrentFont,
+  TabFontSize,
+  TabNoFocus,
 };
 
 // Place, size and container: the head of every record.
@@ -222,8 +246,8 @@ fw::UpDownArrows* arrows(W& w, const QString& name, int top) {
 }
 
 // A scroll bar of the window that nothing shows or enables.
-fw::ScrollBar* hiddenScrollBar(W& w, const QString& name, int left, int top, int width,
-                               int height, Anchors anchors) {
+fw::ScrollBar* hiddenScrollBar(W& w, const QString& name, int left, int top, int width, int height,
+                               Anchors anchors) {
   DesignRecord r = placed(QString(), left, top, width, height);
   r.Int("Minimum", 0)
       .Int("Maximum", 100)
@@ -266,27 +290,25 @@ void MainEditingWindow::_CreateControls3() {
           &fw::BevelButton::onAction, this, &W::ToolButtonPaste_Action);
   Connect(toolButton(w, "ToolButtonMerge", 755, PC::shape_align_center(), "Merge", TabMerge),
           &fw::BevelButton::onAction, this, &W::ToolButtonMerge_Action);
-  Connect(toolButton(w, "ToolButtonUnmerge", 705, PC::shape_align_left(), "Un Merge",
-                     TabUnmerge),
+  Connect(toolButton(w, "ToolButtonUnmerge", 705, PC::shape_align_left(), "Un Merge", TabUnmerge),
           &fw::BevelButton::onAction, this, &W::ToolButtonUnmerge_Action);
   Connect(toolButton(w, "ToolButtonBold", 928, PC::text_bold(), "Bold", TabBold),
           &fw::BevelButton::onAction, this, &W::ToolButtonBold_Action);
   // The bigger-font button shows the picture named for decreasing, and the
   // smaller-font one the other: the pictures sit crosswise to their names.
-  Connect(toolButton(w, "ToolButtonFontUp", 978, PC::font_size_decrease(), "Font Bigger",
-                     TabFontUp),
-          &fw::BevelButton::onAction, this, &W::ToolButtonFontUp_Action);
+  Connect(
+      toolButton(w, "ToolButtonFontUp", 978, PC::font_size_decrease(), "Font Bigger", TabFontUp),
+      &fw::BevelButton::onAction, this, &W::ToolButtonFontUp_Action);
   Connect(toolButton(w, "ToolButtonErase", 855, PC::draw_eraser(), "Erase Line", TabErase),
           &fw::BevelButton::onAction, this, &W::ToolButtonErase_Action);
-  Connect(toolButton(w, "ToolButtonDraw", 805, PC::draw_line(), "Draw Line to the Left",
-                     TabDraw),
+  Connect(toolButton(w, "ToolButtonDraw", 805, PC::draw_line(), "Draw Line to the Left", TabDraw),
           &fw::BevelButton::onAction, this, &W::ToolButtonDraw_Action);
   Connect(toolButton(w, "ToolButtonFontDown", 1028, PC::font_size_increase(), "Font Smaller",
                      TabFontDown),
           &fw::BevelButton::onAction, this, &W::ToolButtonFontDown_Action);
 
-  auto* fontSize = displayField(w, "FontSizeField", 1272, 25, 17, fw::TextField::AlignCenter,
-                                "10", "Current Font Size", TabFontSize);
+  auto* fontSize = displayField(w, "FontSizeField", 1272, 25, 17, fw::TextField::AlignCenter, "10",
+                                "Current Font Size", TabFontSize);
   Connect(fontSize, &fw::Control::onOpen, this, &W::FontSizeField_Open);
   Connect(fontSize, &fw::TextField::onKeyDown, this, &W::FontSizeField_KeyDown);
 
@@ -317,15 +339,15 @@ void MainEditingWindow::_CreateControls3() {
   Connect(numberField(w, "TextFieldGaps", kToolbar, 258, 38, "", "Space Between Groups", TabGaps,
                       kTopLeft),
           &fw::TextField::onKeyDown, this, &W::TextFieldGaps_KeyDown);
-  Connect(numberField(w, "TextFieldPoints", kToolbar, 258, 9, "48", "TT Points Per Row",
-                      TabPoints, kTopLeft),
+  Connect(numberField(w, "TextFieldPoints", kToolbar, 258, 9, "48", "TT Points Per Row", TabPoints,
+                      kTopLeft),
           &fw::TextField::onKeyDown, this, &W::TextFieldPoints_KeyDown);
   Connect(numberField(w, "TextFieldWidth", kToolbar, 173, 38, "7", "Width Between Patch Points",
                       TabWidth, kTopLeft),
           &fw::TextField::onKeyDown, this, &W::TextFieldWidth_KeyDown);
-  Connect(numberField(w, "TextFieldHeight", kToolbar, 173, 9, "8", "Label Height", TabHeight,
-                      kTopLeft),
-          &fw::TextField::onKeyDown, this, &W::TextFieldHeight_KeyDown);
+  Connect(
+      numberField(w, "TextFieldHeight", kToolbar, 173, 9, "8", "Label Height", TabHeight, kTopLeft),
+      &fw::TextField::onKeyDown, this, &W::TextFieldHeight_KeyDown);
 
   toolbarSeparator(w, "Separator2", 588, 22);
   toolbarSeparator(w, "Separator6", 1302, 19);
@@ -406,13 +428,13 @@ void MainEditingWindow::_CreateControls5() {
   auto* adjust = panel(w, "Rectangle8", 54, 70, 181, 65, kBand, 1, kTopRight);
   Connect(adjust, &fw::DrawnControl::onMouseExit, this, &W::Rectangle8_MouseExit);
 
-  auto* bottom = numberField(w, "TextPrintingTweakBottom", kPrintPanel, 173, 104, "", {}, 0,
-                             kTopRightBottom);
+  auto* bottom =
+      numberField(w, "TextPrintingTweakBottom", kPrintPanel, 173, 104, "", {}, 0, kTopRightBottom);
   Connect(bottom, &fw::Control::onOpen, this, &W::TextPrintingTweakBottom_Open);
   Connect(bottom, &fw::TextField::onKeyDown, this, &W::TextPrintingTweakBottom_KeyDown);
   Connect(bottom, &fw::TextField::onTextChange, this, &W::TextPrintingTweakBottom_TextChange);
-  auto* top = numberField(w, "TextPrintingTweakTop", kPrintPanel, 173, 75, "", {}, 1,
-                          kTopRightBottom);
+  auto* top =
+      numberField(w, "TextPrintingTweakTop", kPrintPanel, 173, 75, "", {}, 1, kTopRightBottom);
   Connect(top, &fw::Control::onOpen, this, &W::TextPrintingTweakTop_Open);
   Connect(top, &fw::TextField::onKeyDown, this, &W::TextPrintingTweakTop_KeyDown);
   Connect(top, &fw::TextField::onTextChange, this, &W::TextPrintingTweakTop_TextChange);

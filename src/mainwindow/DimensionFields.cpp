@@ -11,9 +11,9 @@ bool refusesDimensionKey(const QString& key) {
   // A comparison of texts: one-character keys pass exactly when they are
   // digits.
   if (key >= QLatin1String("0") && key <= QLatin1String("9")) return false;
-  for (const QString& passes : {QStringLiteral("."), fw::Keys::Backspace, fw::Keys::End,
-                                fw::Keys::Home, fw::Keys::Delete, fw::Keys::Left,
-                                fw::Keys::Right, fw::Keys::Tab})
+  for (const QString& passes :
+       {QStringLiteral("."), fw::Keys::Backspace, fw::Keys::End, fw::Keys::Home, fw::Keys::Delete,
+        fw::Keys::Left, fw::Keys::Right, fw::Keys::Tab})
     if (key == passes) return false;
   return true;
 }

@@ -66,9 +66,7 @@ void MainEditingWindow::BeforeClosing() {
       changesGivenUp_ = true;
       CancelClicked(false);
       break;
-    default:
-      CancelClicked(true);
-      break;
+    default: CancelClicked(true); break;
   }
 }
 

@@ -36,8 +36,8 @@ constexpr PictureRow kPictures[] = {
      "Adjust BottomText Up", 6, true},
     {"CanvasSystemSpacing1", "Rectangle10", &PictureCatalogue::computer_edit, 608, 634, 19, 18,
      "System Spacing", 5},
-    {"CanvasFonts3", "Rectangle10", &PictureCatalogue::user_add, 608, 657, 19, 18,
-     "User Spacing", 4},
+    {"CanvasFonts3", "Rectangle10", &PictureCatalogue::user_add, 608, 657, 19, 18, "User Spacing",
+     4},
     {"CanvasHelp", "Rectangle10", &PictureCatalogue::page_copy, 602, 684, 32, 32, "", 8},
     {"CanvasHelp1", "Rectangle10", &PictureCatalogue::page_paste, 602, 717, 32, 32, "", 9},
     {"CanvasHelp2", "Rectangle10", &PictureCatalogue::shape_align_left, 602, 750, 32, 32, "", 11},
@@ -45,8 +45,10 @@ constexpr PictureRow kPictures[] = {
     {"CanvasHelp4", "Rectangle10", &PictureCatalogue::draw_line, 602, 814, 32, 32, "", 15},
     {"CanvasHelp5", "Rectangle10", &PictureCatalogue::draw_eraser, 602, 847, 32, 32, "", 14},
     {"CanvasHelp7", "Rectangle11", &PictureCatalogue::text_bold, 1051, 441, 32, 32, "", 27},
-    {"CanvasHelp6", "Rectangle11", &PictureCatalogue::font_size_decrease, 1051, 475, 32, 32, "", 26},
-    {"CanvasHelp8", "Rectangle11", &PictureCatalogue::font_size_increase, 1051, 508, 32, 32, "", 25},
+    {"CanvasHelp6", "Rectangle11", &PictureCatalogue::font_size_decrease, 1051, 475, 32, 32, "",
+     26},
+    {"CanvasHelp8", "Rectangle11", &PictureCatalogue::font_size_increase, 1051, 508, 32, 32, "",
+     25},
     {"CanvasFontsSelect1", "Rectangle11", &PictureCatalogue::font_go, 1057, 545, 19, 18, "", 24},
     {"CanvasFonts1", "Rectangle11", &PictureCatalogue::font, 1057, 567, 19, 18, "", 23},
     {"CanvasFontsPoints1", "Rectangle11", &PictureCatalogue::font_subscript, 1057, 590, 19, 18, "",
@@ -110,25 +112,36 @@ void MakePictures(fw::Window& window, std::initializer_list<const char*> names) 
     const PictureRow& r = Find(kPictures, name);
     controlbuilding::Make<fw::Canvas>(
         window, r.name, r.picture(),
-        designrecords::Canvas({.parent = r.parent, .useFocusRing = false,
-                               .helpTag = QString::fromUtf8(r.helpTag), .tabIndex = r.tabIndex,
+        designrecords::Canvas({.parent = r.parent,
+                               .useFocusRing = false,
+                               .helpTag = QString::fromUtf8(r.helpTag),
+                               .tabIndex = r.tabIndex,
                                .lockRight = r.lockRight,
-                               .left = r.left, .top = r.top, .width = r.width,
-                               .height = r.height, .name = r.name}));
+                               .left = r.left,
+                               .top = r.top,
+                               .width = r.width,
+                               .height = r.height,
+                               .name = r.name}));
   }
 }
 
 void MakeTexts(fw::Window& window, std::initializer_list<const char*> names) {
   for (const char* name : names) {
     const TextRow& r = Find(kTexts, name);
-    controlbuilding::Make<fw::Label>(
-        window, r.name,
-        designrecords::Label({.parent = "RectangleHelp", .bold = true, .textSize = 11,
-                              .multiline = true, .textColor = fw::RGB(242, 242, 242),
-                              .textAlign = 0, .text = QString::fromUtf8(r.text),
-                              .tabIndex = r.tabIndex,
-                              .left = r.left, .top = r.top, .width = r.width, .height = 16,
-                              .name = r.name}));
+    controlbuilding::Make<fw::Label>(window, r.name,
+                                     designrecords::Label({.parent = "RectangleHelp",
+                                                           .bold = true,
+                                                           .textSize = 11,
+                                                           .multiline = true,
+                                                           .textColor = fw::RGB(242, 242, 242),
+                                                           .textAlign = 0,
+                                                           .text = QString::fromUtf8(r.text),
+                                                           .tabIndex = r.tabIndex,
+                                                           .left = r.left,
+                                                           .top = r.top,
+                                                           .width = r.width,
+                                                           .height = 16,
+                                                           .name = r.name}));
   }
 }
 

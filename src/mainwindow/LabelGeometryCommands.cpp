@@ -15,8 +15,8 @@ class WindowGeometry final : public LabelGeometryHost {
   explicit WindowGeometry(MainEditingWindow& window) : w_(window) {}
 
   LabelDimensions DimensionFields() override {
-    return {w_.TextFieldHeight()->Text(), w_.TextFieldWidth()->Text(),
-            w_.TextFieldPoints()->Text(), w_.TextFieldGaps()->Text()};
+    return {w_.TextFieldHeight()->Text(), w_.TextFieldWidth()->Text(), w_.TextFieldPoints()->Text(),
+            w_.TextFieldGaps()->Text()};
   }
 
   void FieldText(DimensionField field, const QString& text) override {
@@ -41,16 +41,16 @@ class WindowGeometry final : public LabelGeometryHost {
   }
 
   void ApplyLabelLayout(const LabelLayout& layout) override {
-    const std::array<fw::Listbox*, 4> grids{w_.GridList(), w_.GridListPatchPoints(),
-                                            w_.GridList2(), w_.GridListPatchPoints2()};
+    const std::array<fw::Listbox*, 4> grids{w_.GridList(), w_.GridListPatchPoints(), w_.GridList2(),
+                                            w_.GridListPatchPoints2()};
     const QString widths = layout.ColumnWidthsText();
     for (fw::Listbox* grid : grids) grid->Width(layout.width);
     for (fw::Listbox* grid : grids) grid->ColumnWidths(widths);
     for (fw::Listbox* grid : grids) grid->ColumnCount(layout.columnCount);
     if (layout.groupSpacingLocation) w_.GroupSpacingLocation(*layout.groupSpacingLocation);
 
-    for (fw::Listbox* strip : {static_cast<fw::Listbox*>(w_.GridList()),
-                               static_cast<fw::Listbox*>(w_.GridList2())}) {
+    for (fw::Listbox* strip :
+         {static_cast<fw::Listbox*>(w_.GridList()), static_cast<fw::Listbox*>(w_.GridList2())}) {
       strip->Height(layout.labelStripHeight);
       strip->DefaultRowHeight(layout.labelStripRowHeight);
     }

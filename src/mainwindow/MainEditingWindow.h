@@ -291,13 +291,12 @@ class MainEditingWindow : public fw::Window {
   virtual void GridList_CellAction(ListboxMergable* grid, int row, int column);
   virtual bool GridList_KeyDown(ListboxMergable* grid, const QString& key);
   virtual void GridList_Open(ListboxMergable* grid);
-  virtual bool GridList_CellKeyDown(ListboxMergable* grid, int row, int column,
-                                    const QString& key);
+  virtual bool GridList_CellKeyDown(ListboxMergable* grid, int row, int column, const QString& key);
   virtual bool MergedLBEF1_KeyDown(MergedLBEF* editor, const QString& key);
   virtual bool GridListPatchPoints_CellTextPaint(fw::Listbox* list, fw::Graphics& g, int row,
                                                  int column, int x, int y);
-  virtual bool GridListPatchPoints_CellBackgroundPaint(fw::Listbox* list, fw::Graphics& g,
-                                                       int row, int column);
+  virtual bool GridListPatchPoints_CellBackgroundPaint(fw::Listbox* list, fw::Graphics& g, int row,
+                                                       int column);
   virtual void GridListPatchPoints_Open(fw::Listbox* list);
   virtual void GridList2_DoubleClick(ListboxMergable* grid);
   virtual bool GridList2_CellClick(ListboxMergable* grid, int row, int column, int x, int y);
@@ -315,8 +314,8 @@ class MainEditingWindow : public fw::Window {
   virtual void GridList2_CellGotFocus(ListboxMergable* grid, int row, int column);
   virtual bool GridListPatchPoints2_CellTextPaint(fw::Listbox* list, fw::Graphics& g, int row,
                                                   int column, int x, int y);
-  virtual bool GridListPatchPoints2_CellBackgroundPaint(fw::Listbox* list, fw::Graphics& g,
-                                                        int row, int column);
+  virtual bool GridListPatchPoints2_CellBackgroundPaint(fw::Listbox* list, fw::Graphics& g, int row,
+                                                        int column);
   virtual void GridListPatchPoints2_Open(fw::Listbox* list);
   virtual void TextPatchbayNumber_LostFocus(fw::TextField* field);
   virtual void TextPatchbayNumber_TextChange(fw::TextField* field);

@@ -155,4 +155,3 @@ CONTROL(fw::UpDownArrows, UpDownArrows2)
 CONTROL(fw::Canvas, CanvasPrintalign)
 CONTROL(fw::ScrollBar, ScrollBar1)
 CONTROL(fw::ScrollBar, ScrollBar2)
-

@@ -35,22 +35,20 @@ bool MainEditingWindow::GridListPatchPoints_CellTextPaint(fw::Listbox*, fw::Grap
   return false;
 }
 
-bool MainEditingWindow::GridListPatchPoints2_CellTextPaint(fw::Listbox*, fw::Graphics& g, int,
-                                                           int, int, int) {
+bool MainEditingWindow::GridListPatchPoints2_CellTextPaint(fw::Listbox*, fw::Graphics& g, int, int,
+                                                           int, int) {
   g.ForeColor(fw::RGB(255, 255, 255));
   return false;
 }
 
-bool MainEditingWindow::GridListPatchPoints_CellBackgroundPaint(fw::Listbox* list,
-                                                                fw::Graphics& g, int row,
-                                                                int column) {
+bool MainEditingWindow::GridListPatchPoints_CellBackgroundPaint(fw::Listbox* list, fw::Graphics& g,
+                                                                int row, int column) {
   paintNumberStrip(g, *list, 1, row, column);
   return false;
 }
 
-bool MainEditingWindow::GridListPatchPoints2_CellBackgroundPaint(fw::Listbox* list,
-                                                                 fw::Graphics& g, int row,
-                                                                 int column) {
+bool MainEditingWindow::GridListPatchPoints2_CellBackgroundPaint(fw::Listbox* list, fw::Graphics& g,
+                                                                 int row, int column) {
   paintNumberStrip(g, *list, 2, row, column);
   return false;
 }

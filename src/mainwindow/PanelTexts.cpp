@@ -20,7 +20,8 @@ QString About() {
       "",
       "Free software, without warranty;",
       "see the licence below.",
-  }.join(QLatin1Char('\n'));
+  }
+      .join(QLatin1Char('\n'));
 }
 
 // NOLINTBEGIN(bugprone-suspicious-missing-comma): a paragraph is one string over lines
@@ -69,45 +70,36 @@ QString Licence() {
       "By using the program you accept this licence. If you do not accept it, do not use the "
       "program; nothing else is asked of you.",
       "",
-  }.join(QLatin1Char('\n'));
+  }
+      .join(QLatin1Char('\n'));
 }
 // NOLINTEND(bugprone-suspicious-missing-comma)
 
 QString WindowsKeyCommands() {
   return QStringList{
-             "KEY COMMANDS Windows:",
-             "",
-             "CNTRL + N = New File",
-             "CNTRL + S = Save File",
-             "CNTRL + Q = Quit Program",
-             "CNTRL + H = Help",
-             "CNTRL + P = Print Label",
-             "CNTRL + C = Copy",
-             "CNTRL + V = Paste",
-             "CNTRL + D = Draw Line",
-             "CNTRL + E = Erase Line",
-             "CNTRL + F = Merge Text Right",
+             "KEY COMMANDS Windows:",    "",
+             "CNTRL + N = New File",     "CNTRL + S = Save File",
+             "CNTRL + Q = Quit Program", "CNTRL + H = Help",
+             "CNTRL + P = Print Label",  "CNTRL + C = Copy",
+             "CNTRL + V = Paste",        "CNTRL + D = Draw Line",
+             "CNTRL + E = Erase Line",   "CNTRL + F = Merge Text Right",
              "CNTRL + R = Unmerge Text",
-         }.join(QLatin1Char('\n')) +
+         }
+             .join(QLatin1Char('\n')) +
          QStringLiteral("\n\n\n\n");
 }
 
 QString MacKeyCommands() {
   return QStringList{
-             "KEY COMMANDS Mac:",
-             "",
-             "COMMAND + N = New File",
-             "COMMAND + S = Save File",
-             "COMMAND + Q = Quit Program",
-             "COMMAND + H = Help",
-             "COMMAND + P = Print Label",
-             "COMMAND + C = Copy",
-             "COMMAND + V = Paste",
-             "COMMAND + D = Draw Line",
-             "COMMAND + E = Remove Line",
-             "COMMAND + F = Merge Text Right",
+             "KEY COMMANDS Mac:",          "",
+             "COMMAND + N = New File",     "COMMAND + S = Save File",
+             "COMMAND + Q = Quit Program", "COMMAND + H = Help",
+             "COMMAND + P = Print Label",  "COMMAND + C = Copy",
+             "COMMAND + V = Paste",        "COMMAND + D = Draw Line",
+             "COMMAND + E = Remove Line",  "COMMAND + F = Merge Text Right",
              "COMMAND + R = Unmerge Text",
-         }.join(QLatin1Char('\n')) +
+         }
+             .join(QLatin1Char('\n')) +
          QStringLiteral("\n");
 }
 

@@ -21,8 +21,7 @@ bool MainEditingWindow::TextPrintingTweakTop_KeyDown(fw::TextField* field, const
   return refuseOffsetKey(field, key);
 }
 
-bool MainEditingWindow::TextPrintingTweakBottom_KeyDown(fw::TextField* field,
-                                                        const QString& key) {
+bool MainEditingWindow::TextPrintingTweakBottom_KeyDown(fw::TextField* field, const QString& key) {
   return refuseOffsetKey(field, key);
 }
 

@@ -25,13 +25,12 @@ void MainEditingWindow::PrintFiles() {
   if (!page) return;
 
   // The fields as they stand: dimensions typed but not applied print too.
-  const PrintPageTexts texts{
-      TextClientName()->Text(),
-      TextPatchbayNumber()->Text(),
-      CurrentFont()->Text(),
-      FontSizeField()->Text(),
-      {TextFieldHeight()->Text(), TextFieldWidth()->Text(), TextFieldPoints()->Text(),
-       TextFieldGaps()->Text()}};
+  const PrintPageTexts texts{TextClientName()->Text(),
+                             TextPatchbayNumber()->Text(),
+                             CurrentFont()->Text(),
+                             FontSizeField()->Text(),
+                             {TextFieldHeight()->Text(), TextFieldWidth()->Text(),
+                              TextFieldPoints()->Text(), TextFieldGaps()->Text()}};
   const TrackedValuesTable& table = ValueWindow::Table();
   PrintPage::Draw(*page, texts, PrintTweakTop(), PrintTweakBottom(),
                   PrintedStrip::ForPatchbayRow(0, *GridList(), table),

@@ -113,7 +113,9 @@ void MainEditingWindow::EditCurrentCell(int row, int column) {
   mColumn(s.mColumn);
 }
 
-void MainEditingWindow::GridList_DoubleClick(ListboxMergable*) { EditCurrentCell(mRow(), mColumn()); }
+void MainEditingWindow::GridList_DoubleClick(ListboxMergable*) {
+  EditCurrentCell(mRow(), mColumn());
+}
 void MainEditingWindow::GridList2_DoubleClick(ListboxMergable*) {
   EditCurrentCell(mRow(), mColumn());
 }

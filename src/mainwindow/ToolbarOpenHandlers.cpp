@@ -4,8 +4,8 @@
 #include "mainwindow/MainEditingWindow.h"
 
 void MainEditingWindow::ToolButtonFileOpen_Open(fw::BevelButton* button) {
-  for (const char* row : {"New Project", "Open Project", "Save Project", "Save As Project",
-                          "Exit Program"})
+  for (const char* row :
+       {"New Project", "Open Project", "Save Project", "Save As Project", "Exit Program"})
     button->AddRow(QString::fromLatin1(row));
 }
 
@@ -15,7 +15,9 @@ void MainEditingWindow::ToolButtonPrint_Open(fw::BevelButton* button) {
 }
 
 // In the order the system lists them; no row is chosen.
-void MainEditingWindow::FontMenu_Open(fw::PopupMenu* menu) { menu->AddRows(fw::Fonts::Installed()); }
+void MainEditingWindow::FontMenu_Open(fw::PopupMenu* menu) {
+  menu->AddRows(fw::Fonts::Installed());
+}
 
 void MainEditingWindow::TextPrintingTweakTop_Open(fw::TextField* field) {
   field->Text(QString::number(int(PrintTweakTop())));

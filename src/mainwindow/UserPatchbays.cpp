@@ -79,7 +79,8 @@ void UserPatchbays::CreateControls() {
   list->GridLinesVertical(fw::Listbox::BorderThin);
   list->Border(false);
   list->ScrollBarVertical(true);
-  fw::Connect(list->onCellBackgroundPaint, this, &UserPatchbays::GridlistUserBays_CellBackgroundPaint);
+  fw::Connect(list->onCellBackgroundPaint, this,
+              &UserPatchbays::GridlistUserBays_CellBackgroundPaint);
   fw::Connect(list->onDoubleClick, this, &UserPatchbays::GridlistUserBays_DoubleClick);
   fw::Connect(list->onCellClick, this, &UserPatchbays::GridlistUserBays_CellClick);
   fw::Connect(list->onCellAction, this, &UserPatchbays::GridlistUserBays_CellAction);
@@ -165,11 +166,8 @@ bool UserPatchbays::GridlistUserBays_KeyDown(const QString& key) {
     case UserBayCurrentCell::KeyEffect::ClearCell:
       if (currentCellInside()) list->Cell(mRow(), mColumn(), QString());
       break;
-    case UserBayCurrentCell::KeyEffect::EditCell:
-      EditCurrentCell(mRow(), mColumn());
-      break;
-    case UserBayCurrentCell::KeyEffect::None:
-      break;
+    case UserBayCurrentCell::KeyEffect::EditCell: EditCurrentCell(mRow(), mColumn()); break;
+    case UserBayCurrentCell::KeyEffect::None: break;
   }
   redraw(before);
   redraw(current_);
@@ -286,7 +284,8 @@ void UserPatchbays::commitEdit() {
 
 void UserPatchbays::redraw(const UserBayCurrentCell& cell) {
   fw::Listbox* list = GridlistUserBays();
-  if (cell.Inside(list->ListCount(), list->ColumnCount())) list->InvalidateCell(cell.row, cell.column);
+  if (cell.Inside(list->ListCount(), list->ColumnCount()))
+    list->InvalidateCell(cell.row, cell.column);
 }
 
 bool UserPatchbays::currentCellInside() const {

@@ -3,9 +3,9 @@
 
 // What an in-cell editor reports to its grid.
 enum class EventType : std::int32_t {
-  KeyDown = 0,                // a key the editor did not consume
-  LostFocus = 1,              // the editor lost the focus
-  TextChange = 2,             // the editor's text changed
+  KeyDown = 0,     // a key the editor did not consume
+  LostFocus = 1,   // the editor lost the focus
+  TextChange = 2,  // the editor's text changed
   ConstructContextualMenu = 3,
   ContextualMenuAction = 4,
 };

@@ -27,8 +27,8 @@ std::shared_ptr<MergableRowInfo> ListboxMergable::AssignRowRecord(int row) {
   if (!rec) return nullptr;
   auto mine = std::dynamic_pointer_cast<MergableRowInfo>(rec);
   if (!mine)
-    throw Error(fw::TypeMismatchException(), QStringLiteral("The row record is not a MergableRowInfo"),
-                0);
+    throw Error(fw::TypeMismatchException(),
+                QStringLiteral("The row record is not a MergableRowInfo"), 0);
   return mine;
 }
 

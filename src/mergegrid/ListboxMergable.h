@@ -15,7 +15,7 @@ namespace fw {
 class MenuItem;
 class MouseCursor;
 class TextArea;
-}
+}  // namespace fw
 class MLB_DragTimer;
 class MergedLBEF;
 
@@ -173,8 +173,8 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   std::shared_ptr<RowInfo> ClassEvent_MakeRowTag(int row) override;
   std::shared_ptr<ItemInfo> ClassEvent_MakeCellTag(int row, int column) override;
   bool ClassEvent_CellBackgroundPaint(fw::Graphics& g, int row, int column) override;
-  bool ClassEvent_CellTextPaint(fw::Graphics& g, int row, int column, int x, int y,
-                                int& vertAlign, int& vertOffset, int& lineGap) override;
+  bool ClassEvent_CellTextPaint(fw::Graphics& g, int row, int column, int x, int y, int& vertAlign,
+                                int& vertOffset, int& lineGap) override;
   bool ClassEvent_SupressTextPaint(int row, int column) override;
   bool ClassEvent_CellClick(int row, int column, int x, int y) override;
   void ClassEvent_CellLostFocus(int row, int column) override;
@@ -209,8 +209,8 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   virtual bool GridEvent_CellTextPaint(fw::Graphics& g, int row, int column, int x, int y,
                                        bool selected, int& vertAlign, int& vertOffset,
                                        int& lineGap);
-  virtual bool GridEvent_CompareRows(int row1, int column1, int row2, int column2,
-                                     int mergeFlags, int column, int& result);
+  virtual bool GridEvent_CompareRows(int row1, int column1, int row2, int column2, int mergeFlags,
+                                     int column, int& result);
   virtual int GridEvent_EditingMode(int row, int column);
   virtual void GridEvent_Change();
   virtual void GridEvent_GotFocus();
@@ -221,8 +221,7 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   virtual void GridEvent_CellLostFocus(int row, int column);
   virtual void GridEvent_CellTextChange(int row, int column);
   virtual void GridEvent_CellAction(int row, int column);
-  virtual bool GridEvent_ConstructContextualMenu(std::shared_ptr<fw::MenuItem> base, int x,
-                                                 int y);
+  virtual bool GridEvent_ConstructContextualMenu(std::shared_ptr<fw::MenuItem> base, int x, int y);
   virtual bool GridEvent_ContextualMenuAction(std::shared_ptr<fw::MenuItem> hitItem);
   virtual bool GridEvent_MouseDown(int x, int y);
   virtual bool GridEvent_MouseDrag(int x, int y);
@@ -266,9 +265,9 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   EditStatus EditingStatus = EditStatus::NotEditing;
   bool SupressChange = false;  // selection changes do no block bookkeeping, raise no Change
   int ResizingColumn = -1;     // the column whose divider is dragged
-  int ResizeMin = 0;            // the narrowest width a resize drag gives
-  int ResizeMax = 0;            // the widest
-  int ResizeStart = 0;          // x in the grid from which the column's width is measured
+  int ResizeMin = 0;           // the narrowest width a resize drag gives
+  int ResizeMax = 0;           // the widest
+  int ResizeStart = 0;         // x in the grid from which the column's width is measured
   // The blocks at the resized column and its neighbours, repainted as it changes.
   std::vector<std::shared_ptr<MergedCells>> ResizeInvalidBlocks;
   int LastWidth = 0;  // the control's size as last recorded
@@ -277,8 +276,8 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   int LastListIndex = 0;
   int LastSelectCount = 0;
   std::shared_ptr<MLB_DragTimer> theTimer;  // made at open, dropped at close
-  MergedLBEF* EFScroll = nullptr;  // the registered editor with a vertical scroll bar
-  bool EditScrollBar = false;      // the scrolling editor is chosen for the current edit
+  MergedLBEF* EFScroll = nullptr;           // the registered editor with a vertical scroll bar
+  bool EditScrollBar = false;               // the scrolling editor is chosen for the current edit
   void CurrentRow(int row) { currentRow_ = row; }
   void CurrentColumn(int column) { currentColumn_ = column; }
   // The editor to use for a registered-editor edit.

@@ -131,7 +131,8 @@ int ListboxMergable::CellLeft(int row, int column) const {
 }
 
 ::CellInfo ListboxMergable::CellInfo(int row, int column) const {
-  if (auto b = BlockAt(row, column)) return {b->TopRow, b->LeftColumn, b->Rows, b->Columns, b->isSelected};
+  if (auto b = BlockAt(row, column))
+    return {b->TopRow, b->LeftColumn, b->Rows, b->Columns, b->isSelected};
   return {row, column, 1, 1, false};
 }
 

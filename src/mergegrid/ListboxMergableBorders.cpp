@@ -13,7 +13,8 @@ int ListboxMergable::CellBorderLeft(int row, int column) const {
 }
 
 int ListboxMergable::CellBorderRight(int row, int column) const {
-  if (auto b = BlockAt(row, column)) return fw::Listbox::CellBorderRight(b->TopRow, b->LastColumn());
+  if (auto b = BlockAt(row, column))
+    return fw::Listbox::CellBorderRight(b->TopRow, b->LastColumn());
   return fw::Listbox::CellBorderRight(row, column);
 }
 
@@ -88,8 +89,8 @@ void ListboxMergable::SetBorder(Edge edge, int row, int column, int rows, int co
     }
     // The anchor opens all four edges; any cell on a side opens that side.
     const bool anchor = row == b->TopRow && column == b->LeftColumn;
-    const bool opens = OnEdge(edge, *b, row, column) ||
-                       (anchor && (edge == Edge::Right || edge == Edge::Bottom));
+    const bool opens =
+        OnEdge(edge, *b, row, column) || (anchor && (edge == Edge::Right || edge == Edge::Bottom));
     if (opens) SetOuterEdge(edge, *b, style);
     return;
   }
@@ -110,10 +111,8 @@ void ListboxMergable::SetBorder(Edge edge, int row, int column, int rows, int co
       // side's other cells by itself.
       const bool spans = vertical ? row < 0 || (b->TopRow >= r0 && b->LastRow() <= r1)
                                   : column < 0 || (b->LeftColumn >= c0 && b->LastColumn() <= c1);
-      if (spans)
-        SetOneBorder(edge, r, c, style);
-      else
-        SetOuterEdge(edge, *b, style);
+      if (spans) SetOneBorder(edge, r, c, style);
+      else SetOuterEdge(edge, *b, style);
     }
   }
 }

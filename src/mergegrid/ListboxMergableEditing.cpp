@@ -115,8 +115,8 @@ bool ListboxMergable::AbandonEdit(MergedCells& block) {
   return false;
 }
 
-bool ListboxMergable::PlaceEditor(MergedLBEF& e, const std::shared_ptr<MergedCells>& block,
-                                  int row, int column) {
+bool ListboxMergable::PlaceEditor(MergedLBEF& e, const std::shared_ptr<MergedCells>& block, int row,
+                                  int column) {
   MergedCells& b = *block;
   const int T = b.TopRow, L = b.LeftColumn, LR = b.LastRow(), LC = b.LastColumn();
 
@@ -236,8 +236,7 @@ bool ListboxMergable::PlaceEditor(MergedLBEF& e, const std::shared_ptr<MergedCel
     e.BackColor(AltBackColor() != 0 ? AltBackColor()
                 : BackColor() != 0  ? BackColor()
                                     : ListBackgroundColor());
-  else
-    e.BackColor(BackColor() != 0 ? BackColor() : ListBackgroundColor());
+  else e.BackColor(BackColor() != 0 ? BackColor() : ListBackgroundColor());
   e.OriginalText = Cell(T, L);
   e.Text(e.OriginalText);
   e.TextColor(0);  // the platform's standard text colour

@@ -50,17 +50,17 @@ void ListboxMergable::MergeCells(int row, int column, int rows, int columns) {
         expectedIndent = parent->Indent + 1;
       } else {
         auto topRec = AssignRowRecord(top);
-        expectedIndent = topRec->NodeType == 1 ? topRec->Indent + (Expanded(top) ? 1 : 0)
-                                               : topRec->Indent;
+        expectedIndent =
+            topRec->NodeType == 1 ? topRec->Indent + (Expanded(top) ? 1 : 0) : topRec->Indent;
       }
     }
     for (int k = top; k <= lastRow && !grew; ++k) {
       auto rec = AssignRowRecord(k);
       if (k > top && treeChecks) {
         if (rec->Indent != expectedIndent)
-          throw Error(fw::TypeMismatchException(),
-                      QStringLiteral("MergeCells: Can not merge cells with incompatable Indent levels"),
-                      0);
+          throw Error(
+              fw::TypeMismatchException(),
+              QStringLiteral("MergeCells: Can not merge cells with incompatable Indent levels"), 0);
         if (rec->NodeType == 1 && rec->LastRow() >= 0 && rec->LastRow() < block->LastRow())
           throw Error(fw::TypeMismatchException(),
                       QStringLiteral("MergeCells: Can Not Merge an Internal Folder"), 0);

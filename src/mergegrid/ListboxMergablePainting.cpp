@@ -13,7 +13,8 @@
 namespace {
 
 QString AlignMessage(const char* which, int code) {
-  return QStringLiteral("ListboxModule.ListboxMergable.CellBackgroundPaint: undefined value for %1: %2")
+  return QStringLiteral(
+             "ListboxModule.ListboxMergable.CellBackgroundPaint: undefined value for %1: %2")
       .arg(QLatin1String(which))
       .arg(code);
 }

@@ -79,9 +79,9 @@ bool ListboxMergable::ResizeMergableColumn(int x, int y) {
   ResizeMax = column.MaxWidthActual();
   if (ResizeMax < 0) {
     // An elastic column after it must not be squeezed below nothing.
-    ResizeMax = anyElastic ? widths[std::size_t(ResizingColumn)] +
-                                 widths[std::size_t(ResizingColumn) + 1]
-                           : INT_MAX;
+    ResizeMax = anyElastic
+                    ? widths[std::size_t(ResizingColumn)] + widths[std::size_t(ResizingColumn) + 1]
+                    : INT_MAX;
   }
 
   // The blocks at the column and its neighbours among the visible rows.

@@ -75,7 +75,8 @@ void ListboxMergable::RemoveRow(int row) {
         fw::Listbox::CellType(row + 1, left, fw::Listbox::CellType(row, left));
         fw::Listbox::CellState(row + 1, left, fw::Listbox::CellState(row, left));
         ListboxClass::CellAlignment(row + 1, left, fw::Listbox::CellAlignment(row, left));
-        ListboxClass::CellAlignmentOffset(row + 1, left, fw::Listbox::CellAlignmentOffset(row, left));
+        ListboxClass::CellAlignmentOffset(row + 1, left,
+                                          fw::Listbox::CellAlignmentOffset(row, left));
         ListboxClass::CellBorderTop(row + 1, left, 1, 1, fw::Listbox::CellBorderTop(row, left));
         RealCellTag(row + 1, left, b);
         for (int c = left + 1; c <= lastColumn; ++c)

@@ -24,16 +24,16 @@ class MergedLBEF : public fw::TextArea {
   explicit MergedLBEF(const QString& name = {});
   ~MergedLBEF() override;
 
-  QString LastKey;                        // the key being reported to the grid
+  QString LastKey;                          // the key being reported to the grid
   std::shared_ptr<fw::MenuItem> aMenuItem;  // the menu being reported to the grid
-  int XPos = -1;                          // that menu's click in grid coordinates
+  int XPos = -1;                            // that menu's click in grid coordinates
   int YPos = -1;
-  int Row = 0;     // the anchor of the block (or the cell) under edit
+  int Row = 0;  // the anchor of the block (or the cell) under edit
   int column = 0;
   // The grid, seen only through its editor interface; null while the
   // editor belongs to no grid.
   MergeableLB* P() const;
-  QString OriginalText;  // the anchor's text when the edit began
+  QString OriginalText;           // the anchor's text when the edit began
   ListboxMergable* LB = nullptr;  // set when the editor opens, cleared when it closes
 
   // Answering true keeps the text change from the grid. (The text area's

@@ -1,8 +1,8 @@
 #include "printing/PrintColumnSteps.h"
 
-#include "framework/Numbers.h"
 #include "document/LabelFlags.h"
 #include "document/LabelPalette.h"
+#include "framework/Numbers.h"
 
 void PrintColumnColour(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s, int column,
                        double x, double w) {
@@ -52,6 +52,5 @@ void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip&
   if (top && mergedTop) drawText(g, s, 0, column, x, merged, m.TopTextY, s.boldTopRow);
   if (bottom && mergedBottom) drawText(g, s, 1, column, x, merged, m.BottomTextY, s.boldBottomRow);
   if (top && !mergedTop) drawText(g, s, 0, column, x, single, m.TopTextY, s.boldTopRow);
-  if (bottom && !mergedBottom)
-    drawText(g, s, 1, column, x, single, m.BottomTextY, s.boldBottomRow);
+  if (bottom && !mergedBottom) drawText(g, s, 1, column, x, single, m.BottomTextY, s.boldBottomRow);
 }

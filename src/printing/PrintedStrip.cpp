@@ -23,8 +23,7 @@ PrintedStrip PrintedStrip::ForPatchbayRow(int index, ListboxMergable& strip,
 }
 
 QString PrintedStrip::Flag(int row, int column) const {
-  if (row < 0 || row >= table.ListCount() || column < 0 || column >= table.ColumnCount())
-    return {};
+  if (row < 0 || row >= table.ListCount() || column < 0 || column >= table.ColumnCount()) return {};
   return table.Cell(row, column);
 }
 

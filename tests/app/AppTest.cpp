@@ -44,9 +44,7 @@ TEST(App, ErrorsNothingCaughtReachIt) {
 }
 
 TEST(App, LetsGoOfTheApplicationWhenItEnds) {
-  {
-    App app(*fw::Application::Instance());
-  }
+  { App app(*fw::Application::Instance()); }
   EXPECT_EQ(App::Instance(), nullptr);
   EXPECT_FALSE(fw::Application::Instance()->onUnhandledException);
   fw::MessageBox::Script().Push(1);

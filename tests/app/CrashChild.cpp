@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
   answer.start();
 
   if (how == "splash")
-    QTimer::singleShot(0, [] { throw fw::NilObjectException(QStringLiteral("while the splash shows")); });
+    QTimer::singleShot(
+        0, [] { throw fw::NilObjectException(QStringLiteral("while the splash shows")); });
   std::unique_ptr<App> app;
   application.Guard([&] { app = StartQuorvin(application); });
   if (MainEditingWindow* w = MainEditingWindow::Existing()) {

@@ -103,7 +103,8 @@ TEST(CrashReport, TheTextIsTheClassNameAnEmptyLineAndTheStackWithoutAFinalLineEn
     QString text;
   } cases[] = {
       {{}, "NilObjectException\n\n"},
-      {{"MergeCells at ListboxMergable.cpp:40"}, "NilObjectException\n\nMergeCells at ListboxMergable.cpp:40"},
+      {{"MergeCells at ListboxMergable.cpp:40"},
+       "NilObjectException\n\nMergeCells at ListboxMergable.cpp:40"},
       {{"a", "b", "c"}, "NilObjectException\n\na\nb\nc"},
       {{"", "b"}, "NilObjectException\n\n\nb"},
   };
@@ -164,7 +165,8 @@ TEST_F(Crash, ASecondCrashReplacesTheReportOfTheFirst) {
   fw::TypeMismatchException second(QStringLiteral("second"));
   QTimer::singleShot(0, [second] { throw second; });
   QCoreApplication::processEvents();
-  EXPECT_EQ(FileBytes(errorFile()), ("TypeMismatchException\n\n" + second.Stack().join('\n')).toUtf8());
+  EXPECT_EQ(FileBytes(errorFile()),
+            ("TypeMismatchException\n\n" + second.Stack().join('\n')).toUtf8());
 }
 
 // Every error is named by its own class, also one the framework did not
@@ -295,10 +297,11 @@ TEST(CrashedProgram, EndsWithTheReportTheMessageAndANonZeroExitCode) {
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), App::CrashExitCode) << out.toStdString();
     const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines, QStringList({"message: " + QString(kWritten).replace('\n', '|'), "title: Quorvin",
-                                  QString("main window: ") + c.mainWindow, "painting: 0",
-                                  QString("exit: %1").arg(App::CrashExitCode)}))
+    EXPECT_EQ(lines, QStringList({"message: " + QString(kWritten).replace('\n', '|'),
+                                  "title: Quorvin", QString("main window: ") + c.mainWindow,
+                                  "painting: 0", QString("exit: %1").arg(App::CrashExitCode)}))
         << QString::fromUtf8(child.readAllStandardError()).toStdString();
-    EXPECT_TRUE(FileBytes(dir.filePath("Error File")).startsWith(QByteArray(c.errorClass) + "\n\n"));
+    EXPECT_TRUE(
+        FileBytes(dir.filePath("Error File")).startsWith(QByteArray(c.errorClass) + "\n\n"));
   }
 }

@@ -35,9 +35,9 @@
 #include "framework/MessageBox.h"
 #include "framework/PrintDialog.h"
 #include "framework/ProgramFolder.h"
-#include "support/TestFiles.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -61,10 +61,10 @@ struct Label {
 
 // Typed before the save.
 const Label kKick{1, 0, 2, "Kick", false, true, false, 1};  // bold, yellow
-const Label kSnare{1, 0, 4, "Snare", true};                  // merged
-const Label kTom{1, 1, 10, "Tom", false, false, true};       // divider line
-const Label kVox{2, 0, 6, "Vox", true};                      // merged
-const Label kBass{2, 1, 30, "Bass", false, true, true, 4};   // bold, line, blue
+const Label kSnare{1, 0, 4, "Snare", true};                 // merged
+const Label kTom{1, 1, 10, "Tom", false, false, true};      // divider line
+const Label kVox{2, 0, 6, "Vox", true};                     // merged
+const Label kBass{2, 1, 30, "Bass", false, true, true, 4};  // bold, line, blue
 // Typed after it.
 const Label kExtra{2, 0, 40, "Extra"};
 
@@ -315,8 +315,8 @@ class Journey : public ::testing::Test {
     for (auto m = word.globalMatch(text); m.hasNext();) {
       const auto w = m.next();
       const auto mm = [&w](int i) { return w.captured(i).toDouble() * mmPerPoint; };
-      words.push_back({w.captured(5).normalized(QString::NormalizationForm_KC), mm(1), mm(2),
-                       mm(3), mm(4)});
+      words.push_back(
+          {w.captured(5).normalized(QString::NormalizationForm_KC), mm(1), mm(2), mm(3), mm(4)});
     }
     return words;
   }

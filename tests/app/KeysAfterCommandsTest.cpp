@@ -159,16 +159,19 @@ class KeysAfterCommand : public RunningProgram,
 
 const CommandCase kCommands[] = {
     {"Bold tool button", {}, [](KeysAfterCommand& t) { t.PushToolButton(t.w().ToolButtonBold()); }},
-    {"yellow tool button", {},
+    {"yellow tool button",
+     {},
      [](KeysAfterCommand& t) { t.PushToolButton(t.w().ToolButtonYellow()); }},
     {"Draw shortcut", {}, [](KeysAfterCommand& t) { t.Shortcut("Cmd+D"); }},
     {"Erase menu item", {}, [](KeysAfterCommand& t) { t.MenuItem("Erase"); }},
     {"Apply after typing a width",
      [](KeysAfterCommand& t) { t.TypeIntoField(t.w().TextFieldWidth(), "\b7"); },
      [](KeysAfterCommand& t) { t.PushToolButton(t.w().GreenCheckButton()); }},
-    {"a built-in patchbay chosen", {},
+    {"a built-in patchbay chosen",
+     {},
      [](KeysAfterCommand& t) { t.ChooseFirstRow(t.w().SystemBayCombo()); }},
-    {"the Print button's Print Adjustment", {},
+    {"the Print button's Print Adjustment",
+     {},
      [](KeysAfterCommand& t) { t.ChooseDropDownRow(t.w().ToolButtonPrint(), 2); }},
 };
 

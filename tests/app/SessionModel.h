@@ -26,8 +26,10 @@ inline double ReadNumber(const QString& text) {
   for (; i < text.size(); ++i) {
     const QChar ch = text[i];
     if (ch.isDigit()) digits += ch;
-    else if (ch == '.' && !point) { point = true; digits += ch; }
-    else break;
+    else if (ch == '.' && !point) {
+      point = true;
+      digits += ch;
+    } else break;
   }
   return digits.isEmpty() || digits == "." ? 0 : digits.toDouble();
 }
@@ -63,7 +65,7 @@ struct Line {
   std::array<int, kColumns> span{};      // at a block's first cell its width, 0 when covered
   std::array<bool, kColumns> line{};     // the divider at the cell's left edge
   std::array<bool, kColumns> bold{};
-  std::array<int, kColumns> type{};      // the cell type: 3 editable, 4 edited, 1 covered
+  std::array<int, kColumns> type{};  // the cell type: 3 editable, 4 edited, 1 covered
   Line() { span.fill(1); }
   int Anchor(int c) const {
     while (c > 0 && span[c] == 0) --c;
@@ -92,9 +94,10 @@ struct Editor {
 struct Bay {
   const char *height, *width, *points, *gaps;
 };
-inline const Bay kSystemBays[4] = {
-    {"7", "7", "48", "10"}, {"5", "6.65", "48", "8"}, {"5", "6.58", "48", "6"},
-    {"8", "12.2", "24", "0"}};
+inline const Bay kSystemBays[4] = {{"7", "7", "48", "10"},
+                                   {"5", "6.65", "48", "8"},
+                                   {"5", "6.58", "48", "6"},
+                                   {"8", "12.2", "24", "0"}};
 inline const Bay kUserBay = {"6", "7", "40", "5"};
 
 struct Message {
@@ -108,15 +111,15 @@ class Model {
   Model() { Start(); }
 
   // ---- State
-  std::array<std::array<Line, 2>, 2> strips;  // [strip - 1][row]
+  std::array<std::array<Line, 2>, 2> strips;            // [strip - 1][row]
   std::array<std::array<QString, kColumns>, 26> table;  // rows 0..25 (text rows unused)
-  int columns = 49;          // of every grid as laid out
+  int columns = 49;                                     // of every grid as laid out
   int gapLocation = 24;
   std::array<QString, 4> dims;  // the four dimension fields as shown
-  QString name, number;      // the client fields as shown
+  QString name, number;         // the client fields as shown
   QString font = "System", currentFont = "System Font";
   double fontSize = 10;
-  QString selected;          // the selected strip: "", "1", "2"
+  QString selected;  // the selected strip: "", "1", "2"
   int mRow = 0, mColumn = 0;
   QString textRow, textColumn, textRow1, textColumn1, textRowCurrent;
   int shift = 0, rowsSelected = 0;
@@ -125,7 +128,7 @@ class Model {
   std::optional<Editor> editor;
   bool strip2BlockEditorMultiLine = true;
   bool dirty = false;
-  QString file;              // the document's file, "" untitled
+  QString file;                       // the document's file, "" untitled
   std::map<QString, Document> saved;  // files written in this session
   std::optional<Document> lastSavedOrOpened;
   std::vector<Message> messages;  // shown by the step
@@ -155,8 +158,14 @@ class Model {
       for (int k = left; k <= right; ++k) {
         const int a = l.Anchor(k);
         const int end = a + std::max(1, l.span[a]) - 1;
-        if (a < left) { left = a; grew = true; }
-        if (end > right) { right = end; grew = true; }
+        if (a < left) {
+          left = a;
+          grew = true;
+        }
+        if (end > right) {
+          right = end;
+          grew = true;
+        }
       }
     }
     const QString text = l.text[c];
@@ -250,9 +259,10 @@ class Model {
     const double pitch = std::floor(w * 5 + 1e-9);
     const double total = ReadNumber(dims[3]) * 5 + pitch * Whole(p);
     if (total > 1841) {
-      messages.push_back({"The Length of the Label Exceeds a 1U patchbay. Please use smaller "
-                          "numbers or less TT Patch Points.",
-                          48});
+      messages.push_back(
+          {"The Length of the Label Exceeds a 1U patchbay. Please use smaller "
+           "numbers or less TT Patch Points.",
+           48});
       for (int i = 0; i < 4; ++i) dims[i] = table[9][i];
       if (!rerun) ValidateAndLayout(true);
       return;
@@ -324,7 +334,8 @@ class Model {
 
   void MarkChanged() {
     dirty = true;
-    title = file.isEmpty() ? "Quorvin *unsaved changes" : file.section('/', -1) + " *unsaved changes";
+    title =
+        file.isEmpty() ? "Quorvin *unsaved changes" : file.section('/', -1) + " *unsaved changes";
   }
 
   // ---- Focus and the open edit

@@ -30,8 +30,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <random>
@@ -69,27 +69,27 @@ const QString kQuestion =
 // ---- Actions
 
 enum class Kind {
-  Click,        // a: strip, b: row, c: column, d: shift
-  Key,          // key: to whatever has the focus
-  Type,         // text: typed into whatever has the focus
-  ClickField,   // a: 0 name, 1 number, 2..5 height, width, points, gaps
-  SetDimension, // a: field 0..3, text: the value (clicked, emptied, typed)
-  Command,      // a: Cmd, b: 0 shortcut, 1 tool button
-  Colour,       // a: colour code
-  ChooseFont,   // a: row
-  ChooseBay,    // a: -1 the user's, 0..3 built-in
+  Click,         // a: strip, b: row, c: column, d: shift
+  Key,           // key: to whatever has the focus
+  Type,          // text: typed into whatever has the focus
+  ClickField,    // a: 0 name, 1 number, 2..5 height, width, points, gaps
+  SetDimension,  // a: field 0..3, text: the value (clicked, emptied, typed)
+  Command,       // a: Cmd, b: 0 shortcut, 1 tool button
+  Colour,        // a: colour code
+  ChooseFont,    // a: row
+  ChooseBay,     // a: -1 the user's, 0..3 built-in
   Apply,
-  Save,         // text: the dialog's answer ("" cancel) when one is shown
-  SaveAs,       // text: the dialog's answer
-  New,          // a: answer to the question, text: the save dialog's answer
-  Open,         // a: answer, text: the open dialog's answer, text2: a save dialog's
+  Save,    // text: the dialog's answer ("" cancel) when one is shown
+  SaveAs,  // text: the dialog's answer
+  New,     // a: answer to the question, text: the save dialog's answer
+  Open,    // a: answer, text: the open dialog's answer, text2: a save dialog's
   Print,
 };
 enum Cmd { Copy, Paste, Merge, Unmerge, Draw, Erase, Bold, FontUp, FontDown, kCmds };
-const char* const kCmdNames[] = {"Copy", "Paste", "Merge", "Unmerge", "Draw",
-                                 "Erase", "Bold", "FontUp", "FontDown"};
-const char* const kShortcuts[] = {"Cmd+C", "Cmd+V", "Cmd+F", "Cmd+R", "Cmd+D", "Cmd+E",
-                                  nullptr, nullptr, nullptr};
+const char* const kCmdNames[] = {"Copy",  "Paste", "Merge",  "Unmerge", "Draw",
+                                 "Erase", "Bold",  "FontUp", "FontDown"};
+const char* const kShortcuts[] = {"Cmd+C", "Cmd+V", "Cmd+F", "Cmd+R", "Cmd+D",
+                                  "Cmd+E", nullptr, nullptr, nullptr};
 
 struct Action {
   Kind kind = Kind::Apply;
@@ -112,8 +112,8 @@ struct Action {
       case Kind::Key: o << "key " << QKeySequence(key).toString().toStdString(); break;
       case Kind::Type: o << "type \"" << text.toStdString() << '"'; break;
       case Kind::ClickField: {
-        const char* names[] = {"client name", "patchbay number", "height", "width", "points",
-                               "group spacing"};
+        const char* names[] = {"client name", "patchbay number", "height",
+                               "width",       "points",          "group spacing"};
         o << "click the " << names[a] << " field";
         break;
       }
@@ -133,7 +133,9 @@ struct Action {
       case Kind::Apply: o << "Apply"; break;
       case Kind::Save: o << "Save (Cmd+S), dialog " << dialog(text); break;
       case Kind::SaveAs: o << "Save As, dialog " << dialog(text); break;
-      case Kind::New: o << "New (Cmd+N), question " << answer(a) << ", dialog " << dialog(text); break;
+      case Kind::New:
+        o << "New (Cmd+N), question " << answer(a) << ", dialog " << dialog(text);
+        break;
       case Kind::Open:
         o << "Open (Cmd+O), question " << answer(a) << ", save dialog " << dialog(text2)
           << ", open dialog " << dialog(text);
@@ -167,7 +169,8 @@ class Session {
         act = (*steps)[std::size_t(i)];
       }
       failure = Step(act);
-      if (!failure.empty()) failure = "step " + std::to_string(i + 1) + " (" + act.Describe() + "): " + failure;
+      if (!failure.empty())
+        failure = "step " + std::to_string(i + 1) + " (" + act.Describe() + "): " + failure;
     }
     End();
     return failure;
@@ -205,7 +208,8 @@ class Session {
       return;
     }
     w_->TopWidget()->activateWindow();
-    if (!QTest::qWaitForWindowActive(w_->TopWidget())) failure_ = "the window did not become active";
+    if (!QTest::qWaitForWindowActive(w_->TopWidget()))
+      failure_ = "the window did not become active";
     // The splash closes itself.
     for (int i = 0; i < 50 && fw::ImplicitInstance<SplashScreen>::Existing(); ++i) QTest::qWait(2);
     QApplication::processEvents();
@@ -220,9 +224,8 @@ class Session {
     fw::Fonts::Override(std::nullopt);
     fw::ProgramFolder::Override({});
     ClearSeams();
-    fw::Seams::Activate([](const QString& what) {
-      ADD_FAILURE() << "Unanswered " << what.toStdString();
-    });
+    fw::Seams::Activate(
+        [](const QString& what) { ADD_FAILURE() << "Unanswered " << what.toStdString(); });
   }
   static void ClearSeams() {
     fw::MessageBox::Script().Clear();
@@ -242,7 +245,9 @@ class Session {
 
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   template <class T>
-  const T& PickOf(const std::vector<T>& v) { return v[std::size_t(Pick(int(v.size())))]; }
+  const T& PickOf(const std::vector<T>& v) {
+    return v[std::size_t(Pick(int(v.size())))];
+  }
   QString File() { return dir_ + "/" + (Pick(2) ? "a.lbl" : "b.lbl"); }
 
   bool Generate(Action* out) {
@@ -277,8 +282,8 @@ class Session {
       a.key = PickOf(keys);
     } else if (roll < 54) {
       a.kind = Kind::Type;
-      static const std::vector<QString> texts = {"Kick", "Sn", "a", "OH L", "9", "x,y",
-                                                 "\"q\"", " Vox ", "Bass 2"};
+      static const std::vector<QString> texts = {"Kick", "Sn",    "a",     "OH L",  "9",
+                                                 "x,y",  "\"q\"", " Vox ", "Bass 2"};
       a.text = PickOf(texts);
     } else if (roll < 57) {
       a.kind = Kind::ClickField;
@@ -286,11 +291,10 @@ class Session {
     } else if (roll < 60) {
       a.kind = Kind::SetDimension;
       a.a = Pick(4);
-      static const std::vector<std::vector<QString>> values = {
-          {"7", "5", "8", "0.5", "15"},
-          {"7", "6.65", "12.2", "3.9", "8"},
-          {"48", "24", "40", "30", "19", "50"},
-          {"10", "0", "5", "8", ""}};
+      static const std::vector<std::vector<QString>> values = {{"7", "5", "8", "0.5", "15"},
+                                                               {"7", "6.65", "12.2", "3.9", "8"},
+                                                               {"48", "24", "40", "30", "19", "50"},
+                                                               {"10", "0", "5", "8", ""}};
       a.text = PickOf(values[std::size_t(a.a)]);
     } else if (roll < 80) {
       a.kind = Kind::Command;
@@ -315,12 +319,14 @@ class Session {
       a.text = Pick(6) ? File() : QString();
     } else if (roll < 96) {
       a.kind = Kind::New;
-      a.a = PickOf(std::vector<int>{fw::MessageBox::Yes, fw::MessageBox::No, fw::MessageBox::Cancel});
+      a.a =
+          PickOf(std::vector<int>{fw::MessageBox::Yes, fw::MessageBox::No, fw::MessageBox::Cancel});
       a.text = Pick(4) ? File() : QString();
       a.b = Pick(2);
     } else if (roll < 99) {
       a.kind = Kind::Open;
-      a.a = PickOf(std::vector<int>{fw::MessageBox::Yes, fw::MessageBox::No, fw::MessageBox::Cancel});
+      a.a =
+          PickOf(std::vector<int>{fw::MessageBox::Yes, fw::MessageBox::No, fw::MessageBox::Cancel});
       a.text2 = Pick(4) ? File() : QString();
       const int which = Pick(8);
       a.text = which == 0 ? QString() : which == 1 ? dir_ + "/junk.lbl" : File();
@@ -566,9 +572,7 @@ class Session {
           return true;
         case Qt::Key_Return:
         case Qt::Key_K:
-        case Qt::Key_7:
-          m.EditCurrentCell(r, c);
-          return true;
+        case Qt::Key_7: m.EditCurrentCell(r, c); return true;
         case Qt::Key_Up: m.mRow = std::max(0, r - 1); return true;
         case Qt::Key_Down: m.mRow = 1; return true;
         case Qt::Key_Left: m.mColumn = std::max(0, c - 1); return true;
@@ -606,8 +610,7 @@ class Session {
     };
     switch (key) {
       case Qt::Key_K:
-      case Qt::Key_7:
-        return PredictType(m, key == Qt::Key_K ? "k" : "7");
+      case Qt::Key_7: return PredictType(m, key == Qt::Key_K ? "k" : "7");
       case Qt::Key_Backspace:
         if (e.selectAll) e.text.clear();
         else e.text.chop(1);
@@ -766,9 +769,10 @@ class Session {
       const bool one = m.T(9, 16) == "1" && n != 2;
       if (C + cols > L + 1) {
         m.ApplyTable();
-        m.messages.push_back({"You are thrying to paste outside the borders of the patchbay "
-                              "label. This paste event has been aborted.",
-                              48});
+        m.messages.push_back(
+            {"You are thrying to paste outside the borders of the patchbay "
+             "label. This paste event has been aborted.",
+             48});
         return true;
       }
       if (!one && C + cols == L + 1) return false;  // the current cell would end past the label
@@ -903,11 +907,10 @@ class Session {
         if (a.b == 0) {
           Shortcut(kShortcuts[a.a]);
         } else {
-          fw::BevelButton* buttons[] = {w_->ToolButtonCopy(),    w_->ToolButtonPaste(),
-                                        w_->ToolButtonMerge(),   w_->ToolButtonUnmerge(),
-                                        w_->ToolButtonDraw(),    w_->ToolButtonErase(),
-                                        w_->ToolButtonBold(),    w_->ToolButtonFontUp(),
-                                        w_->ToolButtonFontDown()};
+          fw::BevelButton* buttons[] = {
+              w_->ToolButtonCopy(),    w_->ToolButtonPaste(),  w_->ToolButtonMerge(),
+              w_->ToolButtonUnmerge(), w_->ToolButtonDraw(),   w_->ToolButtonErase(),
+              w_->ToolButtonBold(),    w_->ToolButtonFontUp(), w_->ToolButtonFontDown()};
           Push(buttons[a.a]);
         }
         break;
@@ -1010,10 +1013,11 @@ class Session {
     // (f) only the messages the step should show.
     {
       QStringList shown, wanted;
-      for (const auto& s : fw::MessageBox::Log()) shown << QString("[%1] %2").arg(s.style).arg(s.text);
+      for (const auto& s : fw::MessageBox::Log())
+        shown << QString("[%1] %2").arg(s.style).arg(s.text);
       for (const auto& s : m_.messages) wanted << QString("[%1] %2").arg(s.style).arg(s.text);
-      expect(shown == wanted, "(f) messages shown: " + q(shown.join(" | ")) + ", expected " +
-                                  q(wanted.join(" | ")));
+      expect(shown == wanted,
+             "(f) messages shown: " + q(shown.join(" | ")) + ", expected " + q(wanted.join(" | ")));
       expect(fw::MessageBox::Script().Empty(), "(f) a scripted answer was not asked for");
       expect(fw::FileDialogs::Script().Empty(), "(f) a file dialog was not shown");
       expect(fw::PrintDialog::PrintToFileScript().Empty(), "(f) the print dialog was not shown");
@@ -1024,9 +1028,9 @@ class Session {
     // (a) the strips, cell by cell.
     for (int s = 1; s <= 2; ++s) {
       ListboxMergable* g = Strip(s);
-      expect(g->ColumnCount() == m_.columns, "(a) strip " + std::to_string(s) + " has " +
-                                                 std::to_string(g->ColumnCount()) +
-                                                 " columns, expected " + std::to_string(m_.columns));
+      expect(g->ColumnCount() == m_.columns,
+             "(a) strip " + std::to_string(s) + " has " + std::to_string(g->ColumnCount()) +
+                 " columns, expected " + std::to_string(m_.columns));
       if (g->ColumnCount() != m_.columns || g->ListCount() != 2) {
         expect(g->ListCount() == 2, "(a) strip " + std::to_string(s) + " does not have two rows");
         break;
@@ -1045,12 +1049,14 @@ class Session {
           if (anchor != c) continue;
           expect(g->fw::Listbox::Cell(r, c) == l.text[c],
                  at + "text " + q(g->fw::Listbox::Cell(r, c)) + ", expected " + q(l.text[c]));
-          expect(g->CellBold(r, c) == l.bold[c], at + "bold " + (l.bold[c] ? "missing" : "not expected"));
+          expect(g->CellBold(r, c) == l.bold[c],
+                 at + "bold " + (l.bold[c] ? "missing" : "not expected"));
           expect((g->CellBorderLeft(r, c) == 4) == l.line[c],
                  at + "divider line " + (l.line[c] ? "missing" : "not expected"));
         }
       }
-      expect(g->TextFont() == m_.font, "(a) strip font " + q(g->TextFont()) + ", expected " + q(m_.font));
+      expect(g->TextFont() == m_.font,
+             "(a) strip font " + q(g->TextFont()) + ", expected " + q(m_.font));
       expect(g->TextSize() == m_.fontSize, "(a) strip text size " + std::to_string(g->TextSize()) +
                                                ", expected " + std::to_string(m_.fontSize));
     }
@@ -1071,14 +1077,15 @@ class Session {
                std::to_string(w_->mColumn()) + ", expected " + std::to_string(m_.mRow) + "," +
                std::to_string(m_.mColumn));
     expect(w_->TextGridSelected()->Text() == m_.selected, "(a) the selected strip is " +
-                                                             q(w_->TextGridSelected()->Text()) +
-                                                             ", expected " + q(m_.selected));
+                                                              q(w_->TextGridSelected()->Text()) +
+                                                              ", expected " + q(m_.selected));
     // The open edit.
     for (int s = 1; s <= 2; ++s) {
       fw::TextArea* e = Strip(s)->ActiveCell();
       const bool open = e && e->Visible();
       const bool want = m_.editor && m_.editor->strip == s;
-      expect(open == want, "(a) strip " + std::to_string(s) + (want ? " has no open edit" : " has an open edit"));
+      expect(open == want,
+             "(a) strip " + std::to_string(s) + (want ? " has no open edit" : " has an open edit"));
       if (open && want)
         expect(e->Text() == m_.editor->text,
                "(a) the edit shows " + q(e->Text()) + ", expected " + q(m_.editor->text));
@@ -1090,7 +1097,8 @@ class Session {
       for (int c = 0; c < kColumns; ++c)
         expect(t.Cell(row, c) == m_.table[std::size_t(row)][std::size_t(c)],
                "(b) table row " + std::to_string(row) + " column " + std::to_string(c) + " holds " +
-                   q(t.Cell(row, c)) + ", expected " + q(m_.table[std::size_t(row)][std::size_t(c)]));
+                   q(t.Cell(row, c)) + ", expected " +
+                   q(m_.table[std::size_t(row)][std::size_t(c)]));
     for (int c : {0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 17, 18}) {
       if ((c == 6 && m_.focus == Focus::Name) || (c == 7 && m_.focus == Focus::Number)) continue;
       expect(t.Cell(9, c) == m_.table[9][std::size_t(c)],
@@ -1116,12 +1124,16 @@ class Session {
       QWidget* focus = QApplication::focusWidget();
       const auto nameOf = [this](QWidget* wd) -> std::string {
         if (!wd) return "nothing";
-        if (wd == w_->GridList()->Widget() || w_->GridList()->Widget()->isAncestorOf(wd)) return "strip 1";
-        if (wd == w_->GridList2()->Widget() || w_->GridList2()->Widget()->isAncestorOf(wd)) return "strip 2";
+        if (wd == w_->GridList()->Widget() || w_->GridList()->Widget()->isAncestorOf(wd))
+          return "strip 1";
+        if (wd == w_->GridList2()->Widget() || w_->GridList2()->Widget()->isAncestorOf(wd))
+          return "strip 2";
         for (int s = 1; s <= 2; ++s)
           if (fw::TextArea* e = Strip(s)->ActiveCell())
-            if (e->Widget() == wd || e->Widget()->isAncestorOf(wd)) return "the edit in strip " + std::to_string(s);
-        return wd->objectName().isEmpty() ? wd->metaObject()->className() : wd->objectName().toStdString();
+            if (e->Widget() == wd || e->Widget()->isAncestorOf(wd))
+              return "the edit in strip " + std::to_string(s);
+        return wd->objectName().isEmpty() ? wd->metaObject()->className()
+                                          : wd->objectName().toStdString();
       };
       expect(want && (focus == want || want->isAncestorOf(focus)),
              "(c) the keyboard focus is on " + nameOf(focus) + ", expected " + nameOf(want));
@@ -1133,7 +1145,8 @@ class Session {
     expect(w_->FileIsDirty() == (m_.dirty ? 1 : 0),
            std::string("(d) the unsaved mark is ") + (w_->FileIsDirty() ? "set" : "clear") +
                ", expected " + (m_.dirty ? "set" : "clear"));
-    expect(w_->Title() == m_.Title(), "(d) the title is " + q(w_->Title()) + ", expected " + q(m_.Title()));
+    expect(w_->Title() == m_.Title(),
+           "(d) the title is " + q(w_->Title()) + ", expected " + q(m_.Title()));
 
     // (e) the file just saved, read back.
     if (!savedNow_.isEmpty()) CheckSaved(savedNow_, f);
@@ -1160,7 +1173,11 @@ class Session {
           bool closed = false;
           while (k < n) {
             if (text[k] == '"') {
-              if (k + 1 < n && text[k + 1] == '"') { value += '"'; k += 2; continue; }
+              if (k + 1 < n && text[k + 1] == '"') {
+                value += '"';
+                k += 2;
+                continue;
+              }
               closed = true;
               ++k;
               break;
@@ -1172,7 +1189,11 @@ class Session {
           if (closed && (e == n || text[e] == ',' || text[e] == '\n' || text[e] == '\r')) {
             fields << value;
             i = e;
-            if (i < n && text[i] == ',') { ++i; atStart = true; continue; }
+            if (i < n && text[i] == ',') {
+              ++i;
+              atStart = true;
+              continue;
+            }
             records.push_back(fields);
             fields.clear();
             if (i < n && text[i] == '\r') ++i;
@@ -1215,13 +1236,16 @@ class Session {
       ++checks;
       if (!ok && f.str().empty()) f << what;
     };
-    expect(records.size() >= 49, "(e) the saved file has " + std::to_string(records.size()) + " records");
+    expect(records.size() >= 49,
+           "(e) the saved file has " + std::to_string(records.size()) + " records");
     if (records.size() < 49) return;
     for (int line = 0; line < 4; ++line)
       for (int c = 0; c < kColumns; ++c)
-        expect(records[std::size_t(line)].value(c) == ReadBack(d.texts[std::size_t(line)][std::size_t(c)]),
-               "(e) saved line " + std::to_string(line) + " column " + std::to_string(c) + " reads \"" +
-                   records[std::size_t(line)].value(c).toStdString() + "\", expected \"" +
+        expect(records[std::size_t(line)].value(c) ==
+                   ReadBack(d.texts[std::size_t(line)][std::size_t(c)]),
+               "(e) saved line " + std::to_string(line) + " column " + std::to_string(c) +
+                   " reads \"" + records[std::size_t(line)].value(c).toStdString() +
+                   "\", expected \"" +
                    ReadBack(d.texts[std::size_t(line)][std::size_t(c)]).toStdString() + "\"");
     for (const auto& [row, cells] : d.rows) {
       for (int c = 0; c < kColumns; ++c) {
@@ -1255,7 +1279,8 @@ long long EnvNumber(const char* name, long long fallback) {
 
 std::string Listing(const std::vector<Action>& steps) {
   std::ostringstream o;
-  for (std::size_t i = 0; i < steps.size(); ++i) o << "  " << i + 1 << ". " << steps[i].Describe() << "\n";
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    o << "  " << i + 1 << ". " << steps[i].Describe() << "\n";
   return o.str();
 }
 
@@ -1315,9 +1340,9 @@ TEST(Sessions, RandomUserSessionsKeepTheInvariants) {
     if (!o.failure.empty()) {
       ++failed;
       ADD_FAILURE() << "session seed " << seed << " failed: " << o.failure << "\n"
-                    << "shortened to " << o.steps.size() << " steps (replay with QUORVIN_SEED="
-                    << seed << " QUORVIN_SESSIONS=1, or ./test --sessions 1 --seed " << seed
-                    << "):\n"
+                    << "shortened to " << o.steps.size()
+                    << " steps (replay with QUORVIN_SEED=" << seed
+                    << " QUORVIN_SESSIONS=1, or ./test --sessions 1 --seed " << seed << "):\n"
                     << Listing(o.steps);
       if (failed >= EnvNumber("QUORVIN_MAX_FAILURES", 3)) break;
     }

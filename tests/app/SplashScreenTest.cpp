@@ -47,13 +47,15 @@ TEST_F(Splash, IsAPlainBoxFilledByItsPictureWithAWheelAndAFiveSecondTimer) {
   EXPECT_EQ(w->MenuBarWidget(), nullptr);
 
   fw::Canvas* canvas = w->Canvas1();
-  EXPECT_EQ(QRect(canvas->Left(), canvas->Top(), canvas->Width(), canvas->Height()), QRect(0, 0, 668, 349));
+  EXPECT_EQ(QRect(canvas->Left(), canvas->Top(), canvas->Width(), canvas->Height()),
+            QRect(0, 0, 668, 349));
   ASSERT_NE(canvas->Backdrop(), nullptr);
   EXPECT_EQ(canvas->Backdrop()->Image(), PictureCatalogue::Splash()->Image());
   EXPECT_FALSE(canvas->Enabled());
   fw::ProgressWheel* wheel = w->ProgressWheel1();
   EXPECT_EQ(wheel->Parent(), canvas);
-  EXPECT_EQ(QRect(wheel->Left(), wheel->Top(), wheel->Width(), wheel->Height()), QRect(326, 139, 16, 16));
+  EXPECT_EQ(QRect(wheel->Left(), wheel->Top(), wheel->Width(), wheel->Height()),
+            QRect(326, 139, 16, 16));
   EXPECT_TRUE(wheel->Visible());
   EXPECT_EQ(w->Timer1()->Period(), 5000);
   EXPECT_EQ(w->Timer1()->Mode(), fw::Timer::ModeMultiple);

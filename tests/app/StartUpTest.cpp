@@ -10,7 +10,6 @@
 
 #include "app/SplashScreen.h"
 #include "app/StartUp.h"
-#include "mainwindow/UserPatchbays.h"
 #include "document/ValueWindow.h"
 #include "framework/Application.h"
 #include "framework/ImplicitInstance.h"
@@ -18,6 +17,7 @@
 #include "framework/ProgramFolder.h"
 #include "framework/Screen.h"
 #include "mainwindow/MainEditingWindow.h"
+#include "mainwindow/UserPatchbays.h"
 
 namespace {
 
@@ -131,8 +131,8 @@ TEST_F(StartUp, TheWindowIsCentredFromTheScreensOriginBeforeItIsMaximised) {
     int availableWidth, availableHeight;
     int left, top;
   } cases[] = {
-      {1923, 1000, 1, 50},    // half of 3 made whole
-      {1820, 899, -50, 0},    // larger than the screen: nothing clamps it
+      {1923, 1000, 1, 50},  // half of 3 made whole
+      {1820, 899, -50, 0},  // larger than the screen: nothing clamps it
       {1920, 900, 0, 0},
   };
   for (const auto& c : cases) {

@@ -60,7 +60,7 @@ TEST_F(TypingThenCommand, ThePatchbayButtonsCommitTheCellBeingEditedFirst) {
       static_cast<UserPatchbays&>(dialog).ButtonCancel()->Push();
     });
     auto* pushed = std::string(button) == "GreenSaveButton" ? w_->GreenSaveButton()
-                                                             : w_->LabelSpacingEditButton2();
+                                                            : w_->LabelSpacingEditButton2();
     QTest::mouseClick(pushed->Widget(), Qt::LeftButton);
     EXPECT_TRUE(opened);
   }

@@ -42,13 +42,13 @@ TEST(LabelFileFormat, FieldsAreQuotedOnlyWhenTheyMustBe) {
   } cases[] = {
       {"", ""},
       {"IN 1", "IN 1"},
-      {" Kick ", " Kick "},                 // blanks are written, trimmed on reading
-      {"say \"hi\"", "say \"hi\""},         // a quote that does not lead stays raw
+      {" Kick ", " Kick "},          // blanks are written, trimmed on reading
+      {"say \"hi\"", "say \"hi\""},  // a quote that does not lead stays raw
       {"a,b", "\"a,b\""},
       {"Snare\ntop", "\"Snare\ntop\""},
       {"Snare\rtop", "\"Snare\rtop\""},
       {"\"Vox\" 2", "\"\"\"Vox\"\" 2\""},
-      {"  \"x", "\"  \"\"x\""},              // first non-blank is a quote
+      {"  \"x", "\"  \"\"x\""},  // first non-blank is a quote
   };
   for (const auto& c : cases)
     EXPECT_EQ(LabelFile::Field(c.text), c.written) << c.text.toStdString();
@@ -70,8 +70,8 @@ TEST(LabelFileFormat, AnOrdinaryDocumentIsPlainCommaSeparatedText) {
 
 TEST(LabelFileFormat, QuotedTextsReadBackUnchangedAndPlainOnesTrimmed) {
   LabelDocument d = Blank();
-  const QStringList texts{"a,b", " a, b ", "Snare\ntop", "two\r\nlines\n", "\"Vox\" 2",
-                          "  \"x", "\"", ",", "\"\"", "say \"hi\""};
+  const QStringList texts{"a,b",   " a, b ", "Snare\ntop", "two\r\nlines\n", "\"Vox\" 2",
+                          "  \"x", "\"",     ",",          "\"\"",           "say \"hi\""};
   for (int i = 0; i < texts.size(); ++i) d.lines[std::size_t(i % 4)][i] = texts[i];
   d.table[9][6] = QStringLiteral("Studio, A");  // client name with a comma
   d.table[9][8] = QStringLiteral("notes\nover two lines");
@@ -104,9 +104,9 @@ TEST(LabelFileFormat, ReaderToleratesLineEndsShortAndLongRecords) {
     // Short records are padded: texts with "", flag rows with "0".
     QStringList lines = BlankText().split('\n');
     lines[0] = QStringLiteral("A,B");
-    lines[4 + 4] = QStringLiteral("1");   // Merged Top 1
-    lines[4 + 9] = QStringLiteral("7");   // settings row: height only
-    lines[4 + 22] = QString();            // a colour row, empty
+    lines[4 + 4] = QStringLiteral("1");  // Merged Top 1
+    lines[4 + 9] = QStringLiteral("7");  // settings row: height only
+    lines[4 + 22] = QString();           // a colour row, empty
     LabelDocument e = blank;
     e.lines[0][0] = "A";
     e.lines[0][1] = "B";
@@ -132,7 +132,7 @@ TEST(LabelFileFormat, ReaderToleratesLineEndsShortAndLongRecords) {
     LabelDocument e = blank;
     e.lines[2][0] = "Bass\nDI";
     e.lines[2][1] = "a\"b";
-    e.lines[2][2] = "\"open";  // never closed: read raw
+    e.lines[2][2] = "\"open";   // never closed: read raw
     e.lines[3][0] = "\"ab\"c";  // text after the closing quote: read raw
     e.lines[3][1] = "d";
     e.lines[3][2] = "spaced";  // blanks around a quoted text go, as around a plain one
@@ -243,8 +243,8 @@ TEST(LabelFileFormat, TextsBeginningWithAByteOrderMarkSurviveSaveAndOpen) {
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("a.lbl");
   const QChar mark(0xFEFF);
-  for (const QString& first : {QString(mark) + "IN", QString(mark) + mark + "IN",
-                               QString(mark), QStringLiteral("IN")}) {
+  for (const QString& first :
+       {QString(mark) + "IN", QString(mark) + mark + "IN", QString(mark), QStringLiteral("IN")}) {
     LabelDocument d = Blank();
     d.lines[0][0] = first;
     d.lines[2][5] = QString(mark) + "mid";

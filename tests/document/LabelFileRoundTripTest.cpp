@@ -102,8 +102,9 @@ TEST_F(Files, OpenRefusesADocumentThatCouldNotBeSavedAgain) {
 // from the characters files trip over: saved, then opened, each comes back
 // (texts as Open gives them), or Save refuses it with a reason.
 TEST_F(Files, RandomDocumentsComeBackOrAreRefused) {
-  const QList<QChar> alphabet{',', '"', '\n', '\r', '\t', ' ', QChar(0xFEFF), QChar(0x2028),
-                              QChar(0xA0), 'a', 'Z', '0', '1', QChar(0xE9), QChar(0x20AC)};
+  const QList<QChar> alphabet{',', '"',           '\n',          '\r',        '\t',
+                              ' ', QChar(0xFEFF), QChar(0x2028), QChar(0xA0), 'a',
+                              'Z', '0',           '1',           QChar(0xE9), QChar(0x20AC)};
   std::mt19937 random(28);
   const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
   const auto text = [&](int longest) {

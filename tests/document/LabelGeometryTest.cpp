@@ -100,16 +100,16 @@ TEST(LabelGeometry, BeforeAnyAcceptedLayoutARefusedFieldBecomesEmpty) {
 TEST(LabelGeometry, ALabelLongerThan1UGivesAllFourFieldsBackAndLaysThemOut) {
   struct Case {
     LabelDimensions fields;
-  } cases[] = {{{"7", "7.5", "48", "13.25"}}, {{"7", "8", "48", "10"}},
-               {{"7", "99999999999", "48", "10"}}};
+  } cases[] = {
+      {{"7", "7.5", "48", "13.25"}}, {{"7", "8", "48", "10"}}, {{"7", "99999999999", "48", "10"}}};
   for (const auto& c : cases) {
     FakeWindow w;
     w.accepted = {"5", "6.65", "48", "8"};
     w.fields = c.fields;
     LabelGeometry::LabelLayoutTOValueWindow(w);
-    EXPECT_EQ(w.log, QStringList({"caution" + kTooLong, "field 0 = 5", "field 1 = 6.65",
-                                  "field 2 = 48", "field 3 = 8", "store 5|6.65|48|8",
-                                  "apply 1624 wide, 49 columns"}));
+    EXPECT_EQ(w.log,
+              QStringList({"caution" + kTooLong, "field 0 = 5", "field 1 = 6.65", "field 2 = 48",
+                           "field 3 = 8", "store 5|6.65|48|8", "apply 1624 wide, 49 columns"}));
     EXPECT_EQ(w.fields, (LabelDimensions{"5", "6.65", "48", "8"}));
   }
 }
@@ -139,8 +139,7 @@ TEST(LabelGeometry, TheTemporaryLayoutShowsSystemSpacingAndStoresNothing) {
   w.accepted = {"8", "12.2", "24", "0"};
   w.fields = {"9", "9", "30", ""};  // typed, not applied
   LabelGeometry::LabelSpacingTemporary(w);
-  EXPECT_EQ(w.log,
-            QStringList({"system bay 0", "apply 1730 wide, 49 columns", "system bay -1"}));
+  EXPECT_EQ(w.log, QStringList({"system bay 0", "apply 1730 wide, 49 columns", "system bay -1"}));
   EXPECT_EQ(w.fields, (LabelDimensions{"7", "7", "48", "10"}));
   EXPECT_EQ(w.accepted, (LabelDimensions{"8", "12.2", "24", "0"}));
   ASSERT_EQ(w.applied.size(), 1);

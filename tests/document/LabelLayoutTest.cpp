@@ -98,8 +98,11 @@ TEST(LabelLayout, GiantTextsSaturateAndNeverReachPastTheTable) {
   const QString giant = "99999999999";
   const QString endless = "9" + QString(400, '9');  // beyond a double's range
   const LabelDimensions cases[] = {
-      {giant, giant, giant, giant}, {"7", giant, "48", "10"}, {"7", "7", giant, "10"},
-      {"7", "7", "48", giant},      {endless, endless, endless, endless},
+      {giant, giant, giant, giant},
+      {"7", giant, "48", "10"},
+      {"7", "7", giant, "10"},
+      {"7", "7", "48", giant},
+      {endless, endless, endless, endless},
   };
   for (const auto& d : cases) {
     SCOPED_TRACE(label(d));

@@ -16,8 +16,7 @@ TEST(SystemPatchbays, TheFourBuiltInDefinitionsInMenuOrder) {
   };
   EXPECT_EQ(SystemPatchbayDefinitions(), expected);
   // Choosing one fills height, width, points and group spacing.
-  EXPECT_EQ(SystemPatchbayDefinitions()[3].Dimensions(),
-            (LabelDimensions{"8", "12.2", "24", "0"}));
+  EXPECT_EQ(SystemPatchbayDefinitions()[3].Dimensions(), (LabelDimensions{"8", "12.2", "24", "0"}));
 }
 
 TEST(PatchbayDefinition, CellsByColumnAndNothingOutside) {

@@ -45,17 +45,15 @@ TEST_F(Table, ANewTableHoldsTheCaptionsAndClearFlagsAndNothingElse) {
   ASSERT_EQ(t.ColumnCount(), 49);
   ASSERT_EQ(t.ListCount(), 86);
 
-  const QStringList row8{"Height", "Width", "Points", "Group Spacing", "Font", "Point", "Name",
-                         "PB#",    "Notes", "",       "",      "",       "",     "CPY:",
-                         "R0/1",   "Rows",  "Col",    "Strt",  "Grid"};
+  const QStringList row8{
+      "Height", "Width", "Points", "Group Spacing", "Font", "Point", "Name", "PB#",  "Notes", "",
+      "",       "",      "",       "CPY:",          "R0/1", "Rows",  "Col",  "Strt", "Grid"};
   const QStringList definitionCaptions{"Name", "H", "W", "Points", "Group"};
   for (int row = 0; row < t.ListCount(); ++row) {
     for (int column = 0; column < 49; ++column) {
       QString expected;
-      if (isFlagRow(row))
-        expected = "0";
-      else if (row == 8 && column < row8.size())
-        expected = row8[column];
+      if (isFlagRow(row)) expected = "0";
+      else if (row == 8 && column < row8.size()) expected = row8[column];
       else if ((row == 50 || row == 67) && column < definitionCaptions.size())
         expected = definitionCaptions[column];
       ASSERT_EQ(t.Cell(row, column), expected) << "row " << row << ", column " << column;
@@ -112,13 +110,27 @@ TEST_F(Table, TheHiddenWindowCaptionsItsRows) {
   const struct {
     int line;
     const char* caption;
-  } lines[] = {{0, "Text Top 1"},     {3, "Text Bottom 2"},     {4, "Merged Top 1"},
-               {8, "BAY STYLE:"},     {9, "BAY STYLE #'S:"},    {13, "Border Bottom 2"},
-               {14, "Bold Top 1"},    {21, "Italics Bottom 2"}, {22, "Color Top 1"},
-               {25, "Color Bottom 2"}, {26, "- Top 1"},         {33, "- Bottom 2"},
-               {34, ""},              {50, ""},                 {51, "USER LBL"},
-               {52, "0"},             {61, "9"},                {67, ""},
-               {68, "SYSTEM LBL:"},   {69, "0"},                {78, "9"}};
+  } lines[] = {{0, "Text Top 1"},
+               {3, "Text Bottom 2"},
+               {4, "Merged Top 1"},
+               {8, "BAY STYLE:"},
+               {9, "BAY STYLE #'S:"},
+               {13, "Border Bottom 2"},
+               {14, "Bold Top 1"},
+               {21, "Italics Bottom 2"},
+               {22, "Color Top 1"},
+               {25, "Color Bottom 2"},
+               {26, "- Top 1"},
+               {33, "- Bottom 2"},
+               {34, ""},
+               {50, ""},
+               {51, "USER LBL"},
+               {52, "0"},
+               {61, "9"},
+               {67, ""},
+               {68, "SYSTEM LBL:"},
+               {69, "0"},
+               {78, "9"}};
   for (const auto& l : lines) EXPECT_EQ(captions[l.line], l.caption) << "line " << l.line;
   const QStringList numbers = w.HiddenRow()->Text().split('\n');
   ASSERT_EQ(numbers.size(), 79);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "document/UserBayFile.h"
 #include "document/UserPatchbayList.h"
@@ -67,16 +67,20 @@ TEST_F(UserBays, ReadingTrimsPadsShortLinesAndDropsSurplusFields) {
       {"empty file", "", {}},
       {"blanks around fields", "  Bay A , 7 ,\t7,48 ,10  \n", {{"Bay A", "7", "7", "48", "10"}}},
       {"short line", "Bay B,5\n", {{"Bay B", "5", "", "", ""}}},
-      {"blank lines skipped", "\nA,1,2,3,4\n\n \t\r\n\rB,5,6,7,8\n\n",
+      {"blank lines skipped",
+       "\nA,1,2,3,4\n\n \t\r\n\rB,5,6,7,8\n\n",
        {{"A", "1", "2", "3", "4"}, {"B", "5", "6", "7", "8"}}},
       {"1 MiB of line feeds", QByteArray(1 << 20, '\n'), {}},
       {"long line", "C,1,2,3,4,5,6\n", {{"C", "1", "2", "3", "4"}}},
       {"empty fields", ",,,,\n", {{}}},
-      {"CR LF and no final line end", "D,1,2,3,4\r\nE,5,6,7,8",
+      {"CR LF and no final line end",
+       "D,1,2,3,4\r\nE,5,6,7,8",
        {{"D", "1", "2", "3", "4"}, {"E", "5", "6", "7", "8"}}},
-      {"old Mac line ends", "F,1,2,3,4\rG,5,6,7,8\r",
+      {"old Mac line ends",
+       "F,1,2,3,4\rG,5,6,7,8\r",
        {{"F", "1", "2", "3", "4"}, {"G", "5", "6", "7", "8"}}},
-      {"byte-order mark, UTF-8", "\xEF\xBB\xBFK\xC3\xBChl,7,7,48,10\n",
+      {"byte-order mark, UTF-8",
+       "\xEF\xBB\xBFK\xC3\xBChl,7,7,48,10\n",
        {{QString::fromUtf8("K\xC3\xBChl"), "7", "7", "48", "10"}}},
   };
   for (const auto& c : cases) {
@@ -88,7 +92,8 @@ TEST_F(UserBays, ReadingTrimsPadsShortLinesAndDropsSurplusFields) {
 
 // A file from another editor keeps its definitions: UTF-16 after its mark,
 // and bytes that are not UTF-8 as Windows-1252. Saved, it becomes UTF-8.
-// Decision (docs/decisions.md): user.bay is read as UTF-8, UTF-16 with a byte-order mark, else Latin-1.
+// Decision (docs/decisions.md): user.bay is read as UTF-8, UTF-16 with a byte-order mark, else
+// Latin-1.
 TEST_F(UserBays, OtherEncodingsAreReadAndSavedAsUtf8) {
   const QString cafeText = QString::fromUtf8(
       "TT 48 two groups,7,7,48,10\nCaf\xC3\xA9 bay,5,6.5,48,8\r\nLongframe 26,8,12,26,5\n");
@@ -114,8 +119,10 @@ TEST_F(UserBays, OtherEncodingsAreReadAndSavedAsUtf8) {
       {"Latin-1", cafeText.toLatin1(), cafe, cafeSaved},
       {"UTF-16 LE", utf16le, cafe, cafeSaved},
       {"UTF-16 BE", utf16be, cafe, cafeSaved},
-      {"Windows-1252", "\x80 bay,1,2,3,4\n",
-       {{QString::fromUtf8("\xE2\x82\xAC bay"), "1", "2", "3", "4"}}, "\xE2\x82\xAC bay,1,2,3,4\n"},
+      {"Windows-1252",
+       "\x80 bay,1,2,3,4\n",
+       {{QString::fromUtf8("\xE2\x82\xAC bay"), "1", "2", "3", "4"}},
+       "\xE2\x82\xAC bay,1,2,3,4\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,15 +149,24 @@ TEST_F(UserBays, AFileThatCannotBeReadIsKeptAndMovedAsideBeforeASave) {
   const QString notText =
       "user.bay cannot be read: it holds NUL characters or other data that is not text." + kept;
   const QString tooLarge =
-      "user.bay cannot be read: it is larger than 1 MB, far more than any list of patchbays." + kept;
+      "user.bay cannot be read: it is larger than 1 MB, far more than any list of patchbays." +
+      kept;
   const struct {
     const char* name;
     QByteArray bytes;
     QString message;
   } cases[] = {
       {"a NUL byte", QByteArray("A,1,2,3,4\n\0\n", 12), notText},
-      {"UTF-16 without byte-order mark", QByteArray("\0A\0,\0" "1\0\n", 8), notText},
-      {"UTF-16 cut in the middle of a character", QByteArray("\xFF\xFE" "A\0,", 5), notText},
+      {"UTF-16 without byte-order mark",
+       QByteArray("\0A\0,\0"
+                  "1\0\n",
+                  8),
+       notText},
+      {"UTF-16 cut in the middle of a character",
+       QByteArray("\xFF\xFE"
+                  "A\0,",
+                  5),
+       notText},
       {"larger than 1 MiB", QByteArray((1 << 20) + 1, '\n'), tooLarge},
       {"growing past 1 MiB once saved as UTF-8",
        QByteArray(1 << 19, '\xE9') + "," + QByteArray((1 << 19) - 1, '\n'), tooLarge},
@@ -229,7 +245,8 @@ TEST_F(UserBays, SavingWritesTheRowsAndReloadsThemTrimmed) {
   list.RemoveRow(3);
   list.RemoveRow(17);  // no such row
   ASSERT_TRUE(list.SaveUserBays());
-  EXPECT_EQ(FileBytes(file()), " System Spacing ,7,7,48,10\n,5,6.65,48,8\nWide 26,8,12,26,5\n,,,,\n");
+  EXPECT_EQ(FileBytes(file()),
+            " System Spacing ,7,7,48,10\n,5,6.65,48,8\nWide 26,8,12,26,5\n,,,,\n");
   EXPECT_EQ(list.Rows(), kRows);
   // A list without rows is an empty file.
   while (list.RowCount() > 0) list.RemoveRow(0);

@@ -168,31 +168,36 @@ void PrintTo(const PairsAroundCase& c, std::ostream* os) { *os << c.what; }
 using MergeWithPairsAround = CellCommandsCase<PairsAroundCase>;
 
 const PairsAroundCase kPairsAroundCases[] = {
-    {"into the first cell of another pair: that pair is dissolved", 0,
+    {"into the first cell of another pair: that pair is dissolved",
+     0,
      {5},
      4,
      {"2+1", "3+1", "4+2", "4+2", "6+1", "7+1"},
      {"0", "0", "1", "0", "0", "0"},
      {"c2", "c3", "c4", "", "", "c7"}},
-    {"from the second cell of a pair: one block of three", 1,
+    {"from the second cell of a pair: one block of three",
+     1,
      {3},
      4,
      {"2+1", "3+3", "3+3", "3+3", "6+1", "7+1"},
      {"0", "1", "1", "0", "0", "0"},
      {"c2", "c3", "", "", "c6", "c7"}},
-    {"the first cell of a pair again: dissolved and merged anew", 1,
+    {"the first cell of a pair again: dissolved and merged anew",
+     1,
      {4},
      4,
      {"2+1", "3+1", "4+2", "4+2", "6+1", "7+1"},
      {"0", "0", "1", "0", "0", "0"},
      {"c2", "c3", "c4", "", "c6", "c7"}},
-    {"the middle of a block of three into its last column: the block goes", 0,
+    {"the middle of a block of three into its last column: the block goes",
+     0,
      {3, 4},
      4,
      {"2+1", "3+1", "4+2", "4+2", "6+1", "7+1"},
      {"0", "0", "1", "0", "0", "0"},
      {"c2", "c3", "", "", "c6", "c7"}},
-    {"into a block of three: all of it is dissolved", 1,
+    {"into a block of three: all of it is dissolved",
+     1,
      {5, 6},
      4,
      {"2+1", "3+1", "4+2", "4+2", "6+1", "7+1"},
@@ -326,7 +331,8 @@ TEST_F(CellCommandsTest, DrawAndEraseOnlyAtACellsOwnLeftEdge) {
     const char* what;
     int column;
     bool hasEdge;
-  } cases[] = {{"plain cell", 2, true}, {"first cell of a pair", 5, true},
+  } cases[] = {{"plain cell", 2, true},
+               {"first cell of a pair", 5, true},
                {"second cell of a pair", 6, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -386,8 +392,8 @@ TEST_F(CellCommandsTest, NoStripOrACellOutsideItChangesNothing) {
   const QStringList shown1 = Shown(strip1), shown2 = Shown(strip2);
   for (const GridSelection& s :
        {At(0, 0, 3), At(3, 0, 3), At(1, 2, 3), At(2, -1, 3), At(1, 0, 49), At(2, 1, -1)}) {
-    SCOPED_TRACE((s.grid + " " + QString::number(s.mRow) + "," + QString::number(s.mColumn))
-                     .toStdString());
+    SCOPED_TRACE(
+        (s.grid + " " + QString::number(s.mRow) + "," + QString::number(s.mColumn)).toStdString());
     CellCommands::Unmerge(label, s);
     CellCommands::Draw(label, s);
     CellCommands::Erase(label, s);
@@ -428,12 +434,11 @@ TEST_F(CellCommandsTest, TheLabelsLastColumnFollowsTheAcceptedLayout) {
   struct Case {
     QString points, gaps;
     int last;
-  } cases[] = {{"48", "10", 48}, {"48", "0", 47}, {"48", "", 48}, {"24", "0", 23},
-               {"", "", 0}};
+  } cases[] = {{"48", "10", 48}, {"48", "0", 47}, {"48", "", 48}, {"24", "0", 23}, {"", "", 0}};
   for (const auto& c : cases) {
     table.Cell(T::BayStyleRow, T::PointsColumn, c.points);
     table.Cell(T::BayStyleRow, T::GroupSpacingColumn, c.gaps);
-    EXPECT_EQ(CellCommands::LastLabelColumn(table), c.last) << c.points.toStdString() << "/"
-                                                            << c.gaps.toStdString();
+    EXPECT_EQ(CellCommands::LastLabelColumn(table), c.last)
+        << c.points.toStdString() << "/" << c.gaps.toStdString();
   }
 }

@@ -56,7 +56,7 @@ TEST_F(Editing, NoStripSelectedOrACellOutsideItOpensNothing) {
   struct Case {
     QString strip;
     int row, column;
-  } cases[] = {{"", 1, 4},  {"0", 1, 4},  {"3", 1, 4},  {"two", 1, 4},
+  } cases[] = {{"", 1, 4},   {"0", 1, 4}, {"3", 1, 4},  {"two", 1, 4},
                {"2", 1, 10}, {"2", 2, 4}, {"2", -1, 4}, {"1", 0, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.strip.toStdString() + " " + std::to_string(c.row) + "," +

@@ -11,10 +11,11 @@ TEST(FontSize, StepsWithoutBoundsAndWritesWholeSizesAsDigits) {
     QString text;
     double drawn;
   } cases[] = {
-      {"10", +1, "11", 11},   {"11", -1, "10", 10},   {"1", -1, "0", 1},
-      {"0", -1, "-1", 1},     {"-1", +1, "0", 1},     {"", +1, "1", 1},
-      {"9.5", +1, "10.5", 10.5}, {"0.5", -1, "-0.5", 1}, {"999", +1, "1000", 1000},
-      {"100000", +1, "100001", 100001},
+      {"10", +1, "11", 11},      {"11", -1, "10", 10},
+      {"1", -1, "0", 1},         {"0", -1, "-1", 1},
+      {"-1", +1, "0", 1},        {"", +1, "1", 1},
+      {"9.5", +1, "10.5", 10.5}, {"0.5", -1, "-0.5", 1},
+      {"999", +1, "1000", 1000}, {"100000", +1, "100001", 100001},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field.toStdString() + (c.step > 0 ? " +1" : " -1"));
@@ -29,9 +30,17 @@ TEST(FontSize, AStoredSizeIsTakenFromOneToAThousandPoints) {
     QString stored;
     std::optional<double> size;
   } cases[] = {
-      {"10", 10},          {"1", 1},          {"1000", 1000},     {"12.5", 12.5},
-      {"", std::nullopt},  {"0", std::nullopt}, {"-1", std::nullopt}, {"0.5", std::nullopt},
-      {"1001", std::nullopt}, {"100000", std::nullopt}, {"abc", std::nullopt},
+      {"10", 10},
+      {"1", 1},
+      {"1000", 1000},
+      {"12.5", 12.5},
+      {"", std::nullopt},
+      {"0", std::nullopt},
+      {"-1", std::nullopt},
+      {"0.5", std::nullopt},
+      {"1001", std::nullopt},
+      {"100000", std::nullopt},
+      {"abc", std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FontSize::FromFile(c.stored), c.size) << '"' << c.stored.toStdString() << '"';

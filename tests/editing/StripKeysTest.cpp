@@ -70,9 +70,9 @@ TEST_F(Keys, TheKeyTable) {
   struct Case {
     const char* what;
     QString key;
-    int row, column;        // the current cell when the key arrives
-    int toRow, toColumn;    // and after it
-    QStringList texts;      // cells 0-4 of both lines afterwards
+    int row, column;      // the current cell when the key arrives
+    int toRow, toColumn;  // and after it
+    QStringList texts;    // cells 0-4 of both lines afterwards
     int marks;
     std::vector<std::pair<int, int>> edits;
     std::set<std::pair<int, int>> repaints;
@@ -80,7 +80,15 @@ TEST_F(Keys, TheKeyTable) {
       {"Backspace", K::Backspace, 1, 2, 1, 2, without(7), 1, {}, {{1, 2}}},
       {"Delete", K::Delete, 0, 1, 0, 1, without(1), 1, {}, {{0, 1}}},
       {"Backspace on an empty cell", K::Backspace, 1, 4, 1, 4, all, 1, {}, {{1, 4}}},
-      {"Delete in a block's second cell", K::Delete, 0, 4, 0, 4, without(3), 1, {},
+      {"Delete in a block's second cell",
+       K::Delete,
+       0,
+       4,
+       0,
+       4,
+       without(3),
+       1,
+       {},
        {{0, 3}, {0, 4}}},
       {"Return", K::Return, 1, 1, 1, 1, all, 0, {{1, 1}}, {{1, 1}}},
       {"a letter", "k", 0, 2, 0, 2, all, 0, {{0, 2}}, {{0, 2}}},
@@ -92,12 +100,10 @@ TEST_F(Keys, TheKeyTable) {
       {"down in row 1", K::Down, 1, 6, 1, 6, all, 0, {}, {{1, 6}}},
       {"left", K::Left, 1, 1, 1, 0, all, 0, {}, {{1, 0}, {1, 1}}},
       {"left in column 0", K::Left, 1, 0, 1, 0, all, 0, {}, {{1, 0}}},
-      {"right onto a pair's second column", K::Right, 0, 3, 0, 4, all, 0, {},
-       {{0, 3}, {0, 4}}},
+      {"right onto a pair's second column", K::Right, 0, 3, 0, 4, all, 0, {}, {{0, 3}, {0, 4}}},
       {"right in the last column", K::Right, 0, 9, 0, 9, all, 0, {}, {{0, 9}}},
       {"space", " ", 0, 1, 0, 1, all, 0, {}, {{0, 1}}},
-      {"a letter outside A to Z", QString::fromUtf8("é"), 0, 1, 0, 1, all, 0, {},
-       {{0, 1}}},
+      {"a letter outside A to Z", QString::fromUtf8("é"), 0, 1, 0, 1, all, 0, {}, {{0, 1}}},
       {"Tab", K::Tab, 0, 1, 0, 1, all, 0, {}, {{0, 1}}},
   };
   for (const auto& c : cases) {
@@ -123,8 +129,8 @@ TEST_F(Keys, ACurrentCellPastTheStripIsNeitherReadNorWritten) {
     QString key;
     int toColumn;
     Cells repaints;
-  } cases[] = {{K::Backspace, 15, {}}, {K::Delete, 15, {}}, {K::Return, 15, {}},
-               {"a", 15, {}},          {"4", 15, {}},      {K::Left, 14, {}},
+  } cases[] = {{K::Backspace, 15, {}},  {K::Delete, 15, {}}, {K::Return, 15, {}},
+               {"a", 15, {}},           {"4", 15, {}},       {K::Left, 14, {}},
                {K::Right, 9, {{0, 9}}}, {K::Up, 15, {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key.toStdString());

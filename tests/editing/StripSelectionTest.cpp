@@ -26,17 +26,28 @@ TEST(StripSelection, ClicksRecordTheCurrentCellTheAnchorAndTheRange) {
     std::vector<Click> clicks;
     QStringList members;
   } cases[] = {
-      {"a plain click", earlier, {{1, 1, 5, false}},
+      {"a plain click",
+       earlier,
+       {{1, 1, 5, false}},
        {"1", "1", "5", "1", "5", "0", "0", "", "", "0", "0", "2"}},
-      {"a Shift-click on the same line", {}, {{1, 1, 5, false}, {1, 1, 9, true}},
+      {"a Shift-click on the same line",
+       {},
+       {{1, 1, 5, false}, {1, 1, 9, true}},
        {"1", "1", "5", "1", "5", "1", "9", "1", "9", "1", "1", "1"}},
-      {"a Shift-click on the other line", {}, {{1, 1, 5, false}, {1, 0, 9, true}},
+      {"a Shift-click on the other line",
+       {},
+       {{1, 1, 5, false}, {1, 0, 9, true}},
        {"1", "1", "5", "1", "5", "0", "9", "0", "9", "0", "1", "2"}},
-      {"a Shift-click before any plain click", {}, {{1, 0, 3, true}},
+      {"a Shift-click before any plain click",
+       {},
+       {{1, 0, 3, true}},
        {"1", "0", "0", "", "", "0", "3", "0", "3", "0", "1", "2"}},
-      {"a Shift-click in the other strip", {}, {{1, 0, 2, false}, {2, 0, 6, true}},
+      {"a Shift-click in the other strip",
+       {},
+       {{1, 0, 2, false}, {2, 0, 6, true}},
        {"2", "0", "2", "0", "2", "0", "6", "0", "6", "0", "1", "1"}},
-      {"a plain click ends the range, keeping its lines", {},
+      {"a plain click ends the range, keeping its lines",
+       {},
        {{2, 1, 3, false}, {2, 0, 7, true}, {1, 0, 4, false}},
        {"1", "0", "4", "0", "4", "0", "0", "", "", "0", "0", "2"}},
   };
@@ -56,16 +67,21 @@ TEST(StripSelection, AClickRepaintsWhereTheHighlightLeftAndWhereItCame) {
     std::vector<Click> before, click;
     Cells strip1, strip2;
   } cases[] = {
-      {"another cell of the selected row", {{1, 0, 3, false}}, {{1, 0, 7, false}},
-       {{0, 3}, {0, 7}}, {}},
+      {"another cell of the selected row",
+       {{1, 0, 3, false}},
+       {{1, 0, 7, false}},
+       {{0, 3}, {0, 7}},
+       {}},
       {"the other strip", {{1, 0, 3, false}}, {{2, 1, 4, false}}, {{0, 3}}, {{1, 4}}},
       {"the same cell again", {{1, 0, 3, false}}, {{1, 0, 3, false}}, {}, {}},
       {"a range grows on its line", {{1, 1, 2, false}}, {{1, 1, 4, true}}, {{1, 3}, {1, 4}}, {}},
-      {"a range over both lines", {{1, 1, 2, false}}, {{1, 0, 3, true}},
-       {{0, 2}, {0, 3}, {1, 3}}, {}},
-      {"a reversed range shows nothing", {{1, 0, 5, false}}, {{1, 0, 2, true}}, {{0, 5}}, {}},
-      {"off a merged block", {{1, 0, 8, false}}, {{1, 1, 0, false}}, {{0, 8}, {0, 9}, {1, 0}},
+      {"a range over both lines",
+       {{1, 1, 2, false}},
+       {{1, 0, 3, true}},
+       {{0, 2}, {0, 3}, {1, 3}},
        {}},
+      {"a reversed range shows nothing", {{1, 0, 5, false}}, {{1, 0, 2, true}}, {{0, 5}}, {}},
+      {"off a merged block", {{1, 0, 8, false}}, {{1, 1, 0, false}}, {{0, 8}, {0, 9}, {1, 0}}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -74,8 +90,7 @@ TEST(StripSelection, AClickRepaintsWhereTheHighlightLeftAndWhereItCame) {
     GridSelection s;
     for (const Click& k : c.before) StripSelection::Click(s, k.strip, k.row, k.column, k.shift);
     GridSelection after = s;
-    for (const Click& k : c.click)
-      StripSelection::Click(after, k.strip, k.row, k.column, k.shift);
+    for (const Click& k : c.click) StripSelection::Click(after, k.strip, k.row, k.column, k.shift);
     strip1.repaints.clear();
     strip2.repaints.clear();
     StripSelection::RepaintChanges(strip1, 1, s, after);

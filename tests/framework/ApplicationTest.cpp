@@ -13,7 +13,8 @@ namespace {
 class Thrower : public QObject {
  public:
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::User) throw fw::OutOfBoundsException("MergeCells: Merged Area too big");
+    if (e->type() == QEvent::User)
+      throw fw::OutOfBoundsException("MergeCells: Merged Area too big");
     if (e->type() == QEvent::User + 1) throw std::runtime_error("plain");
     return QObject::event(e);
   }
@@ -67,7 +68,8 @@ TEST(Errors, CarryMessageNumberAndTheStackWhereMade) {
   } catch (const fw::RuntimeException& e) {
     EXPECT_EQ(e.Message(), "nil");
     EXPECT_EQ(e.ErrorNumber(), 0);
-    EXPECT_TRUE(e.Stack().join('\n').contains("helperThatFails")) << e.Stack().join('\n').toStdString();
+    EXPECT_TRUE(e.Stack().join('\n').contains("helperThatFails"))
+        << e.Stack().join('\n').toStdString();
   }
 }
 

@@ -103,7 +103,8 @@ TEST(TextField, KeyDownSeesKeyStringsAndSwallowsWhatItAnswers) {
   QTest::keyClick(field.LineEdit(), Qt::Key_Backspace);
   QTest::keyClick(field.LineEdit(), Qt::Key_A, Qt::ControlModifier);  // a shortcut, not reported
   EXPECT_EQ(field.Text(), "1");
-  EXPECT_EQ(keys, (QStringList{"1", "a", "2", fw::Keys::Return, fw::Keys::Tab, fw::Keys::Backspace}));
+  EXPECT_EQ(keys,
+            (QStringList{"1", "a", "2", fw::Keys::Return, fw::Keys::Tab, fw::Keys::Backspace}));
 }
 
 TEST(BevelButton, MenuValueIsTheChosenRowOrMinusOne) {

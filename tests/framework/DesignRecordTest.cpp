@@ -19,9 +19,9 @@ QByteArray bytes(std::initializer_list<int> b) {
 
 std::optional<fw::PropertyType> demoType(const QString& name) {
   static const QHash<QString, fw::PropertyType> types = {
-      {"Width", fw::PropertyType::Int32},     {"Title", fw::PropertyType::String},
-      {"Visible", fw::PropertyType::Boolean}, {"BackColor", fw::PropertyType::Color},
-      {"TextSize", fw::PropertyType::Single}, {"LineHeight", fw::PropertyType::Double},
+      {"Width", fw::PropertyType::Int32},      {"Title", fw::PropertyType::String},
+      {"Visible", fw::PropertyType::Boolean},  {"BackColor", fw::PropertyType::Color},
+      {"TextSize", fw::PropertyType::Single},  {"LineHeight", fw::PropertyType::Double},
       {"TextUnit", fw::PropertyType::TextUnit}};
   auto it = types.constFind(name);
   if (it == types.constEnd()) return std::nullopt;
@@ -47,14 +47,17 @@ TEST(DesignRecord, EncodesEachTypeInItsDescribedBytes) {
   };
   const Case cases[] = {
       {fw::DesignRecord().Int("Width", 1920), QByteArray("Width ") + bytes({0x80, 0x07, 0, 0})},
-      {fw::DesignRecord().Int("Index", -2147483647 - 1), QByteArray("Index ") + bytes({0, 0, 0, 0x80})},
+      {fw::DesignRecord().Int("Index", -2147483647 - 1),
+       QByteArray("Index ") + bytes({0, 0, 0, 0x80})},
       {fw::DesignRecord().Int("Top", -2), QByteArray("Top ") + bytes({0xFE, 0xFF, 0xFF, 0xFF})},
       {fw::DesignRecord().Bool("Visible", true).Bool("Bold", false),
        QByteArray("Visible ") + bytes({1}) + "Bold " + bytes({0})},
       {fw::DesignRecord().Rgb("FillColor", fw::RGB(65, 107, 141)),
        QByteArray("FillColor ") + bytes({141, 107, 65, 0})},
-      {fw::DesignRecord().Unit("TextUnit", fw::TextUnit::Point), QByteArray("TextUnit ") + bytes({2})},
-      {fw::DesignRecord().Single("TextSize", 1.5f), QByteArray("TextSize ") + bytes({0, 0, 0xC0, 0x3F})},
+      {fw::DesignRecord().Unit("TextUnit", fw::TextUnit::Point),
+       QByteArray("TextUnit ") + bytes({2})},
+      {fw::DesignRecord().Single("TextSize", 1.5f),
+       QByteArray("TextSize ") + bytes({0, 0, 0xC0, 0x3F})},
       {fw::DesignRecord().Double("LineSpacing", 1.5),
        QByteArray("LineSpacing ") + bytes({0, 0, 0, 0, 0, 0, 0xF8, 0x3F})},
       {fw::DesignRecord().Text("Caption", ""), QByteArray("Caption ") + bytes({0, 0, 0, 0})},
@@ -102,7 +105,8 @@ TEST(DesignRecord, RefusesMalformedRecordsWithoutReadingPastTheEnd) {
       {QByteArray("Title ") + bytes({2, 0, 0, 0, 0xC3, 0x28}), "RuntimeException"},
       {width + width, "RuntimeException"},
   };
-  for (const auto& c : cases) EXPECT_EQ(refusal(c.record), c.kind) << c.record.toHex(' ').toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(refusal(c.record), c.kind) << c.record.toHex(' ').toStdString();
 }
 
 TEST(DesignRecord, RefusesBadNamesWhenBuilt) {
@@ -138,7 +142,8 @@ TEST(SetProperties, AppliesARecordToAControlByItsDeclaredTypes) {
   EXPECT_EQ(field.Widget()->toolTip(), "Client");
   EXPECT_TRUE(field.LockRight());
   EXPECT_EQ(field.TabIndex(), 3);
-  EXPECT_EQ(QRect(field.Left(), field.Top(), field.Width(), field.Height()), QRect(182, 433, 194, 25));
+  EXPECT_EQ(QRect(field.Left(), field.Top(), field.Width(), field.Height()),
+            QRect(182, 433, 194, 25));
   EXPECT_EQ(field.Name(), "TextClientName");
   EXPECT_EQ(field.KeptValue("DataField"), fw::DesignValue(QString()));
 }

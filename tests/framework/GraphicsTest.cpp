@@ -157,7 +157,8 @@ TEST(Graphics, PicturesSaveAsPngOrJpegByTheirName) {
     const char* file;
     QByteArray start;
     bool transparent;
-  } cases[] = {{"a.png", "\x89PNG", true}, {"b.jpg", "\xFF\xD8", false}, {"c.JPEG", "\xFF\xD8", false}};
+  } cases[] = {
+      {"a.png", "\x89PNG", true}, {"b.jpg", "\xFF\xD8", false}, {"c.JPEG", "\xFF\xD8", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     const QString path = dir.filePath(c.file);
@@ -169,10 +170,8 @@ TEST(Graphics, PicturesSaveAsPngOrJpegByTheirName) {
     ASSERT_NE(back, nullptr);
     EXPECT_LT(back->Image().pixelColor(1, 4).lightness(), 20);
     const QColor right = back->Image().pixelColor(6, 4);
-    if (c.transparent)
-      EXPECT_EQ(right.alpha(), 0);
-    else
-      EXPECT_GT(right.lightness(), 235);
+    if (c.transparent) EXPECT_EQ(right.alpha(), 0);
+    else EXPECT_GT(right.lightness(), 235);
   }
   EXPECT_FALSE(pic.Save(dir.filePath("no such folder/d.png")));
 }

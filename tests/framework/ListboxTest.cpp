@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTest>
 #include <QTextEdit>
 #include <QWidget>
 #include <set>
@@ -58,16 +58,26 @@ struct ListFixture : ::testing::Test {
   }
   void logCellEvents() {
     list.onCellClick = [&](int r, int c, int x, int y) {
-      log.push_back(QString("click %1,%2 at %3,%4 index %5").arg(r).arg(c).arg(x).arg(y).arg(list.ListIndex()));
+      log.push_back(QString("click %1,%2 at %3,%4 index %5")
+                        .arg(r)
+                        .arg(c)
+                        .arg(x)
+                        .arg(y)
+                        .arg(list.ListIndex()));
       return false;
     };
     list.onDoubleClick = [&] { log.push_back("double"); };
     list.onChange = [&] { log.push_back(QString("change %1").arg(list.ListIndex())); };
-    list.onCellAction = [&](int r, int c) { log.push_back(QString("action %1,%2 '%3'").arg(r).arg(c).arg(list.Cell(r, c))); };
-    list.onCellLostFocus = [&](int r, int c) { log.push_back(QString("lost %1,%2").arg(r).arg(c)); };
+    list.onCellAction = [&](int r, int c) {
+      log.push_back(QString("action %1,%2 '%3'").arg(r).arg(c).arg(list.Cell(r, c)));
+    };
+    list.onCellLostFocus = [&](int r, int c) {
+      log.push_back(QString("lost %1,%2").arg(r).arg(c));
+    };
     list.onCellGotFocus = [&](int r, int c) { log.push_back(QString("got %1,%2").arg(r).arg(c)); };
     list.onCellKeyDown = [&](int r, int c, const QString& key) {
-      log.push_back(QString("key %1,%2 %3").arg(r).arg(c).arg(key == fw::Keys::Escape ? "esc" : key));
+      log.push_back(
+          QString("key %1,%2 %3").arg(r).arg(c).arg(key == fw::Keys::Escape ? "esc" : key));
       return false;
     };
   }
@@ -113,8 +123,13 @@ TEST_F(ListFixture, PaintPassRaisesBackgroundThenTextForEveryVisibleCell) {
   auto rec = std::make_shared<fw::RecordingSurface>();
   fw::Graphics g(rec, list.Width(), list.Height());
   list.onCellBackgroundPaint = [&](fw::Graphics& cg, int r, int c) {
-    log.push_back(QString("bg %1,%2 %3x%4 @%5,%6").arg(r).arg(c).arg(cg.Width()).arg(cg.Height())
-                      .arg(cg.Origin().x()).arg(cg.Origin().y()));
+    log.push_back(QString("bg %1,%2 %3x%4 @%5,%6")
+                      .arg(r)
+                      .arg(c)
+                      .arg(cg.Width())
+                      .arg(cg.Height())
+                      .arg(cg.Origin().x())
+                      .arg(cg.Origin().y()));
     return false;
   };
   list.onCellTextPaint = [&](fw::Graphics&, int r, int c, int x, int) {
@@ -122,12 +137,12 @@ TEST_F(ListFixture, PaintPassRaisesBackgroundThenTextForEveryVisibleCell) {
     return false;
   };
   list.Paint(g);
-  const Log expected = {
-      "bg 0,0 50x20 @1,1",   "text 0,0 x4", "bg 0,1 60x20 @51,1",  "text 0,1 x4",
-      "bg 0,2 188x20 @111,1", "text 0,2 x4", "bg 1,0 50x20 @1,21",  "text 1,0 x4",
-      "bg 1,1 60x20 @51,21",  "text 1,1 x4", "bg 1,2 188x20 @111,21", "text 1,2 x4",
-      "bg 2,0 50x20 @1,41",   "text 2,0 x4", "bg 2,1 60x20 @51,41",  "text 2,1 x4",
-      "bg 2,2 188x20 @111,41", "text 2,2 x4"};
+  const Log expected = {"bg 0,0 50x20 @1,1",  "text 0,0 x4",           "bg 0,1 60x20 @51,1",
+                        "text 0,1 x4",        "bg 0,2 188x20 @111,1",  "text 0,2 x4",
+                        "bg 1,0 50x20 @1,21", "text 1,0 x4",           "bg 1,1 60x20 @51,21",
+                        "text 1,1 x4",        "bg 1,2 188x20 @111,21", "text 1,2 x4",
+                        "bg 2,0 50x20 @1,41", "text 2,0 x4",           "bg 2,1 60x20 @51,41",
+                        "text 2,1 x4",        "bg 2,2 188x20 @111,41", "text 2,2 x4"};
   EXPECT_EQ(log, expected);
   EXPECT_EQ(rec->Strings(), QStringList({"a", "b", "c", "d", "f", "g", "h"}));
 }
@@ -171,8 +186,12 @@ TEST_F(ListFixture, TrueFromAPaintHandlerSkipsTheDefault) {
   }
   QStringList fills;
   for (const fw::DrawOp& op : rec->Ops(fw::DrawOp::FillRect))
-    if (op.originY == 21) fills << QString("%1 %2").arg(op.originX).arg(op.state.foreColor == green ? "green" : "highlight");
-  EXPECT_EQ(fills, QStringList({"1 green", "51 green", "51 highlight", "111 green", "111 highlight"}));
+    if (op.originY == 21)
+      fills << QString("%1 %2")
+                   .arg(op.originX)
+                   .arg(op.state.foreColor == green ? "green" : "highlight");
+  EXPECT_EQ(fills,
+            QStringList({"1 green", "51 green", "51 highlight", "111 green", "111 highlight"}));
 }
 
 TEST_F(ListFixture, ClickReachesCellClickWithCellCoordinatesThenSelects) {
@@ -215,8 +234,8 @@ TEST_F(ListFixture, DoubleClickFollowsItsCellClick) {
   // double-click event.
   click(at(2, 0, 4, 4));
   QTest::mouseDClick(list.Widget(), Qt::LeftButton, Qt::NoModifier, at(2, 0, 4, 4));
-  EXPECT_EQ(log, Log({"click 2,0 at 4,4 index -1", "change 2", "click 2,0 at 4,4 index 2",
-                      "double"}));
+  EXPECT_EQ(log,
+            Log({"click 2,0 at 4,4 index -1", "change 2", "click 2,0 at 4,4 index 2", "double"}));
 }
 
 TEST_F(ListFixture, ClickOnAnEditableCellOfTheSelectedRowOpensTheEditor) {
@@ -518,8 +537,8 @@ TEST_F(ListFixture, ColumnWidthsFollowTheRoomAndTheColumns) {
   EXPECT_EQ(list.CellRect(0, 2), QRect(111, 1, 88, 20));
   // A fourth row brings the vertical scroll bar, which takes its width from
   // the share.
-  const int bar = list.Widget()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                       list.Widget());
+  const int bar =
+      list.Widget()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list.Widget());
   list.AddRow("j", "k", "l");
   EXPECT_EQ(widths(), (std::vector<int>{50, 60, 88 - bar}));
   list.RemoveRow(3);

@@ -46,7 +46,8 @@ std::shared_ptr<fw::MenuBar> makeBar() {
   bar->Append(fw::MenuItem::Create("FileMenu", "&File"));
   bar->Append(fw::MenuItem::Create("EditMenu", "&Edit"));
   bar->Append(fw::MenuItem::Create("AboutMenu", "About"));
-  for (const Entry& e : entries) bar->Menu(e.menu)->Append(fw::MenuItem::Create(e.name, e.text, e.shortcut));
+  for (const Entry& e : entries)
+    bar->Menu(e.menu)->Append(fw::MenuItem::Create(e.name, e.text, e.shortcut));
   return bar;
 }
 
@@ -118,9 +119,15 @@ TEST(MenuItem, TextsShowWithoutAccessKeyMarks) {
 
 TEST(MenuItem, ShortcutTextsReadAsQtKeys) {
   const std::pair<QString, QString> cases[] = {
-      {"Cmd+N", "Ctrl+N"},    {"Cmd+f", "Ctrl+F"},          {"Ctrl+Shift+S", "Ctrl+Shift+S"},
-      {"Cmd+Option+X", "Ctrl+Alt+X"}, {"Cmd++", "Ctrl++"},  {"", ""},
-      {"Cmd+", ""},           {"Hyper+X", ""},              {"Cmd+NoSuchKey", ""},
+      {"Cmd+N", "Ctrl+N"},
+      {"Cmd+f", "Ctrl+F"},
+      {"Ctrl+Shift+S", "Ctrl+Shift+S"},
+      {"Cmd+Option+X", "Ctrl+Alt+X"},
+      {"Cmd++", "Ctrl++"},
+      {"", ""},
+      {"Cmd+", ""},
+      {"Hyper+X", ""},
+      {"Cmd+NoSuchKey", ""},
   };
   for (const auto& [text, portable] : cases)
     EXPECT_EQ(fw::MenuItem::ParseShortcut(text).toString(QKeySequence::PortableText), portable)
@@ -316,7 +323,8 @@ TEST(Application, QuitEndsTheEventLoopFromInsideAModalLoopWithItsCode) {
   const int code = app.Run();
   app.Quit(5);  // before the loop runs: it returns at once
   const int early = app.Run();
-  fw::Seams::Activate([](const QString& what) { ADD_FAILURE() << "Unanswered " << what.toStdString(); });
+  fw::Seams::Activate(
+      [](const QString& what) { ADD_FAILURE() << "Unanswered " << what.toStdString(); });
   EXPECT_EQ(code, 3);
   EXPECT_EQ(log, (Log{"quit", "modal returned", "second modal returned"}));
   EXPECT_EQ(early, 5);

@@ -75,10 +75,10 @@ TEST_F(PictureTest, ABandedPictureDrawsTheSamePixelsAsTheWholeOne) {
     int x, y;
   };
   const Case cases[] = {
-      {{0, 0, 240, 90}, 10, 20},   // whole, on the surface
-      {{37, 4, 50, 40}, 0, -7},    // a cell's clip cutting through bands
-      {{95, 0, 20, 90}, -3, 5},    // around the mark
-      {{150, 10, 90, 80}, -90, 0}, // the last, narrower band at the clip's edge
+      {{0, 0, 240, 90}, 10, 20},    // whole, on the surface
+      {{37, 4, 50, 40}, 0, -7},     // a cell's clip cutting through bands
+      {{95, 0, 20, 90}, -3, 5},     // around the mark
+      {{150, 10, 90, 80}, -90, 0},  // the last, narrower band at the clip's edge
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip.x());
@@ -116,7 +116,8 @@ TEST_F(PictureTest, APictureWithTransparentEdgesDrawsAsTheWholeOne) {
   ASSERT_TRUE(banded->Banded());
   const fw::Picture whole(rounded);
   EXPECT_EQ(DrawnOn(*banded, {0, 0, 240, 90}, 10, 20), DrawnOn(whole, {0, 0, 240, 90}, 10, 20));
-  EXPECT_EQ(DrawnOn(*banded, {150, 10, 90, 80}, -180, 0), DrawnOn(whole, {150, 10, 90, 80}, -180, 0));
+  EXPECT_EQ(DrawnOn(*banded, {150, 10, 90, 80}, -180, 0),
+            DrawnOn(whole, {150, 10, 90, 80}, -180, 0));
   EXPECT_EQ(banded->Image(), rounded);
 }
 

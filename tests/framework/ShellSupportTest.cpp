@@ -80,12 +80,12 @@ TEST_F(Shortcuts, AFieldKeepsItsCopyAndPasteOnlyForTextItCanActOn) {
     QString command;  // "" for the field's own
     QString text;     // the field's text afterwards
   } cases[] = {
-      {true, true, "Cmd+C", "", "hello"},       {false, true, "Cmd+C", "C", "hello"},
-      {true, false, "Cmd+X", "", ""},            {false, false, "Cmd+X", "X", "hello"},
-      {false, true, "Cmd+V", "", "heclipllo"},   {true, true, "Cmd+V", "", "clip"},
-      {false, false, "Cmd+V", "V", "hello"},     {true, false, "Cmd+V", "V", "hello"},
-      {true, true, "Cmd+F", "F", "hello"},       {true, true, "Cmd+R", "R", "hello"},
-      {true, true, "Cmd+D", "D", "hello"},       {true, true, "Cmd+E", "E", "hello"},
+      {true, true, "Cmd+C", "", "hello"},      {false, true, "Cmd+C", "C", "hello"},
+      {true, false, "Cmd+X", "", ""},          {false, false, "Cmd+X", "X", "hello"},
+      {false, true, "Cmd+V", "", "heclipllo"}, {true, true, "Cmd+V", "", "clip"},
+      {false, false, "Cmd+V", "V", "hello"},   {true, false, "Cmd+V", "V", "hello"},
+      {true, true, "Cmd+F", "F", "hello"},     {true, true, "Cmd+R", "R", "hello"},
+      {true, true, "Cmd+D", "D", "hello"},     {true, true, "Cmd+E", "E", "hello"},
       {true, true, "Cmd+H", "H", "hello"},
   };
   for (int control = 0; control < 2; ++control) {
@@ -286,6 +286,7 @@ TEST(Application, WhileAQuitIsUnderWayALaterQuitKeepsTheFirstCode) {
     app.Quit(0);  // code that goes on after the first quit
   });
   const int code = app.Run();
-  fw::Seams::Activate([](const QString& what) { ADD_FAILURE() << "Unanswered " << what.toStdString(); });
+  fw::Seams::Activate(
+      [](const QString& what) { ADD_FAILURE() << "Unanswered " << what.toStdString(); });
   EXPECT_EQ(code, 1);
 }

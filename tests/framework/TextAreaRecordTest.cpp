@@ -16,14 +16,13 @@ TEST(TextAreaRecord, TextAndWrappingFromARecordAreAsIfSetOneByOne) {
     QTextEdit::LineWrapMode wrap;
   };
   const Case cases[] = {
-      {"text before wrapping",
-       fw::DesignRecord().Text("Text", "one\rtwo").Bool("Multiline", true), "one\ntwo",
-       QTextEdit::WidgetWidth},
+      {"text before wrapping", fw::DesignRecord().Text("Text", "one\rtwo").Bool("Multiline", true),
+       "one\ntwo", QTextEdit::WidgetWidth},
       {"wrapping before text",
        fw::DesignRecord().Bool("Multiline", true).Text("Text", "a\r\nb").Int("Alignment", 2),
        "a\nb", QTextEdit::WidgetWidth},
-      {"single line", fw::DesignRecord().Bool("Multiline", false).Text("Text", "last"),
-       "last", QTextEdit::NoWrap},
+      {"single line", fw::DesignRecord().Bool("Multiline", false).Text("Text", "last"), "last",
+       QTextEdit::NoWrap},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

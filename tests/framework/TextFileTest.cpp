@@ -44,7 +44,8 @@ TEST_P(FailingSave, KeepsTheExistingFileByteForByte) {
 
   // The failure was for that one save.
   EXPECT_TRUE(save(path));
-  EXPECT_EQ(FileBytes(path), QByteArray("new first line, long enough to be cut in half\nnew second line"));
+  EXPECT_EQ(FileBytes(path),
+            QByteArray("new first line, long enough to be cut in half\nnew second line"));
 }
 
 TEST_P(FailingSave, CreatesNoFileWhereThereWasNone) {

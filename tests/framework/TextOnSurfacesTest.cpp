@@ -62,14 +62,14 @@ TEST(CondenseText, EdgesWithExactWidths) {
   const Case cases[] = {
       {"", 0, ""},
       {"", -1, ""},
-      {"A", 6, "A"},             // one character, exactly fitting
-      {"A", 5.9, ""},            // neither it nor the ellipsis fits
-      {"Snare", 30, "Snare"},    // exactly fitting
+      {"A", 6, "A"},           // one character, exactly fitting
+      {"A", 5.9, ""},          // neither it nor the ellipsis fits
+      {"Snare", 30, "Snare"},  // exactly fitting
       {"Snare", 29.9, "Sna" + kEllipsis},
       {"Snare", 12, "S" + kEllipsis},
       {"Snare", 11.9, kEllipsis},
-      {"Snare", 6, kEllipsis},   // only the ellipsis
-      {"Snare", 5.9, ""},        // nothing fits
+      {"Snare", 6, kEllipsis},  // only the ellipsis
+      {"Snare", 5.9, ""},       // nothing fits
       {"Overheads L", 1000, "Overheads L"},
       {"Overheads L", 60, "Overheads" + kEllipsis},
       // Never cut before a combining mark or inside a surrogate pair.
@@ -101,23 +101,24 @@ TEST(CondenseText, FollowsTheRuleInRealFonts) {
                         {"Nimbus Sans", 7, false, true},
                         {"DejaVu Sans Mono", 11, false, false},
                         {"System", 0, false, false}};
-  const QStringList texts = {"",
-                             "W",
-                             "Hi",
-                             "Overheads",
-                             "Guitar amp L",
-                             "iiiiiiiiiiii",
-                             "WWWWWWWW",
-                             "office affluent",
-                             "AVATAR To Ty",
-                             "\u00c4\u00d6\u00dc \u00dfe\u0301",
-                             "x-y-z  w",
-                             QString::fromUtf8("\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd9\x83"),
-                             "Kick " + QString::fromUtf8("\xf0\x9f\xa5\x81") + " drum",
-                             "Tom 1\nTom 2",
-                             "\u6c34\u6ef4\u9f13\u8f6e\u5409\u4ed6 L",
-                             "Ro\u0308\u0301hre\u0301 a\u0323\u0302",
-                             "\U0001F1E9\U0001F1EA\U0001F469\u200D\U0001F467 \U0001F44D\U0001F3FD"};
+  const QStringList texts = {
+      "",
+      "W",
+      "Hi",
+      "Overheads",
+      "Guitar amp L",
+      "iiiiiiiiiiii",
+      "WWWWWWWW",
+      "office affluent",
+      "AVATAR To Ty",
+      "\u00c4\u00d6\u00dc \u00dfe\u0301",
+      "x-y-z  w",
+      QString::fromUtf8("\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd9\x83"),
+      "Kick " + QString::fromUtf8("\xf0\x9f\xa5\x81") + " drum",
+      "Tom 1\nTom 2",
+      "\u6c34\u6ef4\u9f13\u8f6e\u5409\u4ed6 L",
+      "Ro\u0308\u0301hre\u0301 a\u0323\u0302",
+      "\U0001F1E9\U0001F1EA\U0001F469\u200D\U0001F467 \U0001F44D\U0001F3FD"};
   for (const Font& f : fonts) {
     g.TextFont(f.family);
     g.TextSize(f.size);
@@ -126,7 +127,12 @@ TEST(CondenseText, FollowsTheRuleInRealFonts) {
     for (const QString& text : texts) {
       const double whole = g.StringWidth(text);
       for (double width = -1; width <= whole + 2; width += 0.5) {
-        SCOPED_TRACE(QString("%1 %2: \"%3\" in %4").arg(f.family).arg(f.size).arg(text).arg(width).toStdString());
+        SCOPED_TRACE(QString("%1 %2: \"%3\" in %4")
+                         .arg(f.family)
+                         .arg(f.size)
+                         .arg(text)
+                         .arg(width)
+                         .toStdString());
         ASSERT_EQ(fw::CondenseText(g, text, width), ShortenedByTheRule(g, text, width));
       }
     }

@@ -16,18 +16,16 @@ TEST(KeyString, MapsSpecialKeysAndPassesTypedText) {
     const char* typed;
     int code;  // -1: the typed text itself
   } cases[] = {
-      {Qt::Key_Home, "", 1},     {Qt::Key_End, "", 4},     {Qt::Key_Backspace, "\b", 8},
-      {Qt::Key_Tab, "\t", 9},    {Qt::Key_Return, "\r", 13}, {Qt::Key_Enter, "\r", 13},
-      {Qt::Key_Escape, "\x1b", 27}, {Qt::Key_Left, "", 28}, {Qt::Key_Right, "", 29},
-      {Qt::Key_Up, "", 30},      {Qt::Key_Down, "", 31},   {Qt::Key_Delete, "\x7f", 127},
-      {Qt::Key_A, "a", -1},      {Qt::Key_5, "5", -1},     {Qt::Key_A, "A", -1},
+      {Qt::Key_Home, "", 1},        {Qt::Key_End, "", 4},       {Qt::Key_Backspace, "\b", 8},
+      {Qt::Key_Tab, "\t", 9},       {Qt::Key_Return, "\r", 13}, {Qt::Key_Enter, "\r", 13},
+      {Qt::Key_Escape, "\x1b", 27}, {Qt::Key_Left, "", 28},     {Qt::Key_Right, "", 29},
+      {Qt::Key_Up, "", 30},         {Qt::Key_Down, "", 31},     {Qt::Key_Delete, "\x7f", 127},
+      {Qt::Key_A, "a", -1},         {Qt::Key_5, "5", -1},       {Qt::Key_A, "A", -1},
   };
   for (const auto& c : cases) {
     const QString got = fw::KeyString(c.key, QString::fromUtf8(c.typed));
-    if (c.code < 0)
-      EXPECT_EQ(got, QString::fromUtf8(c.typed));
-    else
-      EXPECT_EQ(got, QString(QChar(c.code))) << "key " << c.key;
+    if (c.code < 0) EXPECT_EQ(got, QString::fromUtf8(c.typed));
+    else EXPECT_EQ(got, QString(QChar(c.code))) << "key " << c.key;
   }
 }
 
@@ -111,15 +109,35 @@ TEST(TextFiles, AnyTextReadsUtf8Utf16AndWindows1252) {
     std::optional<QString> text;  // nothing: not text
   } cases[] = {
       {"UTF-8", "Caf\xC3\xA9", QString::fromUtf8("Caf\xC3\xA9")},
-      {"UTF-8 after its mark", "\xEF\xBB\xBF" "Caf\xC3\xA9", QString::fromUtf8("Caf\xC3\xA9")},
+      {"UTF-8 after its mark",
+       "\xEF\xBB\xBF"
+       "Caf\xC3\xA9",
+       QString::fromUtf8("Caf\xC3\xA9")},
       {"Latin-1", "Caf\xE9 bay", QString::fromUtf8("Caf\xC3\xA9 bay")},
-      {"Windows-1252", "\x80 \x93x\x94 \x81", QString::fromUtf8("\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xC2\x81")},
+      {"Windows-1252", "\x80 \x93x\x94 \x81",
+       QString::fromUtf8("\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xC2\x81")},
       {"Windows-1252 after a UTF-8 mark", "\xEF\xBB\xBF\xE9", QString::fromUtf8("\xC3\xA9")},
-      {"UTF-16 LE", QByteArray("\xFF\xFE" "A\0\xE9\0\n\0", 8), QString::fromUtf8("A\xC3\xA9\n")},
+      {"UTF-16 LE",
+       QByteArray("\xFF\xFE"
+                  "A\0\xE9\0\n\0",
+                  8),
+       QString::fromUtf8("A\xC3\xA9\n")},
       {"UTF-16 BE", QByteArray("\xFE\xFF\0A\0\xE9", 6), QString::fromUtf8("A\xC3\xA9")},
-      {"UTF-16 of an odd length", QByteArray("\xFF\xFE" "A\0B", 5), std::nullopt},
-      {"UTF-16 holding a NUL", QByteArray("\xFF\xFE" "A\0\0\0", 6), std::nullopt},
-      {"UTF-16 with a lone surrogate", QByteArray("\xFF\xFE\x00\xD8" "A\0", 6), std::nullopt},
+      {"UTF-16 of an odd length",
+       QByteArray("\xFF\xFE"
+                  "A\0B",
+                  5),
+       std::nullopt},
+      {"UTF-16 holding a NUL",
+       QByteArray("\xFF\xFE"
+                  "A\0\0\0",
+                  6),
+       std::nullopt},
+      {"UTF-16 with a lone surrogate",
+       QByteArray("\xFF\xFE\x00\xD8"
+                  "A\0",
+                  6),
+       std::nullopt},
       {"UTF-16 with a surrogate pair", QByteArray("\xFF\xFE\x3C\xD8\x9B\xDF", 6),
        QString::fromUtf8("\xF0\x9F\x8E\x9B")},
       {"UTF-16 without its mark", QByteArray("A\0B\0", 4), std::nullopt},

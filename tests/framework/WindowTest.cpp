@@ -23,7 +23,9 @@ class DemoWindow : public fw::Window {
   int actions = 0;
   QString lastKey;
 
-  void Panel_Open() { log.push_back(QString("Panel Open, %1 inside").arg(panel()->Children().size())); }
+  void Panel_Open() {
+    log.push_back(QString("Panel Open, %1 inside").arg(panel()->Children().size()));
+  }
   void Field_Open() { log.push_back("Field Open"); }
   bool Field_KeyDown(fw::TextField* field, const QString& key) {
     lastKey = field->Name() + ":" + key;
@@ -71,8 +73,9 @@ class DemoWindow : public fw::Window {
     fw::Connect(field(), &fw::TextField::onKeyDown, this, &DemoWindow::Field_KeyDown);
 
     _AddControl("Button", New<fw::BevelButton>());
-    fw::_SetProperties(*_ControlByName("Button"),
-                       fw::DesignRecord().Int("Left", 250).Int("Top", 30).Int("Width", 50).Int("Height", 40));
+    fw::_SetProperties(
+        *_ControlByName("Button"),
+        fw::DesignRecord().Int("Left", 250).Int("Top", 30).Int("Width", 50).Int("Height", 40));
     fw::Connect(ControlAs<fw::BevelButton>("Button")->onAction, this, &DemoWindow::Button_Action);
   }
   void Event_Open() override { log.push_back("Window Open"); }
@@ -197,10 +200,12 @@ TEST(Window, ControlsFollowTheEdgesTheyAreLockedTo) {
   button->LockBottom(true);
   w->SetBounds(w->Left(), w->Top(), 500, 350);
   EXPECT_EQ(resized, 1);
-  EXPECT_EQ(QRect(panel->Left(), panel->Top(), panel->Width(), panel->Height()), QRect(120, 30, 200, 100));
+  EXPECT_EQ(QRect(panel->Left(), panel->Top(), panel->Width(), panel->Height()),
+            QRect(120, 30, 200, 100));
   EXPECT_EQ(QPoint(w->field()->Left(), w->field()->Top()), QPoint(150, 60));
   EXPECT_EQ(w->field()->Widget()->pos(), QPoint(30, 30));
-  EXPECT_EQ(QRect(button->Left(), button->Top(), button->Width(), button->Height()), QRect(250, 30, 150, 90));
+  EXPECT_EQ(QRect(button->Left(), button->Top(), button->Width(), button->Height()),
+            QRect(250, 30, 150, 90));
 }
 
 TEST(Window, ReportsTheMouseWheelInSteps) {
@@ -250,7 +255,8 @@ TEST(Window, TabOrderFollowsTabIndexWithinEachContainer) {
     auto add = [&](const QString& name, int tabIndex, const QString& parent) {
       auto* c = w.New<fw::TextField>();
       w._AddControl(name, c);
-      fw::_SetProperties(*c, fw::DesignRecord().Text("InitialParent", parent).Int("TabIndex", tabIndex));
+      fw::_SetProperties(
+          *c, fw::DesignRecord().Text("InitialParent", parent).Int("TabIndex", tabIndex));
     };
     add("Third", 2, "");
     add("First", 0, "");

@@ -48,9 +48,9 @@ TEST_F(PaintedCell, TextContrastsWithTheBackgroundTheOwnerLeft) {
   };
   list.AddRow("In 1");
   for (const Case& c : std::vector<Case>{
-           {0, 0x000000},          // white row
-           {0x202060, 0xFFFFFE},   // dark
-           {0xFBB03B, 0x000000},   // the strips' orange
+           {0, 0x000000},         // white row
+           {0x202060, 0xFFFFFE},  // dark
+           {0xFBB03B, 0x000000},  // the strips' orange
        }) {
     list.onCellBackgroundPaint = [&](fw::Graphics& g, int, int) {
       if (c.ownerColour == 0) return false;
@@ -60,7 +60,7 @@ TEST_F(PaintedCell, TextContrastsWithTheBackgroundTheOwnerLeft) {
     };
     rec->Clear();
     fw::Graphics g = Cell(60, 20);
-    EXPECT_FALSE(Paint(g, 0, 0));  // one plain line: the framework draws it ...
+    EXPECT_FALSE(Paint(g, 0, 0));      // one plain line: the framework draws it ...
     EXPECT_EQ(g.ForeColor(), c.text);  // ... in this colour
     EXPECT_EQ(list.TmpBkgColor(), c.ownerColour ? c.ownerColour : 0xFFFFFFu);
     const auto fills = rec->Ops(fw::DrawOp::FillRect);
@@ -130,10 +130,10 @@ TEST_F(PaintedCell, OneLinePlacedByTheOwner) {
     double x, y;
   };
   for (const Case& c : std::vector<Case>{
-           {1, 0, 0, 0, 4, 9},      // left: where the framework would start
+           {1, 0, 0, 0, 4, 9},  // left: where the framework would start
            {3, 0, 1, 0, 4, 17},
-           {0, 2, 2, 0, 19, 15},    // (60 - 18 - 4) div 2
-           {1, 0, 3, 0, 38, 9},     // 60 - 18 - 4
+           {0, 2, 2, 0, 19, 15},  // (60 - 18 - 4) div 2
+           {1, 0, 3, 0, 38, 9},   // 60 - 18 - 4
            {1, 0, 3, -5, 33, 9},
        }) {
     Place(c.vertAlign, c.vertOffset);
@@ -156,7 +156,8 @@ TEST_F(PaintedCell, UnknownVerticalAlignmentIsAnError) {
     Paint(g, 0, 0);
     ADD_FAILURE() << "no error";
   } catch (const fw::OutOfBoundsException& e) {
-    EXPECT_EQ(e.Message(), "ListboxModule.ListboxClass.CellTextPaint: undefined value for VertAlign: 5");
+    EXPECT_EQ(e.Message(),
+              "ListboxModule.ListboxClass.CellTextPaint: undefined value for VertAlign: 5");
     EXPECT_EQ(e.ErrorNumber(), 0);
   }
 }

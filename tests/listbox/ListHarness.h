@@ -4,7 +4,6 @@
 // A styled list whose protected operations the tests may call directly.
 class ListHarness : public ListboxClass {
  public:
-  using ListboxClass::ListboxClass;
   using ListboxClass::CellFullDefinition;
   using ListboxClass::CustomEdit;
   using ListboxClass::DrawHierLines;
@@ -18,6 +17,7 @@ class ListHarness : public ListboxClass {
   using ListboxClass::GetAssignCellTagSubclass;
   using ListboxClass::GetAssignRowTagSubclass;
   using ListboxClass::HierarchicalKeyDownHandler;
+  using ListboxClass::ListboxClass;
   using ListboxClass::NewCellTagSubclass;
   using ListboxClass::NewRowTagSubclass;
   using ListboxClass::ParentStack;

@@ -123,7 +123,8 @@ TEST(ListboxClass, EventsReachTheOwnerAndTheirAnswersCount) {
   answer = true;
   EXPECT_TRUE(list.Event_KeyDown("j"));
   EXPECT_TRUE(list.Event_CellClick(0, 0, 1, 2));
-  EXPECT_EQ(log, (std::vector<QString>{"open", "key k", "click 0 1 5 6", "key j", "click 0 0 1 2"}));
+  EXPECT_EQ(log,
+            (std::vector<QString>{"open", "key k", "click 0 1 5 6", "key j", "click 0 0 1 2"}));
 }
 
 TEST(ListboxClass, IsActive) {

@@ -70,8 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Room for "abc de": the break falls after the blank, which stays on a
         // left-aligned line and goes for centred or right-aligned ones.
         Case{"after a blank, left", {"abc defgh"}, {{"abc ", 0, 9}, {"defgh", 0, 21}}},
-        Case{"after a blank, centred", {"abc defgh", 40, 30, 1, 2}, {{"abc", 9, 9}, {"defgh", 3, 21}}},
-        Case{"after a blank, right", {"abc defgh", 40, 30, 1, 3}, {{"abc", 18, 9}, {"defgh", 6, 21}}},
+        Case{"after a blank, centred",
+             {"abc defgh", 40, 30, 1, 2},
+             {{"abc", 9, 9}, {"defgh", 3, 21}}},
+        Case{"after a blank, right",
+             {"abc defgh", 40, 30, 1, 3},
+             {{"abc", 18, 9}, {"defgh", 6, 21}}},
         Case{"hyphen stays on the first line", {"ab-cdefg"}, {{"ab-", 0, 9}, {"cdefg", 0, 21}}},
         Case{"hard break after what fits", {"abcdefghij"}, {{"abcdef", 0, 9}, {"ghij", 0, 21}}},
         // Room for less than two characters: one a line, even one that does not fit.
@@ -104,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"centred (code 2)", {"abc defgh", 40, 44, 2}, {{"abc ", 0, 19}, {"defgh", 0, 31}}},
         Case{"bottom", {"abc defgh", 40, 44, 3}, {{"abc ", 0, 29}, {"defgh", 0, 41}}},
         Case{"line gap", {"abc defgh", 40, 44, 1, 1, 4}, {{"abc ", 0, 9}, {"defgh", 0, 25}}},
-        Case{"left with offset", {"abc defgh", 40, 30, 1, 1, 0, 2}, {{"abc ", 2, 9}, {"defgh", 2, 21}}},
+        Case{"left with offset",
+             {"abc defgh", 40, 30, 1, 1, 0, 2},
+             {{"abc ", 2, 9}, {"defgh", 2, 21}}},
         // Wrapped right-aligned text ends at the usable width whatever the offset.
         Case{"right ignores the offset",
              {"abc defgh", 40, 30, 1, 3, 0, -5},
@@ -124,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"bottom", {"abc", 40, 20, 3, 1, -1}, {{"abc", 0, 17}}},
         // No taller than a line: drawn at x 0 whatever the alignment.
         Case{"no room to align", {"abc", 40, 12, 0, 3, -1, 5, 2}, {{"abc", 0, 11}}},
-        Case{"first paragraph and an ellipsis", {"ab" + NL + "cd", 40, 20, 1, 1, -1}, {{"ab" + E, 0, 9}}},
+        Case{"first paragraph and an ellipsis",
+             {"ab" + NL + "cd", 40, 20, 1, 1, -1},
+             {{"ab" + E, 0, 9}}},
         // Too low for two lines: one line, shortened by the surface.
         Case{"too low to wrap", {"abcdefghij", 40, 20, 1, 1, 0}, {{"abcde" + E, 0, 9}}}),
     CaseName);
@@ -135,11 +143,10 @@ TEST(PaintText, UnknownAlignmentCodesAreErrors) {
     QString message;
   };
   const QString prefix = "ListboxModule.ListboxClass.PaintText: undefined value for ";
-  for (const Bad& b : std::vector<Bad>{
-           {{"abc defgh", 40, 30, 5}, prefix + "VertAlign: 5"},
-           {{"abc", 40, 20, 7, 1, -1}, prefix + "VertAlign: 7"},
-           {{"abc defgh", 40, 30, 1, 4}, prefix + "HorizAlign: 4"},
-           {{"abc", 40, 20, 1, 9, -1}, prefix + "HorizAlign: 9"}}) {
+  for (const Bad& b : std::vector<Bad>{{{"abc defgh", 40, 30, 5}, prefix + "VertAlign: 5"},
+                                       {{"abc", 40, 20, 7, 1, -1}, prefix + "VertAlign: 7"},
+                                       {{"abc defgh", 40, 30, 1, 4}, prefix + "HorizAlign: 4"},
+                                       {{"abc", 40, 20, 1, 9, -1}, prefix + "HorizAlign: 9"}}) {
     try {
       Paint(b.layout);
       ADD_FAILURE() << "no error for " << b.message.toStdString();

@@ -34,10 +34,8 @@ struct TreeList : ::testing::Test {
       for (QString c : children[list.Cell(row, 0)]) {
         const bool inhibit = c.endsWith('!');
         if (inhibit) c.chop(1);
-        if (c.startsWith('+'))
-          list.AddFolder(c.mid(1));
-        else
-          list.AddRow(c);
+        if (c.startsWith('+')) list.AddFolder(c.mid(1));
+        else list.AddRow(c);
         if (inhibit) list.InhibitConnector(list.LastIndex());
       }
     };
@@ -133,14 +131,14 @@ TEST_F(TreeList, FolderKeys) {
     int rowsAfter;
   };
   for (const Step& s : std::vector<Step>{
-           {false, false, " ", 0, true, 4},             // F, G, a, plain
+           {false, false, " ", 0, true, 4},  // F, G, a, plain
            {false, false, " ", 0, true, 2},
            {true, false, fw::Keys::Down, 0, true, 4},
            {true, false, fw::Keys::Up, 0, true, 2},
-           {true, true, fw::Keys::Down, 0, true, 5},    // F, G, b, a, plain
-           {true, false, "x", 0, true, 5},              // taken, nothing done
+           {true, true, fw::Keys::Down, 0, true, 5},  // F, G, b, a, plain
+           {true, false, "x", 0, true, 5},            // taken, nothing done
            {false, false, "x", 0, false, 5},
-           {false, false, " ", 4, false, 5},            // not a folder
+           {false, false, " ", 4, false, 5},  // not a folder
        }) {
     fw::Keyboard::Override(fw::KeyboardState{s.option, s.shift, false});
     EXPECT_EQ(list.HierarchicalKeyDownHandler(s.key, s.row), s.answer) << s.key.toStdString();
@@ -175,8 +173,9 @@ TEST_F(TreeList, InhibitConnectorMisuse) {
   QString inside;
   list.onExpandRow = [&](int row) { inside = message(row); };
   list.Expanded(0, true);
-  EXPECT_EQ(inside,
-            "OutOfBoundsException: InhibitConnector is valid only for rows with an ident Level > 0");
+  EXPECT_EQ(
+      inside,
+      "OutOfBoundsException: InhibitConnector is valid only for rows with an ident Level > 0");
 }
 
 TEST(FlatList, TreeOperationsStayIdle) {

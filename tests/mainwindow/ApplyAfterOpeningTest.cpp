@@ -30,9 +30,9 @@ const FlagCase kFlagCases[] = {{"1", true},  {"0", false},  {"", false},
 // Decision (docs/decisions.md): a flag counts only when exactly "1".
 TEST_P(ApplyAFlag, OnlyAFlagOfExactlyOneIsApplied) {
   const FlagCase& c = GetParam();
-  Table().Cell(T::MergedRows + 1, 10, c.flag);   // Bottom 1
-  Table().Cell(T::BorderRows + 2, 20, c.flag);   // Top 2
-  Table().Cell(T::BoldRows + 3, 30, c.flag);     // Bottom 2
+  Table().Cell(T::MergedRows + 1, 10, c.flag);  // Bottom 1
+  Table().Cell(T::BorderRows + 2, 20, c.flag);  // Top 2
+  Table().Cell(T::BoldRows + 3, 30, c.flag);    // Bottom 2
   w().ApplyAfterOpening();
   EXPECT_EQ(w().GridList()->CellInfo(1, 10).Columns, c.set ? 2 : 1);
   EXPECT_EQ(w().GridList2()->CellBorderLeft(0, 20) == fw::Listbox::BorderThick, c.set);

@@ -1,10 +1,10 @@
 #pragma once
 #include <QApplication>
 #include <QFile>
-#include <QTest>
-#include <QTextEdit>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
 
 #include "framework/FileDialogs.h"
 #include "support/MainWindowFixture.h"
@@ -63,7 +63,9 @@ class CellCommandWindowTest : public MainWindowTest {
   QString Flag(int group, int strip, int row, int column) {
     return Table().Cell(group + (strip == 1 ? 0 : 2) + row, column);
   }
-  int Columns(int strip, int row, int column) { return Strip(strip)->CellInfo(row, column).Columns; }
+  int Columns(int strip, int row, int column) {
+    return Strip(strip)->CellInfo(row, column).Columns;
+  }
   bool Lined(int strip, int row, int column) {
     return Strip(strip)->CellBorderLeft(row, column) == fw::Listbox::BorderThick;
   }
@@ -92,7 +94,9 @@ class CellCommandWindowTest : public MainWindowTest {
   }
   // The fields of a table row's line in a saved file: the four text lines
   // come first, then one line per table row.
-  static QStringList FileTableRow(const QString& path, int row) { return FileLineFields(path, 4 + row); }
+  static QStringList FileTableRow(const QString& path, int row) {
+    return FileLineFields(path, 4 + row);
+  }
 
  private:
   QTemporaryDir files_;

@@ -23,7 +23,8 @@ using CellCommands = CellCommandWindowTest;
 
 // A fresh window for each case of a table.
 template <class Case>
-class CellCommandsCase : public CellCommandWindowTest, public ::testing::WithParamInterface<Case> {};
+class CellCommandsCase : public CellCommandWindowTest,
+                         public ::testing::WithParamInterface<Case> {};
 
 }  // namespace
 
@@ -42,18 +43,12 @@ void PrintTo(const MergeEdgeCase& c, std::ostream* os) {
 using MergeEdges = CellCommandsCase<MergeEdgeCase>;
 
 const MergeEdgeCase kMergeEdgeCases[] = {
-    {"10", 1, 0, 10, {}, true},
-    {"10", 2, 1, 25, {}, true},
-    {"10", 1, 1, 24, {kGroups}, false},
-    {"10", 2, 0, 23, {kGroupSpace}, false},
-    {"10", 1, 0, 48, {}, false},
-    {"10", 1, 1, 47, {}, true},
-    {"0", 1, 0, 47, {}, false},
-    {"0", 2, 1, 23, {}, true},
-    {"0", 1, 0, 24, {}, true},
-    {"", 1, 0, 47, {}, false},
-    {"", 2, 1, 48, {}, false},
-    {"", 1, 1, 24, {}, true},
+    {"10", 1, 0, 10, {}, true},         {"10", 2, 1, 25, {}, true},
+    {"10", 1, 1, 24, {kGroups}, false}, {"10", 2, 0, 23, {kGroupSpace}, false},
+    {"10", 1, 0, 48, {}, false},        {"10", 1, 1, 47, {}, true},
+    {"0", 1, 0, 47, {}, false},         {"0", 2, 1, 23, {}, true},
+    {"0", 1, 0, 24, {}, true},          {"", 1, 0, 47, {}, false},
+    {"", 2, 1, 48, {}, false},          {"", 1, 1, 24, {}, true},
 };
 
 }  // namespace
@@ -120,7 +115,9 @@ TEST_F(CellCommands, MergesAndUnmergesSurviveSaveAndOpenAsTheStripsShowThem) {
   const QString path = Path("merges.lbl");
   SaveTo(path);
   expectBlocks();
-  const auto fields = [](const QStringList& l, int from, int to) { return l.mid(from, to - from + 1); };
+  const auto fields = [](const QStringList& l, int from, int to) {
+    return l.mid(from, to - from + 1);
+  };
   EXPECT_EQ(fields(FileTableRow(path, 4), 3, 7), QStringList({"0", "1", "0", "0", "0"}));
   EXPECT_EQ(fields(FileTableRow(path, 7), 9, 13), QStringList({"0", "1", "1", "0", "0"}));
   EXPECT_EQ(fields(FileTableRow(path, 5), 19, 22), QStringList({"0", "0", "0", "0"}));
@@ -250,10 +247,12 @@ struct StoredSizeCase {
   QString field;  // after the file is opened
   double size;
 };
-void PrintTo(const StoredSizeCase& c, std::ostream* os) { *os << '"' << c.stored.toStdString() << '"'; }
+void PrintTo(const StoredSizeCase& c, std::ostream* os) {
+  *os << '"' << c.stored.toStdString() << '"';
+}
 using StoredFontSize = CellCommandsCase<StoredSizeCase>;
 
-const StoredSizeCase kStoredSizeCases[] = {{"14", "14", 14}, {"1000", "1000", 1000},
+const StoredSizeCase kStoredSizeCases[] = {{"14", "14", 14},     {"1000", "1000", 1000},
                                            {"100000", "10", 10}, {"0", "10", 10},
                                            {"-1", "10", 10},     {"", "10", 10}};
 
@@ -347,7 +346,12 @@ const MarkingCase kMarkingCases[] = {
     {"FontMinus", 0, [](MainEditingWindow& w) { w.FontMinus(); }, true},
     {"Colour", 2, [](MainEditingWindow& w) { w.ColorSelect(); }, true},
     {"Colour, no strip", 0, [](MainEditingWindow& w) { w.ColorSelect(); }, true},
-    {"Colour, code 7", 1, [](MainEditingWindow& w) { w.ColorClick(7); w.ColorSelect(); }, true},
+    {"Colour, code 7", 1,
+     [](MainEditingWindow& w) {
+       w.ColorClick(7);
+       w.ColorSelect();
+     },
+     true},
     {"Help", 1, [](MainEditingWindow& w) { w.Help(); }, false},
     {"Copy", 1, [](MainEditingWindow& w) { w.Copy(); }, false},
 };
@@ -385,7 +389,9 @@ using CommandAfterTyping = CellCommandsCase<TypedCase>;
 
 const TypedCase kTypedCases[] = {
     {"Merge", 1, 0, 3, [](MainEditingWindow& w) { w.CenterMerge(); },
-     [](ListboxMergable& s, int row, int column) { EXPECT_EQ(s.CellInfo(row, column).Columns, 2); }},
+     [](ListboxMergable& s, int row, int column) {
+       EXPECT_EQ(s.CellInfo(row, column).Columns, 2);
+     }},
     {"Bold", 2, 1, 9, [](MainEditingWindow& w) { w.Bold(); },
      [](ListboxMergable& s, int row, int column) { EXPECT_TRUE(s.CellBold(row, column)); }},
     {"Draw", 1, 1, 12, [](MainEditingWindow& w) { w.Draw(); },

@@ -20,21 +20,41 @@ TEST_F(DimensionFields, TheKeyFilterPassesDigitsPointAndEditingKeysAndDeselectsB
     QString key;
     bool consumed;
   } cases[] = {
-      {"0", false}, {"5", false}, {"9", false}, {".", false},
-      {K::Backspace, false}, {K::End, false}, {K::Home, false}, {K::Delete, false},
-      {K::Left, false}, {K::Right, false}, {K::Tab, false}, {K::Return, false},
-      {"a", true}, {"Z", true}, {"-", true}, {",", true}, {" ", true}, {"+", true},
-      {K::Up, true}, {K::Down, true}, {K::Escape, true}, {"", true},
+      {"0", false},
+      {"5", false},
+      {"9", false},
+      {".", false},
+      {K::Backspace, false},
+      {K::End, false},
+      {K::Home, false},
+      {K::Delete, false},
+      {K::Left, false},
+      {K::Right, false},
+      {K::Tab, false},
+      {K::Return, false},
+      {"a", true},
+      {"Z", true},
+      {"-", true},
+      {",", true},
+      {" ", true},
+      {"+", true},
+      {K::Up, true},
+      {K::Down, true},
+      {K::Escape, true},
+      {"", true},
       // Texts of several characters compare as texts: "12" sorts between
       // "0" and "9", "95" after "9".
-      {"12", false}, {"95", true}, {"..", true},
+      {"12", false},
+      {"95", true},
+      {"..", true},
   };
   fw::TextField* fields[] = {w().TextFieldHeight(), w().TextFieldWidth(), w().TextFieldPoints(),
                              w().TextFieldGaps()};
   int n = 0;
   for (const auto& c : cases) {
     for (fw::TextField* field : fields) {
-      SCOPED_TRACE(field->Name().toStdString() + " key " + std::to_string(c.key.isEmpty() ? -1 : c.key[0].unicode()));
+      SCOPED_TRACE(field->Name().toStdString() + " key " +
+                   std::to_string(c.key.isEmpty() ? -1 : c.key[0].unicode()));
       // One menu or the other holds a choice before the key.
       if (n++ % 2) w().SystemBayCombo()->ListIndex(2);
       else w().UserBayCombo()->ListIndex(0);
@@ -75,8 +95,9 @@ TEST_F(DimensionFields, ApplyWithVideoBayLaysOut24ColumnsOf61PixelsAndMarksTheDo
   ASSERT_EQ(Fields(), QStringList({"8", "12.2", "24", "0"}));
   w().GreenCheckButton()->Push();
   EXPECT_TRUE(Shown().isEmpty());
-  for (fw::Listbox* grid : {static_cast<fw::Listbox*>(w().GridList()), static_cast<fw::Listbox*>(w().GridList2()),
-                            w().GridListPatchPoints(), w().GridListPatchPoints2()}) {
+  for (fw::Listbox* grid :
+       {static_cast<fw::Listbox*>(w().GridList()), static_cast<fw::Listbox*>(w().GridList2()),
+        w().GridListPatchPoints(), w().GridListPatchPoints2()}) {
     SCOPED_TRACE(grid->Name().toStdString());
     ASSERT_EQ(grid->ColumnCount(), 24);
     for (int c = 0; c < 24; ++c) EXPECT_EQ(grid->Column(c).WidthActual(), 61) << c;

@@ -78,7 +78,7 @@ TEST_F(ClientFields, ANameTypedWhileTheFieldHasTheFocusIsSavedAndStaysInTheField
   ASSERT_TRUE(w().TextClientName()->HasFocus());
   fw::FileDialogs::Script().Push(path);
   w().ToolButtonFileOpen()->Push();
-  w().ToolButtonFileOpen()->ChooseRow(2);  // Save Project
+  w().ToolButtonFileOpen()->ChooseRow(2);                       // Save Project
   EXPECT_EQ(FileLineFields(path, 4 + 9).value(6), "Studio B");  // row 9, column 6
   EXPECT_EQ(w().TextClientName()->Text(), "Studio B");
   EXPECT_EQ(w().Title(), "client.lbl");

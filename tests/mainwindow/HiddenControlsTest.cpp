@@ -22,8 +22,9 @@ TEST_F(HiddenControls, ValWindowShowsTheOneTableWindow) {
 }
 
 TEST_F(HiddenControls, TheWheelOverTheSecondScrollBarShiftsThePictureAndTheStrips) {
-  fw::Control* const moved[] = {w()._ControlByName("CanvasPatchbay"), w().GridList(), w().GridList2(),
-                                w().GridListPatchPoints(), w().GridListPatchPoints2()};
+  fw::Control* const moved[] = {w()._ControlByName("CanvasPatchbay"), w().GridList(),
+                                w().GridList2(), w().GridListPatchPoints(),
+                                w().GridListPatchPoints2()};
   int start[5];
   for (int i = 0; i < 5; ++i) start[i] = moved[i]->Left();
   ASSERT_EQ(start[0], 35);

@@ -6,18 +6,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <tuple>
 
-#include "support/MainWindowFixture.h"
 #include "framework/FileDialogs.h"
 #include "framework/FolderItem.h"
 #include "framework/TextFile.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -270,7 +270,8 @@ TEST_F(LabelFileTest, AOneMebibyteFileEditedAndSavedOpensAgain) {
 }
 
 TEST_F(LabelFileTest, OpenIgnoresMergesThatCannotFit) {
-  QStringList lines = QString::fromUtf8(FileBytes(QUORVIN_TEST_DIR "/golden/label.lbl")).split('\n');
+  QStringList lines =
+      QString::fromUtf8(FileBytes(QUORVIN_TEST_DIR "/golden/label.lbl")).split('\n');
   // A merge at the last column of Top 2, beside a good one at column 30.
   QStringList flags = lines[4 + 6].split(',');
   flags[30] = "1";
@@ -302,7 +303,8 @@ const NoLabelFileCase kNoLabelFileCases[] = {
      [](const QByteArray& good) -> std::optional<QByteArray> {
        return good.split('\n').mid(0, 48).join('\n') + '\n';
      }},
-    {"a bay file", [](const QByteArray&) -> std::optional<QByteArray> { return "Mine,6,7,40,5\n"; }},
+    {"a bay file",
+     [](const QByteArray&) -> std::optional<QByteArray> { return "Mine,6,7,40,5\n"; }},
     {"empty", [](const QByteArray&) -> std::optional<QByteArray> { return QByteArray(); }},
     {"binary",
      [](const QByteArray& good) -> std::optional<QByteArray> {
@@ -384,11 +386,14 @@ namespace {
 // Save to the document's own file, or Save As onto another Label File, with
 // a save that fails while writing or at the final replace of that file.
 enum class SaveCommand { Save, SaveAs };
-void PrintTo(SaveCommand c, std::ostream* os) { *os << (c == SaveCommand::Save ? "Save" : "SaveAs"); }
+void PrintTo(SaveCommand c, std::ostream* os) {
+  *os << (c == SaveCommand::Save ? "Save" : "SaveAs");
+}
 
 class FailedSaveOverAFile
     : public LabelFileTest,
-      public ::testing::WithParamInterface<std::tuple<SaveCommand, fw::TextOutputStream::Failure>> {};
+      public ::testing::WithParamInterface<std::tuple<SaveCommand, fw::TextOutputStream::Failure>> {
+};
 
 }  // namespace
 
@@ -399,7 +404,8 @@ TEST_P(FailedSaveOverAFile, AFailedSaveKeepsTheOldFileAndChangesNothing) {
   SaveTo(own);
   const QByteArray ownBytes = FileBytes(own);
   // Another Label File, as another program wrote it (CR LF).
-  const QByteArray otherBytes = QByteArray(ownBytes).replace("\n", "\r\n").replace("OUT 1", "OTHER");
+  const QByteArray otherBytes =
+      QByteArray(ownBytes).replace("\n", "\r\n").replace("OUT 1", "OTHER");
   PutFile(other, otherBytes);
   w().GridList()->Cell(0, 0, "changed");
   w().TitleUnsavedChanges();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -104,9 +104,17 @@ TEST(MainEditingWindow, PrintOffsetsAreClampedToEightBitsNeverWrapped) {
     int stored;
     int held;
   };
-  const Case cases[] = {{0, 0},       {5, 5},       {-7, -7},      {127, 127},
-                        {128, 127},   {1000, 127},  {-128, -128},  {-129, -128},
-                        {-100000, -128}, {2147483647, 127}, {-2147483647 - 1, -128}};
+  const Case cases[] = {{0, 0},
+                        {5, 5},
+                        {-7, -7},
+                        {127, 127},
+                        {128, 127},
+                        {1000, 127},
+                        {-128, -128},
+                        {-129, -128},
+                        {-100000, -128},
+                        {2147483647, 127},
+                        {-2147483647 - 1, -128}};
   MainEditingWindow w;
   for (const Case& c : cases) {
     w.PrintTweakTop(c.stored);
@@ -326,16 +334,26 @@ TEST(MainEditingWindow, AControlNamedAsParentHoldsItsChildren) {
     const char* parent;  // "" for the window
   };
   const Nesting expected[] = {
-      {"TextClientName", ""},         {"GridList", ""},
-      {"MergedLBEF1", "GridList"},    {"MergedLBEF2", "GridList2"},
-      {"GridListPatchPoints2", ""},   {"TextClientNotes", ""},
-      {"RectangleHelp", ""},          {"Rectangle10", "RectangleHelp"},
-      {"CanvasHelp4", "Rectangle10"}, {"HelpLabel14", "RectangleHelp"},
-      {"Rectangle11", "RectangleHelp"}, {"CanvasHelp14", "Rectangle11"},
-      {"HelpLabel31", "RectangleHelp"}, {"HelpLabel26", "RectangleHelp"},
-      {"HiddenCanvas", ""},           {"TestPring", "HiddenCanvas"},
-      {"TextRow", "HiddenCanvas"},    {"LineInfoX", "HiddenCanvas"},
-      {"LabelTextRow3", "HiddenCanvas"}, {"Rectangle1", ""},
+      {"TextClientName", ""},
+      {"GridList", ""},
+      {"MergedLBEF1", "GridList"},
+      {"MergedLBEF2", "GridList2"},
+      {"GridListPatchPoints2", ""},
+      {"TextClientNotes", ""},
+      {"RectangleHelp", ""},
+      {"Rectangle10", "RectangleHelp"},
+      {"CanvasHelp4", "Rectangle10"},
+      {"HelpLabel14", "RectangleHelp"},
+      {"Rectangle11", "RectangleHelp"},
+      {"CanvasHelp14", "Rectangle11"},
+      {"HelpLabel31", "RectangleHelp"},
+      {"HelpLabel26", "RectangleHelp"},
+      {"HiddenCanvas", ""},
+      {"TestPring", "HiddenCanvas"},
+      {"TextRow", "HiddenCanvas"},
+      {"LineInfoX", "HiddenCanvas"},
+      {"LabelTextRow3", "HiddenCanvas"},
+      {"Rectangle1", ""},
       {"LabelSpacingCanvas", "Rectangle1"},
   };
   std::vector<QString> problems;
@@ -432,8 +450,7 @@ class RecordingWindow : public MainEditingWindow {
                                           int) override {
     return Rec("GridListPatchPoints2_CellTextPaint", c);
   }
-  bool GridListPatchPoints2_CellBackgroundPaint(fw::Listbox* c, fw::Graphics&, int,
-                                                int) override {
+  bool GridListPatchPoints2_CellBackgroundPaint(fw::Listbox* c, fw::Graphics&, int, int) override {
     return Rec("GridListPatchPoints2_CellBackgroundPaint", c);
   }
   void GridListPatchPoints2_Open(fw::Listbox* c) override { Rec("GridListPatchPoints2_Open", c); }
@@ -466,7 +483,8 @@ TEST(MainEditingWindow, EachControlEventReachesItsOwnHandlerWithTheControl) {
        [](RecordingWindow& w) { w.TextClientName()->onLostFocus(); }},
       {"TextClientName", "TextClientName_TextChange",
        [](RecordingWindow& w) { w.TextClientName()->onTextChange(); }},
-      {"GridList", "GridList_DoubleClick", [](RecordingWindow& w) { w.GridList()->onDoubleClick(); }},
+      {"GridList", "GridList_DoubleClick",
+       [](RecordingWindow& w) { w.GridList()->onDoubleClick(); }},
       {"GridList", "GridList_CellClick",
        [](RecordingWindow& w) { w.GridList()->onCellClick(0, 1, 2, 3); }},
       {"GridList", "GridList_CellBackgroundPaint",
@@ -589,23 +607,36 @@ TEST(MainEditingWindow, EachHelpPictureIsTheToolbarsPictureItExplains) {
     Pic picture;
   };
   const Row rows[] = {
-      {"CanvasHeight1", &P::Height},          {"CanvasWidth1", &P::Width},
-      {"CanvasPoints1", &P::Points},          {"CanvasGaps1", &P::Groups},
-      {"CanvasPrintingTop1", &P::PrintingTop}, {"CanvasPrintingBottom1", &P::PrintingBottom},
-      {"CanvasSystemSpacing1", &P::computer_edit}, {"CanvasFonts3", &P::user_add},
-      {"CanvasHelp", &P::page_copy},          {"CanvasHelp1", &P::page_paste},
-      {"CanvasHelp2", &P::shape_align_left},  {"CanvasHelp3", &P::shape_align_center},
-      {"CanvasHelp4", &P::draw_line},         {"CanvasHelp5", &P::draw_eraser},
+      {"CanvasHeight1", &P::Height},
+      {"CanvasWidth1", &P::Width},
+      {"CanvasPoints1", &P::Points},
+      {"CanvasGaps1", &P::Groups},
+      {"CanvasPrintingTop1", &P::PrintingTop},
+      {"CanvasPrintingBottom1", &P::PrintingBottom},
+      {"CanvasSystemSpacing1", &P::computer_edit},
+      {"CanvasFonts3", &P::user_add},
+      {"CanvasHelp", &P::page_copy},
+      {"CanvasHelp1", &P::page_paste},
+      {"CanvasHelp2", &P::shape_align_left},
+      {"CanvasHelp3", &P::shape_align_center},
+      {"CanvasHelp4", &P::draw_line},
+      {"CanvasHelp5", &P::draw_eraser},
       {"CanvasHelp7", &P::text_bold},
       // Crosswise, as on the toolbar: the larger-font text beside "decrease".
-      {"CanvasHelp6", &P::font_size_decrease}, {"CanvasHelp8", &P::font_size_increase},
-      {"CanvasFontsSelect1", &P::font_go},    {"CanvasFonts1", &P::font},
-      {"CanvasFontsPoints1", &P::font_subscript}, {"CanvasFontsSelect2", &P::White},
-      {"CanvasFontsSelect3", &P::Green},      {"CanvasFonts5", &P::Yellow},
-      {"CanvasFonts6", &P::Blue},             {"CanvasFontsPoints2", &P::Orange},
+      {"CanvasHelp6", &P::font_size_decrease},
+      {"CanvasHelp8", &P::font_size_increase},
+      {"CanvasFontsSelect1", &P::font_go},
+      {"CanvasFonts1", &P::font},
+      {"CanvasFontsPoints1", &P::font_subscript},
+      {"CanvasFontsSelect2", &P::White},
+      {"CanvasFontsSelect3", &P::Green},
+      {"CanvasFonts5", &P::Yellow},
+      {"CanvasFonts6", &P::Blue},
+      {"CanvasFontsPoints2", &P::Orange},
       {"CanvasHelp14", &P::help},
       // Outside the help panel.
-      {"CanvasPatchbay", &P::Patchbay},       {"Canvas2", &P::ToolbarBackground},
+      {"CanvasPatchbay", &P::Patchbay},
+      {"Canvas2", &P::ToolbarBackground},
   };
   auto w = Built();
   for (const Row& r : rows) {
@@ -663,7 +694,8 @@ TEST(MainEditingWindow, EachStripsEditorIsRegisteredWithItAndWaitsHidden) {
     ListboxMergable* strip;
     MergedLBEF* editor;
   };
-  for (const Pair& p : {Pair{w->GridList(), w->MergedLBEF1()}, Pair{w->GridList2(), w->MergedLBEF2()}}) {
+  for (const Pair& p :
+       {Pair{w->GridList(), w->MergedLBEF1()}, Pair{w->GridList2(), w->MergedLBEF2()}}) {
     SCOPED_TRACE(p.editor->Name().toStdString());
     // Between edits the editor is hidden, out of its strip.
     EXPECT_FALSE(p.editor->Visible());
@@ -733,11 +765,11 @@ TEST(MainEditingWindow, TheSelectionFieldsStartEmptyOnAPanelNeverShown) {
     fw::Label* label;
     const char* text;
   };
-  for (const Caption& c : {Caption{w->LabelTextRow(), "Row"}, Caption{w->LabelTextColumn(), "Column"},
-                           Caption{w->LabelTextRow1(), "ToRow"},
-                           Caption{w->LabelTextColumn1(), "ToColumn"},
-                           Caption{w->LabelTextRow3(), "Row Current (shift)"},
-                           Caption{w->LabelTextGrid(), "Grid Selected"}})
+  for (const Caption& c :
+       {Caption{w->LabelTextRow(), "Row"}, Caption{w->LabelTextColumn(), "Column"},
+        Caption{w->LabelTextRow1(), "ToRow"}, Caption{w->LabelTextColumn1(), "ToColumn"},
+        Caption{w->LabelTextRow3(), "Row Current (shift)"},
+        Caption{w->LabelTextGrid(), "Grid Selected"}})
     EXPECT_EQ(c.label->Text(), c.text);
   EXPECT_EQ(w->OpenValueWindow()->Caption(), "Val Window");
   EXPECT_EQ(w->TestPring()->Caption(), "TestPrint");

@@ -59,10 +59,10 @@ enum class Source { Plain, Merged, Lined };
 struct OneCellCase {
   const char* what;
   Source source;
-  int column;       // the cell pasted onto
-  int first;        // the first column of the block shown there afterwards
-  int columns;      // its width
-  bool lined;       // a divider at its left edge
+  int column;               // the cell pasted onto
+  int first;                // the first column of the block shown there afterwards
+  int columns;              // its width
+  bool lined;               // a divider at its left edge
   QStringList merge, line;  // flags of columns first and first + 1
 };
 void PrintTo(const OneCellCase& c, std::ostream* os) { *os << c.what; }
@@ -127,10 +127,12 @@ TEST_P(OneCellPaste, TheTextGoesToTheBlockShownAndTheSavedLabelShowsTheSame) {
     EXPECT_EQ(block.LeftColumn, c.first);
     EXPECT_EQ(block.Columns, c.columns);
     EXPECT_EQ(Lined(2, 0, c.first), c.lined);
-    EXPECT_EQ(QStringList({Flag(T::MergedRows, 2, 0, c.first), Flag(T::MergedRows, 2, 0, c.first + 1)}),
-              c.merge);
-    EXPECT_EQ(QStringList({Flag(T::BorderRows, 2, 0, c.first), Flag(T::BorderRows, 2, 0, c.first + 1)}),
-              c.line);
+    EXPECT_EQ(
+        QStringList({Flag(T::MergedRows, 2, 0, c.first), Flag(T::MergedRows, 2, 0, c.first + 1)}),
+        c.merge);
+    EXPECT_EQ(
+        QStringList({Flag(T::BorderRows, 2, 0, c.first), Flag(T::BorderRows, 2, 0, c.first + 1)}),
+        c.line);
     // Neither bold nor colour comes with the text.
     EXPECT_FALSE(Strip(2)->CellBold(0, c.first));
     EXPECT_EQ(Flag(T::BoldRows, 2, 0, c.first), "0");
@@ -138,7 +140,8 @@ TEST_P(OneCellPaste, TheTextGoesToTheBlockShownAndTheSavedLabelShowsTheSame) {
     // The other destinations and the source are as they were.
     for (const int other : {20, 30, 40}) {
       if (other == c.first) continue;
-      EXPECT_EQ(Strip(2)->Cell(0, other), QString(other == 40 ? "KEPT" : "OLD")) << "column " << other;
+      EXPECT_EQ(Strip(2)->Cell(0, other), QString(other == 40 ? "KEPT" : "OLD"))
+          << "column " << other;
     }
     EXPECT_EQ(Strip(1)->Cell(0, 10), QString("SRC"));
     EXPECT_TRUE(Strip(1)->CellBold(0, 10));

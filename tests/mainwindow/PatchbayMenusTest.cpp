@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "UserPatchbaysHand.h"
 #include "document/SystemPatchbays.h"
 #include "document/TrackedValuesTable.h"
-#include "mainwindow/UserPatchbays.h"
 #include "document/ValueWindow.h"
 #include "framework/ImplicitInstance.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramFolder.h"
 #include "mainwindow/MainEditingWindow.h"
+#include "mainwindow/UserPatchbays.h"
 #include "support/TestFiles.h"
 
 namespace {

@@ -37,9 +37,9 @@ TEST_F(PrintAdjustmentPanel, ATypedOffsetIsItsWholeNumberKeptWithinRange) {
     QString typed;
     int offset;
   } cases[] = {
-      {"300", 127}, {"128", 127}, {"127", 127}, {"-128", -128}, {"-129", -128},
-      {"", 0},      {"-", 0},     {".", 0},     {"1.5", 1},     {"-7", -7},
-      {"5-", 5},    {"99999999999", 127},
+      {"300", 127},   {"128", 127}, {"127", 127}, {"-128", -128},
+      {"-129", -128}, {"", 0},      {"-", 0},     {".", 0},
+      {"1.5", 1},     {"-7", -7},   {"5-", 5},    {"99999999999", 127},
   };
   const struct {
     fw::TextField* field;
@@ -63,10 +63,11 @@ TEST_F(PrintAdjustmentPanel, TheKeyFilterTakesDigitsPointMinusAndEditingKeys) {
     QString key;
     bool refused;
   } cases[] = {
-      {"0", false}, {"9", false}, {".", false}, {"-", false},
-      {K::Backspace, false}, {K::End, false}, {K::Home, false}, {K::Delete, false},
-      {K::Left, false}, {K::Right, false}, {K::Tab, false}, {K::Return, false},
-      {"a", true}, {" ", true}, {"+", true}, {",", true}, {K::Up, true}, {K::Down, true},
+      {"0", false},          {"9", false},      {".", false},     {"-", false},
+      {K::Backspace, false}, {K::End, false},   {K::Home, false}, {K::Delete, false},
+      {K::Left, false},      {K::Right, false}, {K::Tab, false},  {K::Return, false},
+      {"a", true},           {" ", true},       {"+", true},      {",", true},
+      {K::Up, true},         {K::Down, true},
   };
   for (fw::TextField* field : {w().TextPrintingTweakTop(), w().TextPrintingTweakBottom()}) {
     for (const auto& c : cases) {

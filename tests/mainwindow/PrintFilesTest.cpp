@@ -108,7 +108,7 @@ class PrintedLabel : public PrintFiles {
     s1->Cell(0, 0, "IN 1");
     s1->Cell(1, 0, "OUT");
     Table().Cell(T::BoldRows, 0, "1");
-    s1->Cell(0, 3, "KICK");                // merged with 4
+    s1->Cell(0, 3, "KICK");  // merged with 4
     Table().Cell(T::MergedRows, 3, "1");
     s1->Cell(1, 5, "SN");
     Table().Cell(T::BoldRows + 1, 5, "1");
@@ -120,10 +120,10 @@ class PrintedLabel : public PrintFiles {
     Table().Cell(T::ColorRows, 23, "4");
     s1->Cell(0, 24, "G");
     Table().Cell(T::ColorRows, 24, "1");
-    s1->Cell(1, 25, "BUS");               // merged with 26, just past the gap
+    s1->Cell(1, 25, "BUS");  // merged with 26, just past the gap
     Table().Cell(T::MergedRows + 1, 25, "1");
     s1->Cell(0, 48, "LAST");
-    Table().Cell(T::BorderRows, 48, "1");      // the label's last column
+    Table().Cell(T::BorderRows, 48, "1");  // the label's last column
     Table().Cell(T::BorderRows + 1, 48, "1");
     Table().Cell(T::ColorRows, 48, "2");
     s2->Cell(0, 0, "R2");
@@ -131,11 +131,12 @@ class PrintedLabel : public PrintFiles {
     s2->Cell(1, 1, "B2");
     Table().Cell(T::BoldRows + 3, 1, "1");
     Table().Cell(T::BorderRows + 2, 2, "1");
-    s2->Cell(0, 30, "MIX");               // merged with 31, bold
+    s2->Cell(0, 30, "MIX");  // merged with 31, bold
     Table().Cell(T::MergedRows + 2, 30, "1");
     Table().Cell(T::BoldRows + 2, 30, "1");
     Table().Cell(T::BorderRows + 3, 48, "1");  // the last column, bottom line
-    const QStringList settings{"7", "7", "48", "10", "DejaVu Sans", "10", "Studio B", "12", "notes"};
+    const QStringList settings{"7",  "7",        "48", "10",   "DejaVu Sans",
+                               "10", "Studio B", "12", "notes"};
     for (int c = 0; c < settings.size(); ++c) Table().Cell(T::BayStyleRow, c, settings[c]);
     w().ApplyAfterOpening();  // merges, lines, bold, fields and font from the table
     w().FileIsDirty(0);
@@ -251,7 +252,8 @@ TEST_F(PrintedLabel, AnyTypedPointsCountPrintsWithinTheLabel) {
     SCOPED_TRACE(points);
     TypeFields({"7", "7", points, "10"});
     Print();
-    for (const QString& text : LabelTexts()) EXPECT_TRUE(label.contains(text)) << text.toStdString();
+    for (const QString& text : LabelTexts())
+      EXPECT_TRUE(label.contains(text)) << text.toStdString();
     EXPECT_EQ(Fields(), QStringList({"7", "7", "48", "10"}));
     EXPECT_EQ(w().GridList()->fw::Listbox::Cell(0, 48), "LAST");
   }
@@ -277,6 +279,5 @@ TEST_F(PrintedLabel, TheHeaderShowsTheClientFieldsAsTyped) {
   w().TextClientName()->Text(QStringLiteral("Studio C"));
   Print();
   const QStringList header = page->Strings().mid(0, 4);
-  EXPECT_EQ(header,
-            QStringList({"Client Project Name:  ", "Studio C", "Patchbay Number: ", "12"}));
+  EXPECT_EQ(header, QStringList({"Client Project Name:  ", "Studio C", "Patchbay Number: ", "12"}));
 }

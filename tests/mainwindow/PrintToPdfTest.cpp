@@ -94,8 +94,8 @@ TEST_F(PrintToPdf, SystemSpacingPrintsTrueToScaleOnALandscapePage) {
   EXPECT_GT(page.width(), Pixel(1001));
   EXPECT_TRUE(Dark(page, Pixel(999), Pixel(67.5)));
 
-  const double unit = 1 / kUnitsPerMm;       // 0.27 mm
-  const double pixel = 1 / kPixelsPerMm;     // the measure's own precision
+  const double unit = 1 / kUnitsPerMm;    // 0.27 mm
+  const double pixel = 1 / kPixelsPerMm;  // the measure's own precision
   const auto expectPitch = [&](const std::vector<double>& x, std::size_t from, std::size_t to) {
     const double mean = (x[to] - x[from]) / double(to - from);
     EXPECT_NEAR(mean, 7.0, 0.05) << "columns " << from << " to " << to << " of the piece";

@@ -30,8 +30,7 @@ inline QString Describe(const fw::DrawOp& op) {
       return QStringLiteral("text  %1 %2 \"%3\" %4 %5%6 %7 %8")
           .arg(n(op.x), n(op.y), op.text, s.textFont, n(s.textSize),
                s.textUnit == fw::TextUnit::Pixel ? QString() : QStringLiteral(" unit?"),
-               s.bold ? QStringLiteral("bold") : QStringLiteral("regular"),
-               Colour(s.foreColor));
+               s.bold ? QStringLiteral("bold") : QStringLiteral("regular"), Colour(s.foreColor));
     case fw::DrawOp::Line:
       return QStringLiteral("line  %1 %2 %3 %4 pen %5x%6 %7")
           .arg(n(op.x), n(op.y), n(op.x2()), n(op.y2()), n(s.penWidth), n(s.penHeight),
@@ -42,8 +41,12 @@ inline QString Describe(const fw::DrawOp& op) {
                s.transparency == 0 ? QStringLiteral("opaque")
                                    : QStringLiteral("transparency %1").arg(s.transparency));
     default:
-      return QStringLiteral("other %1 %2 %3 %4 %5").arg(int(op.kind)).arg(op.x).arg(op.y).arg(
-          op.w).arg(op.h);
+      return QStringLiteral("other %1 %2 %3 %4 %5")
+          .arg(int(op.kind))
+          .arg(op.x)
+          .arg(op.y)
+          .arg(op.w)
+          .arg(op.h);
   }
 }
 

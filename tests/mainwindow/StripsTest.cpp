@@ -61,18 +61,12 @@ class Strips : public MainWindowTest {
 
   // The hidden fields' texts, then the properties.
   QStringList Selection() {
-    return {w().TextGridSelected()->Text(),
-            w().TextRow()->Text(),
-            w().TextColumn()->Text(),
-            w().TextRow1()->Text(),
-            w().TextColumn1()->Text(),
-            w().TextRowCurrent()->Text(),
-            QString::number(w().mRow()),
-            QString::number(w().mColumn()),
-            QString::number(w().toRow()),
-            QString::number(w().toColumn()),
-            QString::number(w().shift()),
-            QString::number(w().RowsSelected())};
+    return {w().TextGridSelected()->Text(), w().TextRow()->Text(),
+            w().TextColumn()->Text(),       w().TextRow1()->Text(),
+            w().TextColumn1()->Text(),      w().TextRowCurrent()->Text(),
+            QString::number(w().mRow()),    QString::number(w().mColumn()),
+            QString::number(w().toRow()),   QString::number(w().toColumn()),
+            QString::number(w().shift()),   QString::number(w().RowsSelected())};
   }
   QString Own(int s, int row, int column) { return Strip(s)->fw::Listbox::Cell(row, column); }
 };
@@ -95,21 +89,29 @@ void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.what; }
 class StripClicks : public Strips, public ::testing::WithParamInterface<SelectionCase> {};
 
 const SelectionCase kSelectionCases[] = {
-    {"a plain click", {{1, 1, 5, false}},
+    {"a plain click",
+     {{1, 1, 5, false}},
      {"1", "1", "5", "", "", "", "1", "5", "0", "0", "0", "0"}},
-    {"a range on one line", {{1, 1, 5, false}, {1, 1, 9, true}},
+    {"a range on one line",
+     {{1, 1, 5, false}, {1, 1, 9, true}},
      {"1", "1", "5", "1", "9", "1", "1", "5", "1", "9", "1", "1"}},
-    {"a range over both lines", {{2, 1, 5, false}, {2, 0, 9, true}},
+    {"a range over both lines",
+     {{2, 1, 5, false}, {2, 0, 9, true}},
      {"2", "1", "5", "0", "9", "0", "1", "5", "0", "9", "1", "2"}},
-    {"a Shift-click before any plain click", {{1, 0, 7, true}},
+    {"a Shift-click before any plain click",
+     {{1, 0, 7, true}},
      {"1", "", "", "0", "7", "0", "0", "0", "0", "7", "1", "2"}},
-    {"a Shift-click in the other strip", {{1, 0, 2, false}, {2, 0, 6, true}},
+    {"a Shift-click in the other strip",
+     {{1, 0, 2, false}, {2, 0, 6, true}},
      {"2", "0", "2", "0", "6", "0", "0", "2", "0", "6", "1", "1"}},
-    {"a plain click after a range keeps its lines", {{1, 0, 2, false}, {1, 1, 6, true}, {2, 0, 4, false}},
+    {"a plain click after a range keeps its lines",
+     {{1, 0, 2, false}, {1, 1, 6, true}, {2, 0, 4, false}},
      {"2", "0", "4", "", "", "1", "0", "4", "0", "0", "0", "2"}},
-    {"a click on a block's second cell", {{1, 1, 11, false}},
+    {"a click on a block's second cell",
+     {{1, 1, 11, false}},
      {"1", "1", "10", "", "", "", "1", "10", "0", "0", "0", "0"}},
-    {"a Shift-click on a block's second cell", {{1, 1, 3, false}, {1, 1, 11, true}},
+    {"a Shift-click on a block's second cell",
+     {{1, 1, 3, false}, {1, 1, 11, true}},
      {"1", "1", "3", "1", "10", "1", "1", "3", "1", "10", "1", "1"}},
 };
 
@@ -201,8 +203,7 @@ class StripKeys : public Strips, public ::testing::WithParamInterface<KeyCase> {
 const KeyCase kKeyCases[] = {
     {"Backspace", 1, 4, Qt::Key_Backspace, 1, 4, false, true, {"", "Pair"}},
     {"Delete", 1, 4, Qt::Key_Delete, 1, 4, false, true, {"", "Pair"}},
-    {"Backspace on a block's second cell", 0, 7, Qt::Key_Backspace, 0, 6, false, true,
-     {"Old", ""}},
+    {"Backspace on a block's second cell", 0, 7, Qt::Key_Backspace, 0, 6, false, true, {"Old", ""}},
     {"Delete on an empty cell", 0, 2, Qt::Key_Delete, 0, 2, false, true, {"Old", "Pair"}},
     {"Return", 1, 4, Qt::Key_Return, 1, 4, true, false, {"Old", "Pair"}},
     {"Enter", 1, 4, Qt::Key_Enter, 1, 4, true, false, {"Old", "Pair"}},
@@ -216,8 +217,7 @@ const KeyCase kKeyCases[] = {
     {"left in column 0", 1, 0, Qt::Key_Left, 1, 0, false, false, {"Old", "Pair"}},
     {"left", 1, 4, Qt::Key_Left, 1, 3, false, false, {"Old", "Pair"}},
     {"right in the last column", 1, 48, Qt::Key_Right, 1, 48, false, false, {"Old", "Pair"}},
-    {"right onto a pair's second column", 0, 6, Qt::Key_Right, 0, 7, false, false,
-     {"Old", "Pair"}},
+    {"right onto a pair's second column", 0, 6, Qt::Key_Right, 0, 7, false, false, {"Old", "Pair"}},
     {"space", 1, 4, Qt::Key_Space, 1, 4, false, false, {"Old", "Pair"}},
 };
 
@@ -284,7 +284,7 @@ TEST_F(Strips, ALetterOpensTheEditorWithTheOldTextSelectedAndTheNextKeysReplaceI
   Type(editor, "Kick");
   EXPECT_EQ(editor->Text(), "Kick");
   EXPECT_EQ(w().Title(), kUnsaved);  // every key the editor reports
-  Click(1, 0, 5);  // ends the edit
+  Click(1, 0, 5);                    // ends the edit
   EXPECT_EQ(OpenEditor(1), nullptr);
   EXPECT_EQ(Own(1, 0, 2), "Kick");
   EXPECT_EQ(Strip(1)->CellType(0, 2), fw::Listbox::TypeEditableTextArea);
@@ -398,10 +398,13 @@ class SilentEdit : public Strips,
                    public ::testing::WithParamInterface<std::tuple<SilentEditCase, int>> {};
 
 const SilentEditCase kSilentEditCases[] = {
-    {"the list box's editor answers Return itself", {0, 2},
-     [](fw::TextArea* e) { QTest::keyClick(e->Editor(), Qt::Key_Return); }, true},
+    {"the list box's editor answers Return itself",
+     {0, 2},
+     [](fw::TextArea* e) { QTest::keyClick(e->Editor(), Qt::Key_Return); },
+     true},
     {"a text put in without a key", {0, 2}, [](fw::TextArea* e) { e->SelText("pasted"); }, true},
-    {"the block editor answers Option-Return itself", {1, 8},
+    {"the block editor answers Option-Return itself",
+     {1, 8},
      [](fw::TextArea* e) {
        fw::Keyboard::Override(fw::KeyboardState{true, false, false});
        QTest::keyClick(e->Editor(), Qt::Key_Return);
@@ -423,7 +426,7 @@ TEST_P(SilentEdit, AnEditWhoseTextChangedMarksTheDocumentWhateverTheKeys) {
   ASSERT_NE(editor, nullptr);
   c.edit(editor);
   EXPECT_EQ(w().FileIsDirty(), 0);  // no key was reported
-  Click(s, 0, 30);  // ends the edit
+  Click(s, 0, 30);                  // ends the edit
   EXPECT_EQ(OpenEditor(s), nullptr);
   EXPECT_EQ(w().FileIsDirty(), c.marked ? 1 : 0);
 }
@@ -490,9 +493,11 @@ TEST_F(StripPainting, EachStripShowsTheColoursOfItsOwnRowUpToOnePastThePointsFie
       {"48",
        {Yellow, Orange, Green, Blue, White, White, White, Blue},
        {Blue, Green, Orange, Yellow, White, White, Yellow, Yellow}},
-      {"0", {Yellow, Orange, White, White, White, White, White, White},
+      {"0",
+       {Yellow, Orange, White, White, White, White, White, White},
        {Blue, Green, White, White, White, White, White, White}},
-      {"", {Yellow, Orange, White, White, White, White, White, White},
+      {"",
+       {Yellow, Orange, White, White, White, White, White, White},
        {Blue, Green, White, White, White, White, White, White}},
   };
   for (const auto& c : cases) {
@@ -526,12 +531,21 @@ class StripHighlight : public StripPainting, public ::testing::WithParamInterfac
 const HighlightCase kHighlightCases[] = {
     {"before any click", {}, {}, {}, {}},
     {"the current cell", {{1, 0, 3, false}}, {}, {{0, 3}}, {}},
-    {"a range on the bottom line", {{1, 1, 2, false}, {1, 1, 5, true}}, {},
-     {{1, 2}, {1, 3}, {1, 4}, {1, 5}}, {}},
-    {"a range over both lines", {{2, 1, 2, false}, {2, 0, 4, true}}, {}, {},
+    {"a range on the bottom line",
+     {{1, 1, 2, false}, {1, 1, 5, true}},
+     {},
+     {{1, 2}, {1, 3}, {1, 4}, {1, 5}},
+     {}},
+    {"a range over both lines",
+     {{2, 1, 2, false}, {2, 0, 4, true}},
+     {},
+     {},
      {{0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}}},
     {"a reversed range", {{1, 0, 6, false}, {1, 0, 3, true}}, {}, {}, {}},
-    {"the arrows move the current cell", {{2, 0, 3, false}}, {Qt::Key_Down, Qt::Key_Right}, {},
+    {"the arrows move the current cell",
+     {{2, 0, 3, false}},
+     {Qt::Key_Down, Qt::Key_Right},
+     {},
      {{1, 4}}},
 };
 
@@ -540,7 +554,8 @@ TEST_P(StripHighlight, ShowsTheSelectionInItsStripWithNearWhiteText) {
   const fw::Color nearWhite = fw::RGB(255, 255, 254), black = fw::RGB(0, 0, 0);
   for (int s : {1, 2})
     for (int r : {0, 1})
-      for (int col = 0; col < 10; ++col) Strip(s)->Cell(r, col, QString("%1%2%3").arg(s).arg(r).arg(col));
+      for (int col = 0; col < 10; ++col)
+        Strip(s)->Cell(r, col, QString("%1%2%3").arg(s).arg(r).arg(col));
   for (const StripClick& k : c.clicks)
     Click(k.strip, k.row, k.column, k.shift ? Qt::ShiftModifier : Qt::NoModifier);
   for (Qt::Key key : c.keys) Key(2, key);

@@ -111,13 +111,13 @@ TEST(Toolbar, EveryControlHasItsPlaceTextHelpTagAndPicture) {
 TEST(Toolbar, KeyboardFocusMovesThroughTheToolbarInItsOrder) {
   MainEditingWindow& w = window();
   const QStringList order{
-      "TextFieldHeight", "TextFieldWidth", "TextFieldPoints", "TextFieldGaps",
-      "GreenCheckButton", "GreenSaveButton", "SystemBayCombo", "UserBayCombo",
-      "LabelSpacingEditButton2", "ToolButtonCopy", "ToolButtonPaste", "ToolButtonUnmerge",
-      "ToolButtonMerge", "ToolButtonDraw", "ToolButtonErase", "ToolButtonBold",
-      "ToolButtonFontUp", "ToolButtonFontDown", "FontMenu", "ToolButtonWhite", "ToolButtonYellow",
-      "ToolButtonOrange", "ToolButtonGreen", "ToolButtonBlue", "ToolButtonHelp", "CurrentFont",
-      "FontSizeField"};
+      "TextFieldHeight",         "TextFieldWidth",     "TextFieldPoints", "TextFieldGaps",
+      "GreenCheckButton",        "GreenSaveButton",    "SystemBayCombo",  "UserBayCombo",
+      "LabelSpacingEditButton2", "ToolButtonCopy",     "ToolButtonPaste", "ToolButtonUnmerge",
+      "ToolButtonMerge",         "ToolButtonDraw",     "ToolButtonErase", "ToolButtonBold",
+      "ToolButtonFontUp",        "ToolButtonFontDown", "FontMenu",        "ToolButtonWhite",
+      "ToolButtonYellow",        "ToolButtonOrange",   "ToolButtonGreen", "ToolButtonBlue",
+      "ToolButtonHelp",          "CurrentFont",        "FontSizeField"};
   for (int i = 1; i < order.size(); ++i) {
     SCOPED_TRACE(order[i].toStdString());
     EXPECT_LT(w._ControlByName(order[i - 1])->TabIndex(), w._ControlByName(order[i])->TabIndex());

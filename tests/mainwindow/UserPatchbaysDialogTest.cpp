@@ -323,8 +323,8 @@ TEST_F(UserPatchbaysDialog, SaveAppendsTheFieldsAsARowWhoseNameCanBeTyped) {
   QTest::keyClicks(width, "6.5");
   ASSERT_EQ(w().TextFieldWidth()->Text(), "6.5");
   showBy(w().GreenSaveButton(), [](UserPatchbays& bays) {
-    EXPECT_EQ(rows(), (QList<QStringList>{{"Mine", "6", "7", "40", "5"},
-                                          {"", "7", "6.5", "48", "10"}}));
+    EXPECT_EQ(rows(),
+              (QList<QStringList>{{"Mine", "6", "7", "40", "5"}, {"", "7", "6.5", "48", "10"}}));
     doubleClick(1, 0);
     type("Narrow");
     typeKey(Qt::Key_Return);
@@ -340,7 +340,8 @@ TEST_F(UserPatchbaysDialog, SaveAppendsTheFieldsAsARowWhoseNameCanBeTyped) {
 // later save still writes.
 // Decision (docs/decisions.md): a failed "Save and Exit" keeps the dialog open.
 TEST_F(UserPatchbaysDialog, AFailedSaveKeepsTheOldFileAndTheDialogOpen) {
-  for (auto failure : {fw::TextOutputStream::Failure::Write, fw::TextOutputStream::Failure::Commit}) {
+  for (auto failure :
+       {fw::TextOutputStream::Failure::Write, fw::TextOutputStream::Failure::Commit}) {
     SCOPED_TRACE(int(failure));
     put("Mine,6,7,40,5\n");
     fw::MessageBox::Log().clear();
@@ -390,7 +391,11 @@ TEST_F(UserPatchbaysDialog, StartingWithAUserBayThatHoldsNoDefinitions) {
     QByteArray bytes;
     QStringList shown;
   } cases[] = {
-      {"UTF-16 without its mark", QByteArray("A\0,\0" "1\0\n\0", 8), {notText}},
+      {"UTF-16 without its mark",
+       QByteArray("A\0,\0"
+                  "1\0\n\0",
+                  8),
+       {notText}},
       {"a NUL byte", QByteArray("Mine,6,7,40,5\n\0", 15), {notText}},
       {"1 MiB of line feeds", QByteArray(1 << 20, '\n'), {}},
   };

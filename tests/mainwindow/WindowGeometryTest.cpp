@@ -52,8 +52,8 @@ class WindowGeometry : public MainWindowTest {
       for (int c = 0; c < e.columns; ++c)
         EXPECT_EQ(g->Column(c).WidthActual(), c == e.gapColumn ? e.gapWidth : e.pitch) << c;
     }
-    for (fw::Listbox* strip : {static_cast<fw::Listbox*>(w().GridList()),
-                               static_cast<fw::Listbox*>(w().GridList2())}) {
+    for (fw::Listbox* strip :
+         {static_cast<fw::Listbox*>(w().GridList()), static_cast<fw::Listbox*>(w().GridList2())}) {
       EXPECT_EQ(strip->Height(), e.stripHeight);
       EXPECT_EQ(strip->DefaultRowHeight(), e.rowHeight);
     }
@@ -103,9 +103,9 @@ TEST_F(WindowGeometry, TheLongestLabelIsAcceptedAndOnePixelMoreIsNot) {
   ExpectLaidOut({1841, 38, 49, 37, 24, 65, 37, 17, 235, 350});
   EXPECT_EQ(Row9(), QStringList({"7", "7.5", "48", "13"}));
 
-  for (const QStringList& tooLong : {QStringList{"7", "7.5", "48", "13.25"},
-                                      QStringList{"7", "8", "48", "10"},
-                                      QStringList{"7", "99999999999", "48", "10"}}) {
+  for (const QStringList& tooLong :
+       {QStringList{"7", "7.5", "48", "13.25"}, QStringList{"7", "8", "48", "10"},
+        QStringList{"7", "99999999999", "48", "10"}}) {
     fw::MessageBox::Log().clear();
     fw::MessageBox::Script().Push(1);
     TypeFields(tooLong);

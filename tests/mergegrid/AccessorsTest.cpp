@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/Errors.h"
 #include "GridFixture.h"
+#include "framework/Errors.h"
 
 namespace {
 
@@ -114,12 +114,13 @@ TEST_P(NextCellTest, StepsPastTheBlock) {
   EXPECT_TRUE(g.repaints.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, NextCellTest,
-    ::testing::Values(StepCase{1, 4, 0, 6}, StepCase{1, 5, 1, 3}, StepCase{1, 5, 2, 0},
-                      StepCase{1, 4, 3, 2}, StepCase{1, 3, 0, 4}, StepCase{1, 3, 1, 2},
-                      StepCase{3, 1, 2, 1}, StepCase{2, 1, 3, 4}, StepCase{3, 0, 0, 2},
-                      StepCase{0, 0, 1, -1}, StepCase{5, 7, 3, 6}, StepCase{0, 7, 0, 8}));
+INSTANTIATE_TEST_SUITE_P(Directions, NextCellTest,
+                         ::testing::Values(StepCase{1, 4, 0, 6}, StepCase{1, 5, 1, 3},
+                                           StepCase{1, 5, 2, 0}, StepCase{1, 4, 3, 2},
+                                           StepCase{1, 3, 0, 4}, StepCase{1, 3, 1, 2},
+                                           StepCase{3, 1, 2, 1}, StepCase{2, 1, 3, 4},
+                                           StepCase{3, 0, 0, 2}, StepCase{0, 0, 1, -1},
+                                           StepCase{5, 7, 3, 6}, StepCase{0, 7, 0, 8}));
 
 TEST(NextCell, RepaintsWhatItLeavesThenRefusesABadDirection) {
   TestGrid g(2, 48);

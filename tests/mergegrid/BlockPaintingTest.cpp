@@ -38,8 +38,8 @@ TEST_F(BlockPainting, TheOwnerPaintsEveryCellOfABlockAsTheWholeBlock) {
   grid.MergeCells(0, 10, 2, 2);
   std::vector<BackgroundCall> pair, square;
   grid.onCellBackgroundPaint = [&](fw::Graphics& g, int r, int c, bool selected) {
-    const BackgroundCall call{r, c, selected, g.Width(), g.Height(), g.Origin().x(),
-                              g.Origin().y()};
+    const BackgroundCall call{
+        r, c, selected, g.Width(), g.Height(), g.Origin().x(), g.Origin().y()};
     if (r == 1 && (c == 4 || c == 5)) pair.push_back(call);
     if (c == 10 || c == 11) square.push_back(call);
     return false;
@@ -95,17 +95,16 @@ TEST_P(BlockText, IsLaidOutOverTheWholeBlockAndEachCellDrawsItsPiece) {
   EXPECT_EQ(ops[1].clip, QRect(166, 25, 31, 24));  // the right cell's piece
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strip, BlockText,
-    ::testing::Values(
-        // Up to two lines high: laid out as one line of the usable 56 px.
-        TextCase{"centred, size 10", 10, 2, "Mix 1", 13, 15},
-        // Less than two lines high: drawn here over the 60 px, 17 px high
-        // text centred in 24 (3.5 taken as 3).
-        TextCase{"centred, size 14", 14, 2, "Mix", 17, 16},
-        TextCase{"right, size 14", 14, 3, "Mix", 34, 16},
-        // The point ends one pixel before the text area's right edge.
-        TextCase{"decimal", 10, 4, "12.5", 41, 15}));
+INSTANTIATE_TEST_SUITE_P(Strip, BlockText,
+                         ::testing::Values(
+                             // Up to two lines high: laid out as one line of the usable 56 px.
+                             TextCase{"centred, size 10", 10, 2, "Mix 1", 13, 15},
+                             // Less than two lines high: drawn here over the 60 px, 17 px high
+                             // text centred in 24 (3.5 taken as 3).
+                             TextCase{"centred, size 14", 14, 2, "Mix", 17, 16},
+                             TextCase{"right, size 14", 14, 3, "Mix", 34, 16},
+                             // The point ends one pixel before the text area's right edge.
+                             TextCase{"decimal", 10, 4, "12.5", 41, 15}));
 
 TEST_F(BlockPainting, TheTextContrastsWithWhatTheOwnerLeft) {
   grid.Cell(1, 4, "Mix");

@@ -13,8 +13,8 @@ using Blocks = std::vector<std::shared_ptr<MergedCells>>;
 
 class TreeGrid : public TestGrid {
  public:
-  using TestGrid::TestGrid;
   using ListboxMergable::Event_CompareRows;
+  using TestGrid::TestGrid;
 };
 
 // A tree grid of five columns. Each row carries its name in column 4, which
@@ -214,9 +214,8 @@ TEST(TreeMisuse, ErrorsOfBlocksInTreeRows) {
   // Rows 0-1 top-level and merged in column 0; row 2 a folder with a
   // one-row block; row 3 top-level.
   const Case cases[] = {
-      {"connector of a block row outside an expansion",
-       [](TestGrid& g) { g.InhibitConnector(1); }, unsupported,
-       "InhibitConnector May only be called from the ExpandRow Event"},
+      {"connector of a block row outside an expansion", [](TestGrid& g) { g.InhibitConnector(1); },
+       unsupported, "InhibitConnector May only be called from the ExpandRow Event"},
       {"connector of a top-level block row inside an expansion",
        [](TestGrid& g) {
          g.onExpandRow = [&](int) { g.InhibitConnector(1); };

@@ -15,8 +15,8 @@ using Log = std::vector<QString>;
 
 struct ChoiceCase {
   const char* name;
-  int answer;  // EditingMode's answer; -1 when the owner does not answer it
-  bool block;  // a cell of the merged pair (1,4)-(1,5); else the plain cell (1,10)
+  int answer;       // EditingMode's answer; -1 when the owner does not answer it
+  bool block;       // a cell of the merged pair (1,4)-(1,5); else the plain cell (1,10)
   bool registered;  // the strip's editor; else the list box's own
   Status status;
 };
@@ -78,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"0, block", 0, true, true, Status::BlockEditor},
         ChoiceCase{"0, plain cell", 0, false, false, Status::ListboxEditor},
         ChoiceCase{"1 without a scrolling editor, block", 1, true, true, Status::BlockEditor},
-        ChoiceCase{"1 without a scrolling editor, plain cell", 1, false, true,
-                   Status::CellEditor},
+        ChoiceCase{"1 without a scrolling editor, plain cell", 1, false, true, Status::CellEditor},
         ChoiceCase{"2, block", 2, true, true, Status::BlockEditor},
         ChoiceCase{"2, plain cell", 2, false, true, Status::CellEditor},
         ChoiceCase{"7, plain cell", 7, false, false, Status::ListboxEditor}));
@@ -234,8 +233,8 @@ TEST_F(Strip, ReturnStillCommitsWhenTheEditorsOwnerReopensTheEdit) {
   log.clear();
   key(Qt::Key_Return, "\r");
   EXPECT_EQ(grid.Cell(1, 4), "Tie");
-  EXPECT_EQ(log, (Log{"action 1,4 'Tie'", "lost 1,4", "got 1,4", "key 1,4 13",
-                      "action 1,4 'Tie'", "lost 1,4"}));
+  EXPECT_EQ(log, (Log{"action 1,4 'Tie'", "lost 1,4", "got 1,4", "key 1,4 13", "action 1,4 'Tie'",
+                      "lost 1,4"}));
   EXPECT_FALSE(editor.Visible());
   EXPECT_TRUE(grid.HasFocus());
   EXPECT_EQ(grid.EditingStatus, Status::NotEditing);
@@ -290,15 +289,14 @@ TEST_P(EditorKey, InsertsOrEndsTheEdit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strip, EditorKey,
-    ::testing::Values(
-        KeyCase{"single-line Return", false, false, Qt::Key_Return, "\r", ""},
-        KeyCase{"single-line Option-Return", false, true, Qt::Key_Return, "\r", "\n"},
-        KeyCase{"multi-line Return", true, false, Qt::Key_Return, "\r", "\n"},
-        KeyCase{"multi-line Option-Return", true, true, Qt::Key_Return, "\r", ""},
-        KeyCase{"single-line Tab", false, false, Qt::Key_Tab, "\t", ""},
-        KeyCase{"single-line Option-Tab", false, true, Qt::Key_Tab, "\t", "\t"},
-        KeyCase{"multi-line Tab", true, false, Qt::Key_Tab, "\t", ""},
-        KeyCase{"multi-line Option-Tab", true, true, Qt::Key_Tab, "\t", "\t"}));
+    ::testing::Values(KeyCase{"single-line Return", false, false, Qt::Key_Return, "\r", ""},
+                      KeyCase{"single-line Option-Return", false, true, Qt::Key_Return, "\r", "\n"},
+                      KeyCase{"multi-line Return", true, false, Qt::Key_Return, "\r", "\n"},
+                      KeyCase{"multi-line Option-Return", true, true, Qt::Key_Return, "\r", ""},
+                      KeyCase{"single-line Tab", false, false, Qt::Key_Tab, "\t", ""},
+                      KeyCase{"single-line Option-Tab", false, true, Qt::Key_Tab, "\t", "\t"},
+                      KeyCase{"multi-line Tab", true, false, Qt::Key_Tab, "\t", ""},
+                      KeyCase{"multi-line Option-Tab", true, true, Qt::Key_Tab, "\t", "\t"}));
 
 TEST_F(Strip, HandlersThatAnswerAKeyKeepTheEditorOpen) {
   logEvents();
@@ -354,7 +352,7 @@ TEST_F(Strip, TextChangesAndContextualMenusReachTheOwner) {
 
 struct InsetCase {
   const char* name;
-  int row;  // of the pair at columns 4-5
+  int row;    // of the pair at columns 4-5
   char edge;  // 't' top, 'b' bottom, 'l' left, 'r' right, 0 none
   int style;
   int left, top, width, height;  // the editor's, in window coordinates
@@ -422,16 +420,15 @@ TEST_P(EditorInView, TheBlockIsBroughtIntoView) {
   EXPECT_TRUE(editor.Visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strip, EditorInView,
-    ::testing::Values(
-        // 396 px wide: the whole visible width from the grid's left edge.
-        ViewCase{"wider than the view", 0, 2, 12, 175, 298, 0},
-        // Column 1 starts at 33, left of the view at 100: the list scrolls
-        // back to it and the editor starts inside the frame.
-        ViewCase{"scrolled off to the left", 100, 1, 2, 176, 65, 33},
-        // Columns 8-9 end at 331, 32 px past the view's edge at 299.
-        ViewCase{"partly right of the view", 0, 8, 2, 409, 65, 32}));
+INSTANTIATE_TEST_SUITE_P(Strip, EditorInView,
+                         ::testing::Values(
+                             // 396 px wide: the whole visible width from the grid's left edge.
+                             ViewCase{"wider than the view", 0, 2, 12, 175, 298, 0},
+                             // Column 1 starts at 33, left of the view at 100: the list scrolls
+                             // back to it and the editor starts inside the frame.
+                             ViewCase{"scrolled off to the left", 100, 1, 2, 176, 65, 33},
+                             // Columns 8-9 end at 331, 32 px past the view's edge at 299.
+                             ViewCase{"partly right of the view", 0, 8, 2, 409, 65, 32}));
 
 TEST_F(Strip, AGridThatShowsNoRowOpensNoEditor) {
   grid.MergeCells(1, 4, 1, 2);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "GridFixture.h"
 #include "framework/Errors.h"
 #include "framework/Keys.h"
-#include "GridFixture.h"
 
 namespace {
 

@@ -42,12 +42,23 @@ TEST_P(MergeWithMergedTest, AnswersAndGrows) {
 INSTANTIATE_TEST_SUITE_P(
     Blocks, MergeWithMergedTest,
     ::testing::Values(
-        OverlapCase{"touching edges", {0, 0, 1, 2}, {0, 2, 1, 2}, false, false, {0, 0, 1, 2}, {0, 2, 1, 2}},
-        OverlapCase{"touching rows", {0, 0, 1, 2}, {1, 0, 1, 2}, false, false, {0, 0, 1, 2}, {1, 0, 1, 2}},
-        OverlapCase{"one shared column", {0, 0, 1, 2}, {0, 1, 1, 2}, true, false, {0, 0, 1, 3}, {0, 0, 1, 3}},
-        OverlapCase{"other inside", {0, 0, 3, 3}, {1, 1, 1, 1}, true, true, {0, 0, 3, 3}, {1, 1, 1, 1}},
-        OverlapCase{"this inside", {1, 1, 1, 1}, {0, 0, 3, 3}, true, false, {0, 0, 3, 3}, {0, 0, 3, 3}},
-        OverlapCase{"crossing", {0, 1, 3, 1}, {1, 0, 1, 3}, true, false, {0, 0, 3, 3}, {0, 0, 3, 3}},
+        OverlapCase{
+            "touching edges", {0, 0, 1, 2}, {0, 2, 1, 2}, false, false, {0, 0, 1, 2}, {0, 2, 1, 2}},
+        OverlapCase{
+            "touching rows", {0, 0, 1, 2}, {1, 0, 1, 2}, false, false, {0, 0, 1, 2}, {1, 0, 1, 2}},
+        OverlapCase{"one shared column",
+                    {0, 0, 1, 2},
+                    {0, 1, 1, 2},
+                    true,
+                    false,
+                    {0, 0, 1, 3},
+                    {0, 0, 1, 3}},
+        OverlapCase{
+            "other inside", {0, 0, 3, 3}, {1, 1, 1, 1}, true, true, {0, 0, 3, 3}, {1, 1, 1, 1}},
+        OverlapCase{
+            "this inside", {1, 1, 1, 1}, {0, 0, 3, 3}, true, false, {0, 0, 3, 3}, {0, 0, 3, 3}},
+        OverlapCase{
+            "crossing", {0, 1, 3, 1}, {1, 0, 1, 3}, true, false, {0, 0, 3, 3}, {0, 0, 3, 3}},
         OverlapCase{"equal", {2, 4, 1, 2}, {2, 4, 1, 2}, true, true, {2, 4, 1, 2}, {2, 4, 1, 2}}),
     [](const auto& info) {
       std::string n = info.param.what;

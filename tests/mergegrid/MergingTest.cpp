@@ -3,8 +3,8 @@
 #include <climits>
 #include <ostream>
 
-#include "framework/Errors.h"
 #include "GridFixture.h"
+#include "framework/Errors.h"
 
 namespace {
 

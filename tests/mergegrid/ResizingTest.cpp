@@ -17,11 +17,11 @@ namespace {
 // limit cursors so that the choice of cursor shows.
 class ResizeGrid : public TestGrid {
  public:
-  using TestGrid::TestGrid;
   using ListboxMergable::ResizeInvalidBlocks;
   using ListboxMergable::ResizeMax;
   using ListboxMergable::ResizeMin;
   using ListboxMergable::ResizeStart;
+  using TestGrid::TestGrid;
 
   std::shared_ptr<fw::MouseCursor> right = fw::MouseCursor::StandardPointer();
   std::shared_ptr<fw::MouseCursor> left = fw::MouseCursor::StandardPointer();
@@ -91,8 +91,8 @@ TEST_F(Headed, APressOnADividerNextToABlockStartsTheGridsResize) {
       {"scrolled down to the block", [&] { grid.ScrollPosition(6); }, 221, true, 4, 181},
       {"on a row, not in the heading", [] {}, 151, false, -1, 0},
       {"columns not resizable", [&] { grid.ColumnsResizable(false); }, 151, true, -1, 0},
-      {"the column not user-resizable", [&] { grid.Column(2).UserResizable(false); }, 151, true,
-       -1, 0},
+      {"the column not user-resizable", [&] { grid.Column(2).UserResizable(false); }, 151, true, -1,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,11 +130,10 @@ TEST_F(Headed, ADragResizesTheColumnBetweenItsLimitsAndRepaintsTheBlock) {
   };
   // The column's left edge is at x 91.
   const Step steps[] = {
-      {141, 3, 50, Splitter, true},
-      {101, 3, 20, Right, true},    // asks for 10: the minimum
-      {60, 3, 20, Right, false},    // still the minimum: nothing to repaint
-      {241, 3, 100, Left, true},    // asks for 150: the maximum
-      {191, 3, 100, Left, false},   // exactly the maximum
+      {141, 3, 50, Splitter, true},   {101, 3, 20, Right, true},  // asks for 10: the minimum
+      {60, 3, 20, Right, false},       // still the minimum: nothing to repaint
+      {241, 3, 100, Left, true},       // asks for 150: the maximum
+      {191, 3, 100, Left, false},      // exactly the maximum
       {161, 120, 70, Splitter, true},  // the drag goes on below the heading
   };
   for (const Step& s : steps) {
@@ -231,7 +230,7 @@ TEST_F(Headed, ADividerWithoutABlockIsLeftToTheListBox) {
 
 TEST_F(Headed, HiddenColumnsAfterTheDividerComeBackFromIt) {
   grid.ColumnWidths("40,50,60,0,0,30,30");  // the dividers of 2, 3 and 4 at x 151
-  grid.MergeCells(5, 5, 1, 1);                // a block beside column 4
+  grid.MergeCells(5, 5, 1, 1);              // a block beside column 4
   press(151, 3);
   EXPECT_EQ(grid.ResizingColumn, 4);
   EXPECT_EQ(grid.ResizeStart, 151);

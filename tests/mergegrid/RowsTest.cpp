@@ -129,10 +129,9 @@ TEST_P(RemoveRowOutside, RaisesAndLeavesEveryBlockWhereItWas) {
 }
 
 // Before the first row, and at ListCount (6).
-INSTANTIATE_TEST_SUITE_P(Rows, RemoveRowOutside, ::testing::Values(-1, 6),
-                         [](const auto& info) {
-                           return std::string(info.param < 0 ? "BeforeTheFirst" : "AtListCount");
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, RemoveRowOutside, ::testing::Values(-1, 6), [](const auto& info) {
+  return std::string(info.param < 0 ? "BeforeTheFirst" : "AtListCount");
+});
 
 TEST(RowsWithBlocksOnAStrip, BothPairsOfARemovedSelectedRowLeaveTheSelection) {
   TestGrid g(2, 48);

@@ -29,15 +29,25 @@ TEST_F(StripBlocks, SelectedBlocksFollowTheSelection) {
     std::vector<bool> shown;  // top, a, b
   };
   const Step steps[] = {
-      {"the bottom line", [&] { grid.ListIndex(1); }, [&] { return Blocks{a, b}; },
+      {"the bottom line",
+       [&] { grid.ListIndex(1); },
+       [&] {
+         return Blocks{a, b};
+       },
        {false, true, true}},
-      {"the top line", [&] { grid.ListIndex(0); }, [&] { return Blocks{top}; },
+      {"the top line",
+       [&] { grid.ListIndex(0); },
+       [&] { return Blocks{top}; },
        {true, false, false}},
-      {"both lines", [&] {
+      {"both lines",
+       [&] {
          grid.SelectionType(1);
          grid.Selected(1, true);
        },
-       [&] { return Blocks{top, a, b}; }, {true, true, true}},
+       [&] {
+         return Blocks{top, a, b};
+       },
+       {true, true, true}},
       {"none", [&] { grid.ListIndex(-1); }, [&] { return Blocks{}; }, {false, false, false}}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);

@@ -17,11 +17,11 @@
 // A grid whose editing state and mouse hooks a test may reach.
 class StripGrid : public TestGrid {
  public:
-  using TestGrid::TestGrid;
   using ListboxMergable::CustomEdit;
   using ListboxMergable::EditScrollBar;
   using ListboxMergable::Event_MouseDown;
   using ListboxMergable::Event_MouseWheel;
+  using TestGrid::TestGrid;
 };
 
 // A label strip as the window lays it out: two rows of 48 columns, each 33
@@ -84,7 +84,9 @@ struct Strip : ::testing::Test {
     grid.onCellAction = [&](int r, int c) {
       log.push_back(QString("action %1,%2 '%3'").arg(r).arg(c).arg(grid.fw::Listbox::Cell(r, c)));
     };
-    grid.onCellLostFocus = [&](int r, int c) { log.push_back(QString("lost %1,%2").arg(r).arg(c)); };
+    grid.onCellLostFocus = [&](int r, int c) {
+      log.push_back(QString("lost %1,%2").arg(r).arg(c));
+    };
     grid.onCellGotFocus = [&](int r, int c) { log.push_back(QString("got %1,%2").arg(r).arg(c)); };
   }
 };

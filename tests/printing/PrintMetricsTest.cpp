@@ -29,8 +29,8 @@ TEST(PrintMetrics, SystemSpacingBandsAre80UnitsApart) {
   EXPECT_DOUBLE_EQ(m.HalfGapWidth, 18.5);
   EXPECT_DOUBLE_EQ(m.StartX, 40.9);
   const int mid[] = {80, 160, 240, 320, 400, 480};
-  const int top[] = {67, 147, 227, 307, 387, 467};      // from 67.05
-  const int bottom[] = {92, 172, 252, 332, 412, 492};   // from 92.95
+  const int top[] = {67, 147, 227, 307, 387, 467};     // from 67.05
+  const int bottom[] = {92, 172, 252, 332, 412, 492};  // from 92.95
   for (int band = 0; band < 6; ++band) {
     SCOPED_TRACE(band + 1);
     EXPECT_EQ(m.MidY, mid[band]);

@@ -55,20 +55,20 @@ struct SystemSpacingLabel : PrintPageFixture {
     strip1.Cell(1, 5, "SN");
     table.Cell(15, 5, "1");
     table.Cell(22, 5, "3");
-    table.Cell(10, 7, "1");                      // upper half only
+    table.Cell(10, 7, "1");  // upper half only
     table.Cell(10, 9, "1");
-    table.Cell(11, 9, "1");                      // both halves
-    strip1.Cell(0, 21, "AUX");                   // 21-22: ends two columns before the gap
+    table.Cell(11, 9, "1");     // both halves
+    strip1.Cell(0, 21, "AUX");  // 21-22: ends two columns before the gap
     strip1.MergeCells(0, 21, 1, 2);
     table.Cell(4, 21, "1");
     table.Cell(22, 23, "4");
     strip1.Cell(0, 24, "G");
     table.Cell(22, 24, "1");
-    strip1.Cell(1, 25, "BUS");                   // 25-26: just past the gap
+    strip1.Cell(1, 25, "BUS");  // 25-26: just past the gap
     strip1.MergeCells(1, 25, 1, 2);
     table.Cell(5, 25, "1");
     strip1.Cell(1, 48, "LAST");
-    table.Cell(10, 48, "1");                     // the label's last column
+    table.Cell(10, 48, "1");  // the label's last column
     // Patchbay row 2.
     strip2.Cell(0, 0, "R2");
     table.Cell(24, 0, "2");
@@ -113,14 +113,13 @@ TEST_F(SystemSpacingLabel, TextsWithTheirBaselinesBoldAndMerges) {
                                {"KICK", 132, 77, false},  // centred on column 4's left edge
                                {"SN", 177, 90, true},     // centred by its regular width
                                {"AUX", 601, 77, false},
-                               {"G", 678, 77, false},     // centred on the gap column
+                               {"G", 678, 77, false},  // centred on the gap column
                                {"BUS", 716, 90, false}}));
   // The right piece starts two columns before the gap: "AUX" began at 21
   // and is gone, "G" and "BUS" print again, "LAST" only here.
   EXPECT_EQ(drawn(Ops(fw::DrawOp::String, 2)),
-            (std::vector<Text>{{"G", 108, 157, false},
-                               {"BUS", 146, 170, false},
-                               {"LAST", 726, 170, false}}));
+            (std::vector<Text>{
+                {"G", 108, 157, false}, {"BUS", 146, 170, false}, {"LAST", 726, 170, false}}));
   // Patchbay row 2 reads its own bold rows: row 1's top bold flag at
   // column 0 leaves "R2" regular.
   EXPECT_EQ(drawn(Ops(fw::DrawOp::String, 3)),
@@ -149,13 +148,12 @@ TEST_F(SystemSpacingLabel, ColourFillsFromTheTopLinesColourRows) {
   Print();
   // One unit wider than the column, from two units above its top edge,
   // 30 (from 30.9) high; the gap column 38 wide.
-  EXPECT_EQ(fills(Ops(fw::DrawOp::FillRect)),
-            (std::vector<Fill>{{170, 65, 26, 30, kGreen},
-                               {636, 65, 26, 30, kBlue},
-                               {662, 65, 38, 30, kYellow},
-                               {66, 145, 26, 30, kBlue},
-                               {92, 145, 38, 30, kYellow},
-                               {40, 225, 26, 30, kOrange}}));
+  EXPECT_EQ(fills(Ops(fw::DrawOp::FillRect)), (std::vector<Fill>{{170, 65, 26, 30, kGreen},
+                                                                 {636, 65, 26, 30, kBlue},
+                                                                 {662, 65, 38, 30, kYellow},
+                                                                 {66, 145, 26, 30, kBlue},
+                                                                 {92, 145, 38, 30, kYellow},
+                                                                 {40, 225, 26, 30, kOrange}}));
   for (const auto& op : Ops(fw::DrawOp::FillRect)) EXPECT_EQ(op.state.transparency, 0);
 }
 
@@ -234,12 +232,10 @@ struct EveryColumn : PrintPageFixture {
 TEST_F(EveryColumn, SystemSpacingWalksAndPositions) {
   Fill(49);
   Print();
-  const std::vector<int> left{40,  66,  92,  118, 144, 170, 196, 222, 248,
-                              274, 299, 325, 351, 377, 403, 429, 455, 481,
-                              507, 533, 558, 584, 610, 636, 662, 699, 725};
-  const std::vector<int> right{40,  66,  92,  129, 155, 181, 207, 233, 259,
-                               285, 311, 336, 362, 388, 414, 440, 466, 492,
-                               518, 544, 570, 595, 621, 647, 673, 699, 725};
+  const std::vector<int> left{40,  66,  92,  118, 144, 170, 196, 222, 248, 274, 299, 325, 351, 377,
+                              403, 429, 455, 481, 507, 533, 558, 584, 610, 636, 662, 699, 725};
+  const std::vector<int> right{40,  66,  92,  129, 155, 181, 207, 233, 259, 285, 311, 336, 362, 388,
+                               414, 440, 466, 492, 518, 544, 570, 595, 621, 647, 673, 699, 725};
   // Colours: 0 to 26 and 22 to 48.
   EXPECT_EQ(Xs(fw::DrawOp::FillRect, 1), left);
   EXPECT_EQ(Xs(fw::DrawOp::FillRect, 2), right);
@@ -262,11 +258,11 @@ TEST_F(EveryColumn, OddPointCountsKeepTheWalksInStep) {
   EXPECT_EQ(Xs(fw::DrawOp::FillRect, 1).size(), 26);  // 0 to 25
   EXPECT_EQ(Xs(fw::DrawOp::FillRect, 1)[23], 636);    // the gap, 38 wide
   EXPECT_EQ(int(Ops(fw::DrawOp::FillRect, 1)[23].w), 38);
-  EXPECT_EQ(Xs(fw::DrawOp::Line, 1).size(), 27);      // 0 to 26
+  EXPECT_EQ(Xs(fw::DrawOp::Line, 1).size(), 27);  // 0 to 26
   EXPECT_EQ(Texts(1), Names(0, 27));
   EXPECT_EQ(Xs(fw::DrawOp::FillRect, 2).size(), 27);  // 21 to 47
   EXPECT_EQ(int(Ops(fw::DrawOp::FillRect, 2)[2].w), 38);
-  EXPECT_EQ(Xs(fw::DrawOp::Line, 2).size(), 27);      // 21 to 47, the last column
+  EXPECT_EQ(Xs(fw::DrawOp::Line, 2).size(), 27);  // 21 to 47, the last column
   EXPECT_EQ(Texts(2), Names(21, 47));
   // c23 is centred on the gap column: 92.7 - 9 + 18.5.
   EXPECT_EQ(int(Ops(fw::DrawOp::String, 2)[2].x), 102);
@@ -282,7 +278,7 @@ TEST_F(EveryColumn, VideoBayHasNoGapColumn) {
   table.Cell(22, 24, "1");
   table.Cell(10, 24, "1");  // past the label: never printed
   Print();
-  const std::vector<int> xs{60, 105, 150, 195, 240, 285, 330, 376,
+  const std::vector<int> xs{60,  105, 150, 195, 240, 285, 330, 376,
                             421, 466, 511, 556, 601, 646, 692};
   EXPECT_EQ(Xs(fw::DrawOp::FillRect, 1), xs);  // 0 to 14
   EXPECT_EQ(Xs(fw::DrawOp::FillRect, 2), xs);  // 10 to 24

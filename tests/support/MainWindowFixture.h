@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "document/TrackedValuesTable.h"
-#include "mainwindow/UserPatchbays.h"
 #include "document/ValueWindow.h"
 #include "framework/Application.h"
 #include "framework/ImplicitInstance.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramFolder.h"
-#include "support/TestFiles.h"
 #include "mainwindow/MainEditingWindow.h"
+#include "mainwindow/UserPatchbays.h"
+#include "support/TestFiles.h"
 
 // The real main window, built and opened as at start-up, in a program
 // folder of its own whose user.bay holds one definition. Every message box
@@ -47,7 +47,9 @@ class MainWindowTest : public ::testing::Test {
   }
 
   MainEditingWindow& w() { return MainEditingWindow::Instance(); }
-  QString Row9(int column) { return ValueWindow::Table().Cell(TrackedValuesTable::BayStyleRow, column); }
+  QString Row9(int column) {
+    return ValueWindow::Table().Cell(TrackedValuesTable::BayStyleRow, column);
+  }
   QStringList Row9() { return {Row9(0), Row9(1), Row9(2), Row9(3)}; }
   QStringList Fields() {
     return {w().TextFieldHeight()->Text(), w().TextFieldWidth()->Text(),

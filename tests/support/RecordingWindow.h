@@ -15,31 +15,69 @@ class RecordingWindow : public MainEditingWindow {
 
   // Makes it the one main window (none may exist yet) and starts recording.
   static RecordingWindow& Make() {
-    auto& w = static_cast<RecordingWindow&>(fw::ImplicitInstance<MainEditingWindow>::Get<RecordingWindow>());
+    auto& w = static_cast<RecordingWindow&>(
+        fw::ImplicitInstance<MainEditingWindow>::Get<RecordingWindow>());
     w.recording = true;
     return w;
   }
 
-  void CommitPendingEdits() override { note("Commit", [this] { MainEditingWindow::CommitPendingEdits(); }); }
-  void NewFile() override { note("NewFile", [this] { MainEditingWindow::NewFile(); }); }
-  void OpeningFiles() override { note("OpeningFiles", [this] { MainEditingWindow::OpeningFiles(); }); }
-  void SavingFiles() override { note("SavingFiles", [this] { MainEditingWindow::SavingFiles(); }); }
-  void SavingAsFiles() override { note("SavingAsFiles", [this] { MainEditingWindow::SavingAsFiles(); }); }
-  void PrintFiles() override { note("PrintFiles", [this] { MainEditingWindow::PrintFiles(); }); }
-  void PageSetup() override { note("PageSetup", [this] { MainEditingWindow::PageSetup(); }); }
-  void ExitProgram() override { note("ExitProgram", [this] { MainEditingWindow::ExitProgram(); }); }
-  void Copy() override { note("Copy", [this] { MainEditingWindow::Copy(); }); }
-  void Paste() override { note("Paste", [this] { MainEditingWindow::Paste(); }); }
-  void CenterMerge() override { note("CenterMerge", [this] { MainEditingWindow::CenterMerge(); }); }
-  void UnCenterMerge() override { note("UnCenterMerge", [this] { MainEditingWindow::UnCenterMerge(); }); }
-  void Draw() override { note("Draw", [this] { MainEditingWindow::Draw(); }); }
-  void Erase() override { note("Erase", [this] { MainEditingWindow::Erase(); }); }
-  void Bold() override { note("Bold", [this] { MainEditingWindow::Bold(); }); }
-  void FontPlus() override { note("FontPlus", [this] { MainEditingWindow::FontPlus(); }); }
-  void FontMinus() override { note("FontMinus", [this] { MainEditingWindow::FontMinus(); }); }
-  void Help() override { note("Help", [this] { MainEditingWindow::Help(); }); }
+  void CommitPendingEdits() override {
+    note("Commit", [this] { MainEditingWindow::CommitPendingEdits(); });
+  }
+  void NewFile() override {
+    note("NewFile", [this] { MainEditingWindow::NewFile(); });
+  }
+  void OpeningFiles() override {
+    note("OpeningFiles", [this] { MainEditingWindow::OpeningFiles(); });
+  }
+  void SavingFiles() override {
+    note("SavingFiles", [this] { MainEditingWindow::SavingFiles(); });
+  }
+  void SavingAsFiles() override {
+    note("SavingAsFiles", [this] { MainEditingWindow::SavingAsFiles(); });
+  }
+  void PrintFiles() override {
+    note("PrintFiles", [this] { MainEditingWindow::PrintFiles(); });
+  }
+  void PageSetup() override {
+    note("PageSetup", [this] { MainEditingWindow::PageSetup(); });
+  }
+  void ExitProgram() override {
+    note("ExitProgram", [this] { MainEditingWindow::ExitProgram(); });
+  }
+  void Copy() override {
+    note("Copy", [this] { MainEditingWindow::Copy(); });
+  }
+  void Paste() override {
+    note("Paste", [this] { MainEditingWindow::Paste(); });
+  }
+  void CenterMerge() override {
+    note("CenterMerge", [this] { MainEditingWindow::CenterMerge(); });
+  }
+  void UnCenterMerge() override {
+    note("UnCenterMerge", [this] { MainEditingWindow::UnCenterMerge(); });
+  }
+  void Draw() override {
+    note("Draw", [this] { MainEditingWindow::Draw(); });
+  }
+  void Erase() override {
+    note("Erase", [this] { MainEditingWindow::Erase(); });
+  }
+  void Bold() override {
+    note("Bold", [this] { MainEditingWindow::Bold(); });
+  }
+  void FontPlus() override {
+    note("FontPlus", [this] { MainEditingWindow::FontPlus(); });
+  }
+  void FontMinus() override {
+    note("FontMinus", [this] { MainEditingWindow::FontMinus(); });
+  }
+  void Help() override {
+    note("Help", [this] { MainEditingWindow::Help(); });
+  }
   void ColorSelect() override {
-    note(QStringLiteral("ColorSelect %1").arg(ColorClick()), [this] { MainEditingWindow::ColorSelect(); });
+    note(QStringLiteral("ColorSelect %1").arg(ColorClick()),
+         [this] { MainEditingWindow::ColorSelect(); });
   }
   void LabelLayoutTOValueWindow() override {
     note("LabelLayoutTOValueWindow", [this] { MainEditingWindow::LabelLayoutTOValueWindow(); });
@@ -67,8 +105,8 @@ class RecordingWindow : public MainEditingWindow {
 #include "document/ValueWindow.h"
 #include "framework/MessageBox.h"
 #include "framework/ProgramFolder.h"
-#include "support/TestFiles.h"
 #include "mainwindow/UserPatchbays.h"
+#include "support/TestFiles.h"
 
 // A recording main window, built and opened as at start-up in a program
 // folder of its own whose user.bay holds one definition.

@@ -6,12 +6,11 @@
 #include "framework/Seams.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                   : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   ::testing::InitGoogleTest(&argc, argv);
   fw::Application app(argc, argv);
-  fw::Seams::Activate([](const QString& what) {
-    ADD_FAILURE() << "Unanswered " << what.toStdString();
-  });
+  fw::Seams::Activate(
+      [](const QString& what) { ADD_FAILURE() << "Unanswered " << what.toStdString(); });
   return RUN_ALL_TESTS();
 }

@@ -28,12 +28,13 @@ int main(int argc, char** argv) {
   list.ColumnCount(4);
   list.ColumnWidths("90,70,*,80");
   list.DefaultRowHeight(24);
-  list.InitialValue("Name\tHeight\tNotes\tDone\r"
-                    "System Spacing\t7\tthe default\t\r"
-                    "Redco 96point\t5\tdivider left of notes\t\r"
-                    "Switchcraft (old)\t5\tbold, centred\t\r"
-                    "Video Bay\t8\tbeing edited\t\r"
-                    "Custom\t12.5\tdecimal aligned height\t");
+  list.InitialValue(
+      "Name\tHeight\tNotes\tDone\r"
+      "System Spacing\t7\tthe default\t\r"
+      "Redco 96point\t5\tdivider left of notes\t\r"
+      "Switchcraft (old)\t5\tbold, centred\t\r"
+      "Video Bay\t8\tbeing edited\t\r"
+      "Custom\t12.5\tdecimal aligned height\t");
   list.GridLinesHorizontal(fw::Listbox::BorderThin);
   list.GridLinesVertical(fw::Listbox::BorderDotted);
   list.ColumnType(3, fw::Listbox::TypeCheckbox);

@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
     g.FillRect(0, 0, g.Width(), g.Height());
     return true;
   };
-  list.onCellTextPaint = [](fw::Graphics&, int, int column, int, int, int& vertAlign, int&,
-                            int&) {
+  list.onCellTextPaint = [](fw::Graphics&, int, int column, int, int, int& vertAlign, int&, int&) {
     if (column == 1 || column == 3) vertAlign = 1;
     if (column == 2) vertAlign = 3;
     return false;

@@ -94,8 +94,7 @@ void DrawPatchbay(Sketch& s) {
     s.Rect(x + 1, 6, 1, h - 12);
   }
   for (double cx : {kEar / 2, w - kEar / 2})
-    for (double cy : {44.0, h - 44})
-      Screw(s, cx, cy);
+    for (double cy : {44.0, h - 44}) Screw(s, cx, cy);
 
   for (int row = 0; row < 2; ++row) {
     const double x = kRecessLeft, y = kRecessTop[row], ww = kRecessRight - kRecessLeft;
@@ -123,6 +122,7 @@ void DrawPatchbay(Sketch& s) {
 void DrawNumberStripBackground(Sketch& s) {
   s.Paint(0);
   s.Fill({RoundRectContour(0, 0, s.Width(), s.Height(), 0)}, [](double y) {
-    return y < 140 ? RecessShade(0, y + 160 - kPatchbayTop) : RecessShade(1, y + 145 - kPatchbayTop);
+    return y < 140 ? RecessShade(0, y + 160 - kPatchbayTop)
+                   : RecessShade(1, y + 145 - kPatchbayTop);
   });
 }

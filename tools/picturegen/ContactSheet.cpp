@@ -57,8 +57,8 @@ std::shared_ptr<fw::Picture> ContactSheet(const PictureSet& pictures) {
   auto show = [&](const char* name, int x, int w, int h) {
     const auto& pic = pictures.at(name);
     g.DrawPicture(*pic, x, y, w, h);
-    Caption(g, QStringLiteral("%1  %2 x %3").arg(name).arg(pic->Width()).arg(pic->Height()),
-            x, y + h + 16, 12, palette::kInk);
+    Caption(g, QStringLiteral("%1  %2 x %3").arg(name).arg(pic->Width()).arg(pic->Height()), x,
+            y + h + 16, 12, palette::kInk);
   };
   show("Splash", 20, 668, 349);
   show("MainBackground3", 720, 480, 225);
@@ -89,14 +89,22 @@ std::shared_ptr<fw::Picture> WindowPreview(const PictureSet& pictures, const Lab
   const struct {
     const char* name;
     int left;
-  } buttons[] = {{"folder_page", 12},       {"printer", 62},
-                 {"page_copy", 610},        {"page_paste", 660},
-                 {"shape_align_left", 705}, {"shape_align_center", 755},
-                 {"draw_line", 805},        {"draw_eraser", 855},
-                 {"text_bold", 928},        {"font_size_decrease", 978},
-                 {"font_size_increase", 1028}, {"White", 1323},
-                 {"Yellow", 1373},          {"Orange", 1423},
-                 {"Green", 1473},           {"Blue", 1523},
+  } buttons[] = {{"folder_page", 12},
+                 {"printer", 62},
+                 {"page_copy", 610},
+                 {"page_paste", 660},
+                 {"shape_align_left", 705},
+                 {"shape_align_center", 755},
+                 {"draw_line", 805},
+                 {"draw_eraser", 855},
+                 {"text_bold", 928},
+                 {"font_size_decrease", 978},
+                 {"font_size_increase", 1028},
+                 {"White", 1323},
+                 {"Yellow", 1373},
+                 {"Orange", 1423},
+                 {"Green", 1473},
+                 {"Blue", 1523},
                  {"help", 1585}};
   for (const auto& b : buttons) centred(b.name, b.left, 15, 50, 40);
   g.DrawPicture(pic("Height"), 137, 7);
@@ -139,10 +147,12 @@ std::shared_ptr<fw::Picture> WindowPreview(const PictureSet& pictures, const Lab
   const int total = layout.points * pitch + gapWidth;
   const int left = int(924 - total / 2.0 + 35);
   const int labelHeight = int(layout.height * 5 + 2);
-  auto columnX = [&](int c) { return left + c * pitch + (hasGap && c > gapColumn ? gapWidth - pitch : 0); };
+  auto columnX = [&](int c) {
+    return left + c * pitch + (hasGap && c > gapColumn ? gapWidth - pitch : 0);
+  };
   auto columnW = [&](int c) { return c == gapColumn ? gapWidth : pitch; };
-  const fw::Color colours[] = {palette::kLabelYellow, palette::kLabelOrange,
-                               palette::kLabelGreen, palette::kLabelBlue};
+  const fw::Color colours[] = {palette::kLabelYellow, palette::kLabelOrange, palette::kLabelGreen,
+                               palette::kLabelBlue};
   for (int strip = 0; strip < 2; ++strip) {
     const int labelTop = strip == 0 ? 190 : 305;
     const int numberTop = int(layout.height * 5) + (strip == 0 ? 200 : 315);
@@ -153,7 +163,8 @@ std::shared_ptr<fw::Picture> WindowPreview(const PictureSet& pictures, const Lab
       g.FillRect(columnX(c), labelTop, columnW(c), labelHeight);
       g.ForeColor(fw::RGB(200, 200, 200));
       g.DrawRect(columnX(c), labelTop, columnW(c) + 1, labelHeight / 2 + 1);
-      g.DrawRect(columnX(c), labelTop + labelHeight / 2, columnW(c) + 1, labelHeight - labelHeight / 2);
+      g.DrawRect(columnX(c), labelTop + labelHeight / 2, columnW(c) + 1,
+                 labelHeight - labelHeight / 2);
 
       fw::Graphics cell = g.Clip(columnX(c), numberTop, columnW(c), 30);
       cell.DrawPicture(pic("backgroundGradient"), 0, pictureTop);
@@ -180,11 +191,32 @@ std::shared_ptr<fw::Picture> WindowPreview(const PictureSet& pictures, const Lab
   g.DrawPicture(pic("ZelmoBlack"), 1742, 475);
   g.DrawPicture(pic("win"), 128, 600);
   g.DrawPicture(pic("osx"), 364, 600);
-  const char* help[] = {"page_copy",  "page_paste", "shape_align_left",   "shape_align_center",
-                        "draw_line",  "draw_eraser", "text_bold",         "font_size_decrease",
-                        "font_size_increase", "help", "Height", "Width", "Points", "Groups",
-                        "PrintingTop", "PrintingBottom", "computer_edit", "user_add", "font_go",
-                        "font", "font_subscript", "White", "Yellow", "Orange", "Green", "Blue"};
+  const char* help[] = {"page_copy",
+                        "page_paste",
+                        "shape_align_left",
+                        "shape_align_center",
+                        "draw_line",
+                        "draw_eraser",
+                        "text_bold",
+                        "font_size_decrease",
+                        "font_size_increase",
+                        "help",
+                        "Height",
+                        "Width",
+                        "Points",
+                        "Groups",
+                        "PrintingTop",
+                        "PrintingBottom",
+                        "computer_edit",
+                        "user_add",
+                        "font_go",
+                        "font",
+                        "font_subscript",
+                        "White",
+                        "Yellow",
+                        "Orange",
+                        "Green",
+                        "Blue"};
   int i = 0;
   for (const char* name : help) {
     const int x = 610 + (i / 13) * 390, y = 450 + (i % 13) * 33;

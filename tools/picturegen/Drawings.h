@@ -1,6 +1,6 @@
 #pragma once
-#include "Sketch.h"
 #include "Palette.h"
+#include "Sketch.h"
 
 // Window backdrops and the patchbay.
 void DrawMainBackground(Sketch& s);

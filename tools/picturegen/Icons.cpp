@@ -20,8 +20,7 @@ void Page(Sketch& s, double x, double y, double w, double h, fw::Color edge) {
 // An arrow along a vertical stem from (x, y0) to its point at (x, y1).
 void VerticalArrow(Sketch& s, double x, double y0, double y1, double width, double head) {
   const double dir = y1 > y0 ? 1 : -1;
-  s.Rect(x - width / 2, std::min(y0, y1 - dir * head * 0.8), width,
-         std::abs(y1 - y0) - head * 0.8);
+  s.Rect(x - width / 2, std::min(y0, y1 - dir * head * 0.8), width, std::abs(y1 - y0) - head * 0.8);
   s.Fill(Contour{{x, y1}, {x - head, y1 - dir * head}, {x + head, y1 - dir * head}});
 }
 
@@ -156,9 +155,9 @@ void DrawEraser(Sketch& s) {
   s.Paint(fw::RGB(80, 150, 226));
   s.Fill(block(0, 12));
   s.Paint(fw::RGB(255, 255, 255), 0.6);
-  s.Fill(Rotated(Contour{{c.x + 2, c.y - 1}, {c.x + 10, c.y - 1}, {c.x + 10, c.y + 1},
-                         {c.x + 2, c.y + 1}},
-                 c, -45));
+  s.Fill(Rotated(
+      Contour{{c.x + 2, c.y - 1}, {c.x + 10, c.y - 1}, {c.x + 10, c.y + 1}, {c.x + 2, c.y + 1}}, c,
+      -45));
 }
 
 void DrawBold(Sketch& s) {

@@ -25,10 +25,9 @@ void MiniPatchbay(Sketch& s, double x, double y, double w, double h) {
   constexpr int kPoints = 16;
   const double pitch = 26, gap = 16;
   const double left = x + (w - kPoints * pitch - gap) / 2;
-  const fw::Color colours[kPoints] = {kPaper,       kLabelYellow, kLabelYellow, kPaper,
-                                      kLabelOrange, kLabelOrange, kPaper,       kPaper,
-                                      kLabelGreen,  kLabelGreen,  kLabelGreen,  kPaper,
-                                      kLabelBlue,   kLabelBlue,   kPaper,       kPaper};
+  const fw::Color colours[kPoints] = {
+      kPaper,      kLabelYellow, kLabelYellow, kPaper, kLabelOrange, kLabelOrange, kPaper, kPaper,
+      kLabelGreen, kLabelGreen,  kLabelGreen,  kPaper, kLabelBlue,   kLabelBlue,   kPaper, kPaper};
   for (int row = 0; row < 2; ++row) {
     const double labelTop = y + 14 + row * 46;
     for (int p = 0; p < kPoints; ++p) {
@@ -38,9 +37,9 @@ void MiniPatchbay(Sketch& s, double x, double y, double w, double h) {
       s.Rect(cx, labelTop, pitch, 16);
       s.Paint(fw::RGB(150, 158, 170));
       s.Rect(cx, labelTop, 0.6, 16);
-      static const char* const kNames[] = {"KIK", "SNR", "HAT", "TOM", "OH L", "OH R", "BAS",
-                                           "GTR", "KEY", "VOX", "BV 1", "BV 2", "FX", "PLY",
-                                           "", "TB"};
+      static const char* const kNames[] = {"KIK", "SNR", "HAT", "TOM", "OH L", "OH R",
+                                           "BAS", "GTR", "KEY", "VOX", "BV 1", "BV 2",
+                                           "FX",  "PLY", "",    "TB"};
       s.Paint(fw::RGB(40, 46, 56), 0.9);
       s.Text(QString::fromLatin1(kNames[(p + row * 5) % kPoints]), cx + pitch / 2, labelTop + 10.5,
              6.5, true, Sketch::Align::Centre);
@@ -76,8 +75,7 @@ void DrawSplash(Sketch& s) {
   s.Paint(fw::RGB(34, 43, 56));
   s.Text(QStringLiteral("Quorvin"), w / 2, 100, 62, true, Sketch::Align::Centre);
   s.Paint(fw::RGB(104, 116, 132));
-  s.Text(QStringLiteral("Patchbay label designer"), w / 2, 127, 17, false,
-         Sketch::Align::Centre);
+  s.Text(QStringLiteral("Patchbay label designer"), w / 2, 127, 17, false, Sketch::Align::Centre);
   // The progress wheel turns at (326, 139), 16 x 16: keep it clear.
   MiniPatchbay(s, 84, 176, w - 168, 122);
   s.Paint(fw::RGB(120, 131, 146));

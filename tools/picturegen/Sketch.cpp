@@ -33,7 +33,9 @@ Contour RoundRectContour(double x, double y, double w, double h, double r) {
   Contour c;
   const struct {
     double cx, cy, from;
-  } corners[] = {{x + w - r, y + r, -90}, {x + w - r, y + h - r, 0}, {x + r, y + h - r, 90},
+  } corners[] = {{x + w - r, y + r, -90},
+                 {x + w - r, y + h - r, 0},
+                 {x + r, y + h - r, 90},
                  {x + r, y + r, 180}};
   const int n = steps(r, 90);
   for (const auto& k : corners)

@@ -41,8 +41,8 @@ bool SaveWithColourTable(const fw::Picture& picture, const QString& path) {
   }
   QList<QRgb> table(colours.begin(), colours.end());
   std::sort(table.begin(), table.end());
-  const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, table,
-                                               Qt::ThresholdDither | Qt::AvoidDither);
+  const QImage indexed =
+      image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
   if (indexed.convertToFormat(QImage::Format_ARGB32) != image) return false;  // not exact
   return indexed.save(path, "PNG");
 }

@@ -11,7 +11,7 @@ namespace {
 
 struct Catalogue {
   QString folder = QStringLiteral(":/pictures/");
-  std::map<QString, std::shared_ptr<fw::Picture>> loaded;  // by file name
+  std::map<QString, std::shared_ptr<fw::Picture>> loaded;                       // by file name
   std::map<QString, std::shared_future<std::shared_ptr<fw::Picture>>> reading;  // read ahead
   std::vector<std::future<void>> threads;  // the threads reading ahead
 };
@@ -32,11 +32,10 @@ PictureCatalogue::PicturePtr PictureCatalogue::Get(const char* file) {
       // Still being read: the picture waits for its reading when it is first
       // drawn or measured, and the window goes on being built meanwhile.
       // One that is not there is nullptr at once, as it always was.
-      const bool done = ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-      if (done || !QFileInfo::exists(c.folder + name))
-        slot = ahead->second.get();
-      else
-        slot = fw::Picture::Later([reading = ahead->second] { return reading.get(); });
+      const bool done =
+          ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+      if (done || !QFileInfo::exists(c.folder + name)) slot = ahead->second.get();
+      else slot = fw::Picture::Later([reading = ahead->second] { return reading.get(); });
     }
     c.reading.erase(ahead);
   }
@@ -56,8 +55,8 @@ void PictureCatalogue::ReadAhead() {
     return reading;
   };
   // The backdrops take longest: each on a thread of its own.
-  for (const char* file : {"MainBackground3.png", "Patchbay.png", "backgroundGradient.png",
-                           "ToolbarBackground.png"}) {
+  for (const char* file :
+       {"MainBackground3.png", "Patchbay.png", "backgroundGradient.png", "ToolbarBackground.png"}) {
     if (Reading reading = readingOf(file))
       c.threads.push_back(std::async(std::launch::async, [reading, path = c.folder + file] {
         reading->set_value(fw::Picture::Load(path));
@@ -65,15 +64,41 @@ void PictureCatalogue::ReadAhead() {
   }
   // The small ones on one more thread, in the order the window asks for them.
   std::vector<std::pair<QString, Reading>> small;
-  for (const char* file :
-       {"Width.png", "Height.png", "Groups.png", "Points.png", "user_add.png",
-        "computer_edit.png", "Printing-Bottom.png", "Printing-Top.png", "page_copy.png",
-        "page_paste.png", "shape_align_center.png", "shape_align_left.png", "draw_eraser.png",
-        "draw_line.png", "help.png", "Yellow.png", "White.png", "Orange.png", "Blue.png",
-        "Green.png", "font_subscript.png", "font.png", "font_go.png", "font_size_increase.png",
-        "font_size_decrease.png", "text_bold.png", "folder_page.png", "printer.png",
-        "book_edit.png", "add.png", "accept_button1.png", "Zelmo-Black.png", "win.png",
-        "osx.png", "printer_empty.png"})
+  for (const char* file : {"Width.png",
+                           "Height.png",
+                           "Groups.png",
+                           "Points.png",
+                           "user_add.png",
+                           "computer_edit.png",
+                           "Printing-Bottom.png",
+                           "Printing-Top.png",
+                           "page_copy.png",
+                           "page_paste.png",
+                           "shape_align_center.png",
+                           "shape_align_left.png",
+                           "draw_eraser.png",
+                           "draw_line.png",
+                           "help.png",
+                           "Yellow.png",
+                           "White.png",
+                           "Orange.png",
+                           "Blue.png",
+                           "Green.png",
+                           "font_subscript.png",
+                           "font.png",
+                           "font_go.png",
+                           "font_size_increase.png",
+                           "font_size_decrease.png",
+                           "text_bold.png",
+                           "folder_page.png",
+                           "printer.png",
+                           "book_edit.png",
+                           "add.png",
+                           "accept_button1.png",
+                           "Zelmo-Black.png",
+                           "win.png",
+                           "osx.png",
+                           "printer_empty.png"})
     if (Reading reading = readingOf(file)) small.emplace_back(c.folder + file, reading);
   if (!small.empty())
     c.threads.push_back(std::async(std::launch::async, [small = std::move(small)] {
@@ -94,10 +119,16 @@ void PictureCatalogue::Folder(const QString& folder) {
 std::shared_ptr<fw::MouseCursor> PictureCatalogue::RightResizeCursor() { return nullptr; }
 std::shared_ptr<fw::MouseCursor> PictureCatalogue::LeftResizeCursor() { return nullptr; }
 
-PictureCatalogue::PicturePtr PictureCatalogue::MainBackground3() { return Get("MainBackground3.png"); }
-PictureCatalogue::PicturePtr PictureCatalogue::ToolbarBackground() { return Get("ToolbarBackground.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::MainBackground3() {
+  return Get("MainBackground3.png");
+}
+PictureCatalogue::PicturePtr PictureCatalogue::ToolbarBackground() {
+  return Get("ToolbarBackground.png");
+}
 PictureCatalogue::PicturePtr PictureCatalogue::Patchbay() { return Get("Patchbay.png"); }
-PictureCatalogue::PicturePtr PictureCatalogue::backgroundGradient() { return Get("backgroundGradient.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::backgroundGradient() {
+  return Get("backgroundGradient.png");
+}
 PictureCatalogue::PicturePtr PictureCatalogue::Splash() { return Get("Splash.jpg"); }
 PictureCatalogue::PicturePtr PictureCatalogue::ZelmoBlack() { return Get("Zelmo-Black.png"); }
 PictureCatalogue::PicturePtr PictureCatalogue::win() { return Get("win.png"); }
@@ -106,13 +137,21 @@ PictureCatalogue::PicturePtr PictureCatalogue::folder_page() { return Get("folde
 PictureCatalogue::PicturePtr PictureCatalogue::printer() { return Get("printer.png"); }
 PictureCatalogue::PicturePtr PictureCatalogue::page_copy() { return Get("page_copy.png"); }
 PictureCatalogue::PicturePtr PictureCatalogue::page_paste() { return Get("page_paste.png"); }
-PictureCatalogue::PicturePtr PictureCatalogue::shape_align_left() { return Get("shape_align_left.png"); }
-PictureCatalogue::PicturePtr PictureCatalogue::shape_align_center() { return Get("shape_align_center.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::shape_align_left() {
+  return Get("shape_align_left.png");
+}
+PictureCatalogue::PicturePtr PictureCatalogue::shape_align_center() {
+  return Get("shape_align_center.png");
+}
 PictureCatalogue::PicturePtr PictureCatalogue::draw_line() { return Get("draw_line.png"); }
 PictureCatalogue::PicturePtr PictureCatalogue::draw_eraser() { return Get("draw_eraser.png"); }
 PictureCatalogue::PicturePtr PictureCatalogue::text_bold() { return Get("text_bold.png"); }
-PictureCatalogue::PicturePtr PictureCatalogue::font_size_decrease() { return Get("font_size_decrease.png"); }
-PictureCatalogue::PicturePtr PictureCatalogue::font_size_increase() { return Get("font_size_increase.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::font_size_decrease() {
+  return Get("font_size_decrease.png");
+}
+PictureCatalogue::PicturePtr PictureCatalogue::font_size_increase() {
+  return Get("font_size_increase.png");
+}
 PictureCatalogue::PicturePtr PictureCatalogue::White() { return Get("White.png"); }
 PictureCatalogue::PicturePtr PictureCatalogue::Yellow() { return Get("Yellow.png"); }
 PictureCatalogue::PicturePtr PictureCatalogue::Orange() { return Get("Orange.png"); }
@@ -130,7 +169,11 @@ PictureCatalogue::PicturePtr PictureCatalogue::computer_edit() { return Get("com
 PictureCatalogue::PicturePtr PictureCatalogue::user_add() { return Get("user_add.png"); }
 PictureCatalogue::PicturePtr PictureCatalogue::font_go() { return Get("font_go.png"); }
 PictureCatalogue::PicturePtr PictureCatalogue::font() { return Get("font.png"); }
-PictureCatalogue::PicturePtr PictureCatalogue::font_subscript() { return Get("font_subscript.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::font_subscript() {
+  return Get("font_subscript.png");
+}
 PictureCatalogue::PicturePtr PictureCatalogue::PrintingTop() { return Get("Printing-Top.png"); }
-PictureCatalogue::PicturePtr PictureCatalogue::PrintingBottom() { return Get("Printing-Bottom.png"); }
+PictureCatalogue::PicturePtr PictureCatalogue::PrintingBottom() {
+  return Get("Printing-Bottom.png");
+}
 PictureCatalogue::PicturePtr PictureCatalogue::printer_empty() { return Get("printer_empty.png"); }
