@@ -132,7 +132,7 @@ bool UserBayFile::Write(const QString& path, const QVector<PatchbayDefinition>& 
 QString UserBayFile::MoveAside(const QString& path) {
   const QString base = path + QStringLiteral(".unreadable");
   for (int n = 1; n <= 1000; ++n) {
-    const QString target = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+    QString target = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) continue;
     // rename() replaces nothing: it fails when the name was taken meanwhile.
     if (QFile::rename(path, target)) return target;

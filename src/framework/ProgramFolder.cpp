@@ -54,7 +54,7 @@ QString ProgramFolder::InstalledSeedFolder(const QString& executableFolder) {
 
 QString ProgramFolder::Choose(const QString& executableFolder, bool executableFolderWritable,
                               const QString& dataFolder) {
-  const QString chosen = executableFolderWritable ? executableFolder : dataFolder;
+  QString chosen = executableFolderWritable ? executableFolder : dataFolder;
   QDir().mkpath(chosen);
   for (const auto& name : seeds) {
     const QString target = QDir(chosen).filePath(name);

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   strip.EditCell(1, 11);
   QTimer::singleShot(300, [&] {
     const bool saved = window.grab().save(file);
-    app.exit(saved ? 0 : 1);
+    QApplication::exit(saved ? 0 : 1);
   });
-  return app.exec();
+  return QApplication::exec();
 }
