@@ -393,7 +393,12 @@ class Session {
         m.dims[std::size_t(a.a)] = a.text;
         return true;
       }
-      case Kind::Command: return PredictCommand(m, Cmd(a.a));
+      case Kind::Command:
+        // Cmd+C and Cmd+V in an open editor are the editor's own text copy
+        // and paste when it keeps them (a selection, text on the clipboard):
+        // not followed here.
+        if (a.b == 0 && (a.a == Copy || a.a == Paste) && m.editor) return false;
+        return PredictCommand(m, Cmd(a.a));
       case Kind::Colour: {
         if (!CurrentCellIsFirst(m)) return false;
         m.CommandPreamble();
