@@ -41,13 +41,11 @@ inline QString TrimBlanks(const QString& s) {
   while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
   return s.mid(a, b - a);
 }
-// A text as a Label File gives it back: a field written in quotes (a
-// comma, a line break, or a double quote first) keeps its blanks, any
-// other is read trimmed of them.
+// A text as a Label File gives it back: one holding a comma or a line
+// break keeps its blanks, any other is read trimmed of them.
 inline QString ReadBack(const QString& s) {
-  const QString lead = TrimBlanks(s);
-  if (s.contains(',') || s.contains('\n') || s.contains('\r') || lead.startsWith('"')) return s;
-  return lead;
+  if (s.contains(',') || s.contains('\n') || s.contains('\r')) return s;
+  return TrimBlanks(s);
 }
 inline int Whole(double x) {
   if (std::isnan(x)) return 0;

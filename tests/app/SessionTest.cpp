@@ -1159,8 +1159,9 @@ class Session {
   }
 
   // A Label File's records, split by the format's rules: a field whose first
-  // non-blank is a double quote and that closes properly is unquoted, any
-  // other is taken as it is; every field is trimmed.
+  // non-blank is a double quote and that closes properly is unquoted (and
+  // trimmed unless it holds a comma or a line break), any other is taken as
+  // it is and trimmed.
   static std::vector<QStringList> ReadRecords(const QString& text) {
     std::vector<QStringList> records;
     QStringList fields;
@@ -1192,7 +1193,9 @@ class Session {
           int e = k;
           while (e < n && (text[e] == ' ' || text[e] == '\t')) ++e;
           if (closed && (e == n || text[e] == ',' || text[e] == '\n' || text[e] == '\r')) {
-            fields << value;
+            const bool keepsBlanks =
+                value.contains(',') || value.contains('\n') || value.contains('\r');
+            fields << (keepsBlanks ? value : TrimBlanks(value));
             i = e;
             if (i < n && text[i] == ',') {
               ++i;
