@@ -112,6 +112,7 @@ class Model {
   std::array<std::array<Line, 2>, 2> strips;            // [strip - 1][row]
   std::array<std::array<QString, kColumns>, 26> table;  // rows 0..25 (text rows unused)
   int columns = 49;                                     // of every grid as laid out
+  int visible = 49;  // the columns within the grids' width, where a click lands
   int gapLocation = 24;
   std::array<QString, 4> dims;  // the four dimension fields as shown
   QString name, number;         // the client fields as shown
@@ -226,6 +227,7 @@ class Model {
         }
     }
     columns = n;
+    visible = n;
   }
   void TemporaryLayout() {
     SetDims(kSystemBays[0]);
@@ -268,6 +270,9 @@ class Model {
     for (int i = 0; i < 4; ++i) table[9][i] = dims[i];
     const double g = ReadNumber(dims[3]);
     SetColumns(dims[3] == "0" ? Whole(p) : Whole(p + 1));
+    // A spacing that reads as 0 but is not the text "0" keeps a last column
+    // of pitch width beyond the grids' width.
+    if (g == 0 && dims[3] != "0") visible = columns - 1;
     if (g != 0) gapLocation = Whole(p / 2);
   }
 

@@ -271,7 +271,7 @@ class Session {
       a.a = 1 + Pick(2);
       a.b = Pick(2);
       // Near the current cell most of the time, anywhere else now and then.
-      a.c = Pick(3) ? std::clamp(m_.mColumn + Pick(7) - 3, 0, m_.columns - 1) : Pick(m_.columns);
+      a.c = Pick(3) ? std::clamp(m_.mColumn + Pick(7) - 3, 0, m_.visible - 1) : Pick(m_.visible);
       a.d = Pick(5) == 0;
     } else if (roll < 42) {
       a.kind = Kind::Key;
@@ -382,8 +382,9 @@ class Session {
       case Kind::Type: return PredictType(m, a.text);
       case Kind::ClickField: {
         if (m.editor) return false;  // the edit ends first: kept out for simplicity
-        m.LeaveField();
-        m.focus = a.a == 0 ? Focus::Name : Focus::Number;
+        const Focus target = a.a == 0 ? Focus::Name : Focus::Number;
+        if (m.focus != target) m.LeaveField();  // a click in the focused field keeps it
+        m.focus = target;
         return true;
       }
       case Kind::SetDimension: {
@@ -524,7 +525,7 @@ class Session {
 
   bool PredictClick(Model& m, const Action& a) {
     const int s = a.a, row = a.b, c = a.c;
-    if (c >= m.columns) return false;
+    if (c >= m.visible) return false;
     Line& l = m.L(s, row);
     const int anchor = l.Anchor(c);
     if (m.editor && m.editor->strip == s && m.editor->row == row && m.editor->column == anchor)
@@ -826,6 +827,7 @@ class Session {
             m.UnMergeCells(dest, R, C);
             Line& l = m.L(dest, R);
             l.text[C] = "";
+            l.line[C] = false;  // the range steps take the divider away first
             if (known) {
               l.text[C] = cell.text;
               m.T(Model::MergeRow(dest, R), C) = cell.merge;
