@@ -6,43 +6,60 @@
 
 namespace fw {
 
-void PropertyTable::declare(const QString& name, PropertyType type,
-                            std::function<void(const DesignValue&)> set) {
-  slots_.insert(name, Slot{type, std::move(set)});
+bool PropertyTable::wanted(QAnyStringView name) const {
+  if (!only_) return true;
+  for (const DesignEntry& e : *only_)
+    if (e.name.size() == name.size() && QAnyStringView::equal(e.name, name)) return true;
+  return false;
 }
 
-void PropertyTable::Bool(const QString& name, std::function<void(bool)> set) {
+void PropertyTable::declare(QAnyStringView name, PropertyType type,
+                            std::function<void(const DesignValue&)> set) {
+  slots_.insert(name.toString(), Slot{type, std::move(set)});
+}
+
+// Each declaration a record does not name is passed over before anything is
+// built for it.
+void PropertyTable::Bool(QAnyStringView name, std::function<void(bool)> set) {
+  if (!wanted(name)) return;
   declare(name, PropertyType::Boolean,
           [set = std::move(set)](const DesignValue& v) { set(std::get<bool>(v)); });
 }
-void PropertyTable::Int(const QString& name, std::function<void(std::int32_t)> set) {
+void PropertyTable::Int(QAnyStringView name, std::function<void(std::int32_t)> set) {
+  if (!wanted(name)) return;
   declare(name, PropertyType::Int32,
           [set = std::move(set)](const DesignValue& v) { set(std::get<std::int32_t>(v)); });
 }
-void PropertyTable::Unit(const QString& name, std::function<void(TextUnit)> set) {
+void PropertyTable::Unit(QAnyStringView name, std::function<void(TextUnit)> set) {
+  if (!wanted(name)) return;
   declare(name, PropertyType::TextUnit,
           [set = std::move(set)](const DesignValue& v) { set(std::get<TextUnit>(v)); });
 }
-void PropertyTable::Rgb(const QString& name, std::function<void(Color)> set) {
+void PropertyTable::Rgb(QAnyStringView name, std::function<void(Color)> set) {
+  if (!wanted(name)) return;
   declare(name, PropertyType::Color,
           [set = std::move(set)](const DesignValue& v) { set(std::get<Color>(v)); });
 }
-void PropertyTable::Single(const QString& name, std::function<void(float)> set) {
+void PropertyTable::Single(QAnyStringView name, std::function<void(float)> set) {
+  if (!wanted(name)) return;
   declare(name, PropertyType::Single,
           [set = std::move(set)](const DesignValue& v) { set(std::get<float>(v)); });
 }
-void PropertyTable::Double(const QString& name, std::function<void(double)> set) {
+void PropertyTable::Double(QAnyStringView name, std::function<void(double)> set) {
+  if (!wanted(name)) return;
   declare(name, PropertyType::Double,
           [set = std::move(set)](const DesignValue& v) { set(std::get<double>(v)); });
 }
-void PropertyTable::Text(const QString& name, std::function<void(const QString&)> set) {
+void PropertyTable::Text(QAnyStringView name, std::function<void(const QString&)> set) {
+  if (!wanted(name)) return;
   declare(name, PropertyType::String,
           [set = std::move(set)](const DesignValue& v) { set(std::get<QString>(v)); });
 }
 
-void PropertyTable::Kept(const QString& name, PropertyType type) {
+void PropertyTable::Kept(QAnyStringView name, PropertyType type) {
+  if (!wanted(name)) return;
   auto* kept = kept_;
-  declare(name, type, [kept, name](const DesignValue& v) {
+  declare(name, type, [kept, name = name.toString()](const DesignValue& v) {
     if (kept) kept->insert(name, v);
   });
 }
@@ -68,15 +85,18 @@ std::optional<DesignValue> Designable::KeptValue(const QString& name) const {
   return *it;
 }
 
-PropertyTable Designable::Properties() {
-  PropertyTable table(&kept_);
+PropertyTable Designable::Properties(const std::vector<DesignEntry>* only) {
+  PropertyTable table(&kept_, only);
   DeclareProperties(table);
   return table;
 }
 
 void Designable::applyRecord(const PropertyTable& table, const QByteArray& record) {
-  const auto entries =
-      DesignRecord::Decode(record, [&](const QString& name) { return table.TypeOf(name); });
+  applyEntries(
+      table, DesignRecord::Decode(record, [&](const QString& name) { return table.TypeOf(name); }));
+}
+
+void Designable::applyEntries(const PropertyTable& table, const std::vector<DesignEntry>& entries) {
   ++applyingRecord_;
   BeginApplyingRecord();
   try {
@@ -94,15 +114,18 @@ void _SetProperties(Designable& object, const QByteArray& record) {
   object.applyRecord(object.Properties(), record);
 }
 
+// A record built in code is well formed by construction (DesignRecord::Add
+// checks its names), so its entries are applied as they stand, without the
+// round trip through the bytes.
 void _SetProperties(Designable& object, const DesignRecord& record) {
-  const PropertyTable table = object.Properties();
+  const PropertyTable table = object.Properties(&record.Entries());
   for (const auto& e : record.Entries()) {
     const auto type = table.TypeOf(e.name);
     if (!type) throw UnsupportedOperationException(QStringLiteral("No property ") + e.name);
     if (*type != TypeOf(e.value))
       throw TypeMismatchException(QStringLiteral("Wrong type of value for ") + e.name);
   }
-  object.applyRecord(table, record.Encode());
+  object.applyEntries(table, record.Entries());
 }
 
 }  // namespace fw

@@ -1,9 +1,11 @@
 #pragma once
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "framework/DesignRecord.h"
 
@@ -14,18 +16,22 @@ namespace fw {
 // earlier one, so a subclass can redeclare what its base declared.
 class PropertyTable {
  public:
-  explicit PropertyTable(QHash<QString, DesignValue>* kept = nullptr) : kept_(kept) {}
+  // With only, the table holds just the properties those entries name (the
+  // others are declared and passed over): what applying one record needs.
+  explicit PropertyTable(QHash<QString, DesignValue>* kept = nullptr,
+                         const std::vector<DesignEntry>* only = nullptr)
+      : kept_(kept), only_(only) {}
 
-  void Bool(const QString& name, std::function<void(bool)> set);
-  void Int(const QString& name, std::function<void(std::int32_t)> set);
-  void Unit(const QString& name, std::function<void(TextUnit)> set);
-  void Rgb(const QString& name, std::function<void(Color)> set);
-  void Single(const QString& name, std::function<void(float)> set);
-  void Double(const QString& name, std::function<void(double)> set);
-  void Text(const QString& name, std::function<void(const QString&)> set);
+  void Bool(QAnyStringView name, std::function<void(bool)> set);
+  void Int(QAnyStringView name, std::function<void(std::int32_t)> set);
+  void Unit(QAnyStringView name, std::function<void(TextUnit)> set);
+  void Rgb(QAnyStringView name, std::function<void(Color)> set);
+  void Single(QAnyStringView name, std::function<void(float)> set);
+  void Double(QAnyStringView name, std::function<void(double)> set);
+  void Text(QAnyStringView name, std::function<void(const QString&)> set);
   // A property a record may carry that has no effect on this object; its
   // value is kept so it can be read back.
-  void Kept(const QString& name, PropertyType type);
+  void Kept(QAnyStringView name, PropertyType type);
 
   std::optional<PropertyType> TypeOf(const QString& name) const;
   // Applies one value; TypeMismatchException when its type is not the
@@ -37,9 +43,11 @@ class PropertyTable {
     PropertyType type;
     std::function<void(const DesignValue&)> set;
   };
-  void declare(const QString& name, PropertyType type, std::function<void(const DesignValue&)> set);
+  bool wanted(QAnyStringView name) const;
+  void declare(QAnyStringView name, PropertyType type, std::function<void(const DesignValue&)> set);
   QHash<QString, Slot> slots_;
   QHash<QString, DesignValue>* kept_;
+  const std::vector<DesignEntry>* only_;
 };
 
 // An object that takes design values: a window or a control.
@@ -48,8 +56,9 @@ class Designable {
   virtual ~Designable() = default;
   // The last value applied to a property that has no effect here.
   std::optional<DesignValue> KeptValue(const QString& name) const;
-  // The object's properties (built on each call).
-  PropertyTable Properties();
+  // The object's properties (built on each call); with only, just those
+  // its entries name.
+  PropertyTable Properties(const std::vector<DesignEntry>* only = nullptr);
 
  protected:
   // Subclasses call their base's declarations first, then add their own.
@@ -68,6 +77,7 @@ class Designable {
   friend void _SetProperties(Designable& object, const DesignRecord& record);
   // Reads the whole record with table, then applies it entry by entry.
   void applyRecord(const PropertyTable& table, const QByteArray& record);
+  void applyEntries(const PropertyTable& table, const std::vector<DesignEntry>& entries);
 
   QHash<QString, DesignValue> kept_;
   int applyingRecord_ = 0;
