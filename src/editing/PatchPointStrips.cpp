@@ -37,16 +37,26 @@ void PaintBackground(fw::Graphics& g, const fw::Listbox& strip, int stripNumber,
   // top is 170 pixels above the cell plus the label's height in pixels,
   // which the strip's top holds (label height + 315).
   const int pictureTop = stripNumber == 2 ? -170 - (strip.Top() - 315) : -75;
-  if (backdrop) g.DrawPicture(*backdrop, 0, pictureTop);
-
   // Rows below the one row are painted too; they hold no points.
-  if (row >= strip.ListCount() || column >= strip.ColumnCount()) return;
-  if (strip.Cell(row, column).isEmpty()) return;
+  const bool point =
+      row < strip.ListCount() && column < strip.ColumnCount() && !strip.Cell(row, column).isEmpty();
   const int x = fw::whole(g.Width() / 2.0 - 12);  // a 24-pixel circle centred in the column
-  g.ForeColor(fw::RGB(0, 0, 0));
-  g.FillOval(x, 3, 24, 24);
-  g.ForeColor(fw::RGB(255, 255, 255));
-  g.DrawOval(x, 3, 24, 24);
+  const auto draw = [&](fw::Graphics& on) {
+    if (backdrop) on.DrawPicture(*backdrop, 0, pictureTop);
+    if (!point) return;
+    on.ForeColor(fw::RGB(0, 0, 0));
+    on.FillOval(x, 3, 24, 24);
+    on.ForeColor(fw::RGB(255, 255, 255));
+    on.DrawOval(x, 3, 24, 24);
+  };
+  // Every cell of a strip looks the same under its number: drawn once, then
+  // copied (antialiased circles are slow to draw one by one).
+  if (!backdrop || !backdrop->Unchanged()) return draw(g);
+  g.DrawRemembered(QStringLiteral("patch point %1 %2 %3")
+                       .arg(backdrop->Serial())
+                       .arg(pictureTop)
+                       .arg(point ? x : -1),
+                   draw);
 }
 
 }  // namespace PatchPointStrips

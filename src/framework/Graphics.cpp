@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -244,6 +247,80 @@ void PainterSurface::DrawPicture(const DrawState& s, const QRect& clip, const QP
     if (w == pic.Width() && h == pic.Height()) pic.Draw(p, x, y);
     else p.drawImage(QRect(x, y, w, h), pic.Image());
   });
+}
+
+namespace {
+
+// The images PainterSurface::DrawRemembered keeps, by key, size and pixel
+// format; a null image marks a drawing that does not cover its area. Used
+// on the GUI thread only.
+class RememberedDrawings {
+ public:
+  static RememberedDrawings* ForThisThread() {
+    auto* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return nullptr;
+    static RememberedDrawings drawings;
+    return &drawings;
+  }
+  const QImage* Find(const QString& key) const {
+    const auto it = images_.constFind(key);
+    return it == images_.cend() ? nullptr : &*it;
+  }
+  const QImage& Add(const QString& key, QImage image) {
+    if (images_.size() >= 64) images_.clear();  // a few distinct drawings are all there is
+    return *images_.insert(key, std::move(image));
+  }
+
+ private:
+  QHash<QString, QImage> images_;
+};
+
+}  // namespace
+
+// The image is drawn twice, on black and on white: only when both come out
+// the same does the drawing cover its area, so that copying the image gives
+// what drawing on the window gives. It is made in the window image's own
+// format and placed at whole pixels, where drawing is the same wherever it
+// happens.
+bool PainterSurface::DrawRemembered(const DrawState& s, const QRect& clip, const QPointF& origin,
+                                    const QString& key, int w, int h,
+                                    const std::function<void(Graphics&)>& draw) {
+  if (clip.isEmpty()) return true;
+  if (!painter_ || devicePerUnit_ != 1 || w <= 0 || h <= 0 || !painter_->isActive()) return false;
+  if (origin.x() != std::floor(origin.x()) || origin.y() != std::floor(origin.y())) return false;
+  RememberedDrawings* drawings = RememberedDrawings::ForThisThread();
+  QPaintEngine* engine = painter_->paintEngine();
+  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!drawings || !device || device->devType() != QInternal::Image) return false;
+  const auto* target = static_cast<const QImage*>(device);
+  endDirect();
+  const QTransform t = painter_->deviceTransform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) ||
+      t.dy() != std::floor(t.dy()) || target->devicePixelRatio() != 1 || painter_->opacity() != 1 ||
+      painter_->compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+
+  const QString full =
+      QStringLiteral("%1|%2x%3|%4").arg(key).arg(w).arg(h).arg(int(target->format()));
+  const QImage* image = drawings->Find(full);
+  if (!image) {
+    const auto drawOn = [&](Qt::GlobalColor ground) {
+      QImage made(w, h, target->format());
+      made.fill(ground);
+      QPainter p(&made);
+      Graphics g(std::make_shared<PainterSurface>(&p), w, h);
+      g.state_ = s;
+      draw(g);
+      return made;
+    };
+    QImage made = drawOn(Qt::black);
+    if (made != drawOn(Qt::white)) made = QImage();
+    image = &drawings->Add(full, std::move(made));
+  }
+  if (image->isNull()) return false;
+  const QImage& drawn = *image;
+  paint(s, clip, origin, [&](QPainter& p, const QColor&) { p.drawImage(QPoint(0, 0), drawn); });
+  return true;
 }
 
 // ---- RecordingSurface
@@ -495,6 +572,10 @@ void Graphics::DrawPicture(const Picture& pic, int x, int y) {
 }
 void Graphics::DrawPicture(const Picture& pic, int x, int y, int w, int h) {
   surface_->DrawPicture(state_, clip_, origin_, pic, x, y, w, h);
+}
+
+void Graphics::DrawRemembered(const QString& key, const std::function<void(Graphics&)>& draw) {
+  if (!surface_->DrawRemembered(state_, clip_, origin_, key, width_, height_, draw)) draw(*this);
 }
 
 Graphics Graphics::Clip(int x, int y, int w, int h) const {

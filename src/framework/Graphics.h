@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTransform>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 #include "framework/Color.h"
@@ -37,6 +38,8 @@ struct DrawState {
 double EffectiveTextSize(const DrawState& s);
 constexpr double kDefaultTextSize = 12;
 
+class Graphics;
+
 // Where drawing lands: a painter on a widget, image or printer, or a log.
 // Coordinates are the surface's own; clip is where drawing may land.
 class Surface {
@@ -59,6 +62,14 @@ class Surface {
                         int w, int h) = 0;
   virtual void DrawPicture(const DrawState& s, const QRect& clip, const QPointF& origin,
                            const Picture& pic, int x, int y, int w, int h) = 0;
+  // Draws what draw draws on a w x h area from an image made once for key,
+  // where the surface can do that without changing a pixel; false where it
+  // cannot, and the caller then draws as usual.
+  virtual bool DrawRemembered(const DrawState&, const QRect&, const QPointF&,
+                              const QString& /*key*/, int /*w*/, int /*h*/,
+                              const std::function<void(Graphics&)>& /*draw*/) {
+    return false;
+  }
 };
 
 // Draws with a QPainter, either one that is already painting (a widget's
@@ -92,6 +103,9 @@ class PainterSurface : public Surface {
                 int h) override;
   void DrawPicture(const DrawState& s, const QRect& clip, const QPointF& origin, const Picture& pic,
                    int x, int y, int w, int h) override;
+  bool DrawRemembered(const DrawState& s, const QRect& clip, const QPointF& origin,
+                      const QString& key, int w, int h,
+                      const std::function<void(Graphics&)>& draw) override;
 
  private:
   template <class F>
@@ -223,6 +237,11 @@ class Graphics {
   void DrawOval(int x, int y, int w, int h);
   void DrawPicture(const Picture& pic, int x, int y);
   void DrawPicture(const Picture& pic, int x, int y, int w, int h);
+  // Runs draw on this surface; on a window the result may come from an image
+  // drawn once for key and kept. key must name everything draw depends on,
+  // and draw must cover the whole surface with opaque paint (where it does
+  // not, it simply runs each time). The pixels are the same either way.
+  void DrawRemembered(const QString& key, const std::function<void(Graphics&)>& draw);
 
   // A new surface whose origin is (x, y) of this one (negative allowed),
   // w x h large; drawing on it stays inside this surface. It starts with
@@ -235,6 +254,7 @@ class Graphics {
   Surface* Backend() const { return surface_.get(); }
 
  private:
+  friend class PainterSurface;  // sets up the Graphics of a remembered drawing
   std::shared_ptr<Surface> surface_;
   DrawState state_;
   int width_;

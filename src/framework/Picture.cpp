@@ -1,5 +1,7 @@
 #include "framework/Picture.h"
 
+#include <atomic>
+
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
@@ -61,6 +63,11 @@ QImage::Format drawingFormat(const QImage& image) {
 }
 
 }  // namespace
+
+quint64 Picture::NextSerial() {
+  static std::atomic<quint64> next{1};
+  return next++;
+}
 
 Picture::Picture(int width, int height)
     : image_(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied),
@@ -165,6 +172,7 @@ const QImage& Picture::Image() const {
 QImage& Picture::Image() {
   // The caller may change the picture: from now on it is kept whole.
   static_cast<const Picture&>(*this).Image();
+  handedOut_ = true;
   bands_.clear();
   bandAt_.clear();
   return image_;

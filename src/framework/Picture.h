@@ -53,6 +53,11 @@ class Picture : public Object {
   // Draws the picture unscaled with its top-left corner at (x, y), in the
   // painter's state; only the bands within the painter's clip are drawn.
   void Draw(QPainter& painter, int x, int y) const;
+  // A number no other picture has; and whether its pixels are still those it
+  // was made or read with (never handed out for drawing or changing).
+  // Together they say a drawing made from it can be kept.
+  quint64 Serial() const { return serial_; }
+  bool Unchanged() const { return !handedOut_; }
   // Whether the picture is kept in bands (for tests).
   bool Banded() const {
     settle();
@@ -73,6 +78,9 @@ class Picture : public Object {
   mutable std::vector<int> bandAt_;    // for each band position, its index in bands_
   mutable int width_ = 0, height_ = 0;
   mutable std::function<std::shared_ptr<Picture>()> reading_;
+  quint64 serial_ = NextSerial();
+  bool handedOut_ = false;
+  static quint64 NextSerial();
 };
 
 }  // namespace fw

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include "framework/Graphics.h"
@@ -174,4 +175,68 @@ TEST(Graphics, PicturesSaveAsPngOrJpegByTheirName) {
     else EXPECT_GT(right.lightness(), 235);
   }
   EXPECT_FALSE(pic.Save(dir.filePath("no such folder/d.png")));
+}
+
+// A drawing kept for its key gives the same pixels as drawing it each time,
+// wherever it lands; a drawing that leaves part of its area to what lies
+// beneath is drawn each time; a log records the operations as drawn.
+TEST(Graphics, RememberedDrawingsGiveThePixelsOfDrawingEachTime) {
+  QImage backdrop(40, 60, QImage::Format_RGB32);
+  for (int y = 0; y < backdrop.height(); ++y)
+    for (int x = 0; x < backdrop.width(); ++x) backdrop.setPixel(x, y, qRgb(x * 6, y * 4, 90));
+  const fw::Picture picture(backdrop);
+  int runs = 0;
+  const std::function<void(fw::Graphics&)> cell = [&](fw::Graphics& g) {
+    ++runs;
+    g.DrawPicture(picture, 0, -7);
+    g.ForeColor(fw::RGB(0, 0, 0));
+    g.FillOval(5, 3, 24, 24);
+    g.ForeColor(fw::RGB(255, 255, 255));
+    g.DrawOval(5, 3, 24, 24);
+  };
+  const std::function<void(fw::Graphics&)> ring =
+      [&](fw::Graphics& g) {  // leaves its corners alone
+        ++runs;
+        g.ForeColor(fw::RGB(200, 0, 0));
+        g.DrawOval(2, 2, 20, 20);
+      };
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    for (const bool covering : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << "format " << format << (covering ? ", covering" : ", ring"));
+      const auto& draw = covering ? cell : ring;
+      const QString key = covering ? QStringLiteral("test cell") : QStringLiteral("test ring");
+      QImage direct(200, 80, format), remembered(200, 80, format);
+      direct.fill(qRgb(10, 200, 30));
+      remembered.fill(qRgb(10, 200, 30));
+      QPainter dp(&direct), rp(&remembered);
+      fw::Graphics dg(std::make_shared<fw::PainterSurface>(&dp), 200, 80);
+      fw::Graphics rg(std::make_shared<fw::PainterSurface>(&rp), 200, 80);
+      runs = 0;
+      for (int i = 0; i < 5; ++i) {
+        // Cells 34 wide, one cut short by its parent's clip.
+        fw::Graphics d = dg.Clip(i * 34 + 3, 11, 34, 30);
+        fw::Graphics r = rg.Clip(i * 34 + 3, 11, 34, 30);
+        if (i == 4) {
+          d = dg.Clip(0, 0, 170, 35).Clip(i * 34 + 3, 11, 34, 30);
+          r = rg.Clip(0, 0, 170, 35).Clip(i * 34 + 3, 11, 34, 30);
+        }
+        draw(d);
+        r.DrawRemembered(key, draw);
+      }
+      dp.end();
+      rp.end();
+      EXPECT_EQ(direct, remembered);
+      // Direct drawing ran 5 times; a kept drawing is made twice (on black
+      // and on white), then only copied.
+      EXPECT_EQ(runs, covering ? 5 + 2 : 5 + 2 + 5);
+    }
+  }
+
+  auto log = std::make_shared<fw::RecordingSurface>();
+  fw::Graphics lg(log, 100, 50);
+  lg.Clip(10, 10, 34, 30).DrawRemembered(QStringLiteral("test cell"), cell);
+  EXPECT_EQ(log->Ops(fw::DrawOp::FillOval).size(), 1);
+  EXPECT_EQ(log->Ops(fw::DrawOp::Oval).size(), 1);
+  EXPECT_EQ(log->Ops().size(), 3);
 }
