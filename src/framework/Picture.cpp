@@ -190,9 +190,24 @@ void Picture::Draw(QPainter& painter, int x, int y) const {
     from = std::max(from, int(std::floor((clip.left() - x) / kBand)) - 1);
     to = std::min(to, int(std::ceil((clip.right() - x) / kBand)) + 1);
   }
-  for (int i = from; i < to; ++i) {
+  const bool unscaled = painter.deviceTransform().type() <= QTransform::TxTranslate;
+  for (int i = from; i < to;) {
     const QImage& band = bands_[size_t(bandAt_[size_t(i)])];
-    painter.drawImage(QPoint(x + i * kBand, y), band);
+    // A run of the same opaque band is one tiled fill: the same pixels,
+    // copied, in one call instead of one per band.
+    int end = i + 1;
+    if (!band.hasAlphaChannel() && band.width() == kBand && unscaled)
+      while (end < to && bandAt_[size_t(end)] == bandAt_[size_t(i)] && (end + 1) * kBand <= width_)
+        ++end;
+    if (end - i > 1) {
+      const QPoint origin = painter.brushOrigin();
+      painter.setBrushOrigin(x + i * kBand, y);
+      painter.fillRect(QRect(x + i * kBand, y, (end - i) * kBand, band.height()), QBrush(band));
+      painter.setBrushOrigin(origin);
+    } else {
+      painter.drawImage(QPoint(x + i * kBand, y), band);
+    }
+    i = end;
   }
 }
 

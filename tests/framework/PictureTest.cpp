@@ -36,8 +36,9 @@ QImage Noise(int width, int height) {
 
 // What a drawing surface shows after the picture is drawn at (x, y) within
 // a clip of the surface, over a grey ground.
-QImage DrawnOn(const fw::Picture& picture, QRect clip, int x, int y) {
-  QImage surface(240, 90, QImage::Format_RGB32);
+QImage DrawnOn(const fw::Picture& picture, QRect clip, int x, int y,
+               QImage::Format format = QImage::Format_RGB32) {
+  QImage surface(240, 90, format);
   surface.fill(qRgb(128, 128, 128));
   fw::Graphics g(std::make_shared<fw::PainterSurface>(&surface), 240, 90);
   fw::Graphics part = g.Clip(clip.x(), clip.y(), clip.width(), clip.height());
@@ -99,8 +100,16 @@ TEST_F(PictureTest, AnOpaquePictureIsKeptAsPlainColoursAndDrawsTheSame) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->Image().format(), QImage::Format_RGB32);
     const fw::Picture whole(image);
-    EXPECT_EQ(DrawnOn(*read, {0, 0, 240, 90}, 10, 20), DrawnOn(whole, {0, 0, 240, 90}, 10, 20));
-    EXPECT_EQ(DrawnOn(*read, {37, 4, 50, 40}, 0, -7), DrawnOn(whole, {37, 4, 50, 40}, 0, -7));
+    // Runs of the same band are filled in one go: the same pixels on either
+    // kind of window surface.
+    for (const QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      EXPECT_EQ(DrawnOn(*read, {0, 0, 240, 90}, 10, 20, f),
+                DrawnOn(whole, {0, 0, 240, 90}, 10, 20, f));
+      EXPECT_EQ(DrawnOn(*read, {37, 4, 50, 40}, 0, -7, f),
+                DrawnOn(whole, {37, 4, 50, 40}, 0, -7, f));
+      EXPECT_EQ(DrawnOn(*read, {150, 10, 90, 80}, -90, 3, f),
+                DrawnOn(whole, {150, 10, 90, 80}, -90, 3, f));
+    }
   }
 }
 
