@@ -266,9 +266,9 @@ class RememberedDrawings {
     const auto it = images_.constFind(key);
     return it == images_.cend() ? nullptr : &*it;
   }
-  const QImage& Add(const QString& key, QImage image) {
+  const QImage& Add(const QString& key, const QImage& image) {
     if (images_.size() >= 64) images_.clear();  // a few distinct drawings are all there is
-    return *images_.insert(key, std::move(image));
+    return *images_.insert(key, image);
   }
 
  private:
@@ -315,7 +315,7 @@ bool PainterSurface::DrawRemembered(const DrawState& s, const QRect& clip, const
     };
     QImage made = drawOn(Qt::black);
     if (made != drawOn(Qt::white)) made = QImage();
-    image = &drawings->Add(full, std::move(made));
+    image = &drawings->Add(full, made);
   }
   if (image->isNull()) return false;
   const QImage& drawn = *image;
