@@ -20,40 +20,32 @@ void PropertyTable::declare(QAnyStringView name, PropertyType type,
 
 // Each declaration a record does not name is passed over before anything is
 // built for it.
-void PropertyTable::Bool(QAnyStringView name, std::function<void(bool)> set) {
+template <class T, class Set>
+void PropertyTable::typed(QAnyStringView name, PropertyType type, Set set) {
   if (!wanted(name)) return;
-  declare(name, PropertyType::Boolean,
-          [set = std::move(set)](const DesignValue& v) { set(std::get<bool>(v)); });
+  declare(name, type, [set = std::move(set)](const DesignValue& v) { set(std::get<T>(v)); });
+}
+
+void PropertyTable::Bool(QAnyStringView name, std::function<void(bool)> set) {
+  typed<bool>(name, PropertyType::Boolean, std::move(set));
 }
 void PropertyTable::Int(QAnyStringView name, std::function<void(std::int32_t)> set) {
-  if (!wanted(name)) return;
-  declare(name, PropertyType::Int32,
-          [set = std::move(set)](const DesignValue& v) { set(std::get<std::int32_t>(v)); });
+  typed<std::int32_t>(name, PropertyType::Int32, std::move(set));
 }
 void PropertyTable::Unit(QAnyStringView name, std::function<void(TextUnit)> set) {
-  if (!wanted(name)) return;
-  declare(name, PropertyType::TextUnit,
-          [set = std::move(set)](const DesignValue& v) { set(std::get<TextUnit>(v)); });
+  typed<TextUnit>(name, PropertyType::TextUnit, std::move(set));
 }
 void PropertyTable::Rgb(QAnyStringView name, std::function<void(Color)> set) {
-  if (!wanted(name)) return;
-  declare(name, PropertyType::Color,
-          [set = std::move(set)](const DesignValue& v) { set(std::get<Color>(v)); });
+  typed<Color>(name, PropertyType::Color, std::move(set));
 }
 void PropertyTable::Single(QAnyStringView name, std::function<void(float)> set) {
-  if (!wanted(name)) return;
-  declare(name, PropertyType::Single,
-          [set = std::move(set)](const DesignValue& v) { set(std::get<float>(v)); });
+  typed<float>(name, PropertyType::Single, std::move(set));
 }
 void PropertyTable::Double(QAnyStringView name, std::function<void(double)> set) {
-  if (!wanted(name)) return;
-  declare(name, PropertyType::Double,
-          [set = std::move(set)](const DesignValue& v) { set(std::get<double>(v)); });
+  typed<double>(name, PropertyType::Double, std::move(set));
 }
 void PropertyTable::Text(QAnyStringView name, std::function<void(const QString&)> set) {
-  if (!wanted(name)) return;
-  declare(name, PropertyType::String,
-          [set = std::move(set)](const DesignValue& v) { set(std::get<QString>(v)); });
+  typed<QString>(name, PropertyType::String, std::move(set));
 }
 
 void PropertyTable::Kept(QAnyStringView name, PropertyType type) {

@@ -44,6 +44,9 @@ class PropertyTable {
     std::function<void(const DesignValue&)> set;
   };
   bool wanted(QAnyStringView name) const;
+  // Declares name when wanted, its setter taking the value as a T.
+  template <class T, class Set>
+  void typed(QAnyStringView name, PropertyType type, Set set);
   void declare(QAnyStringView name, PropertyType type, std::function<void(const DesignValue&)> set);
   QHash<QString, Slot> slots_;
   QHash<QString, DesignValue>* kept_;

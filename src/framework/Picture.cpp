@@ -194,11 +194,11 @@ void Picture::Draw(QPainter& painter, int x, int y) const {
   for (int i = from; i < to;) {
     const QImage& band = bands_[size_t(bandAt_[size_t(i)])];
     // A run of the same opaque band is one tiled fill: the same pixels,
-    // copied, in one call instead of one per band.
+    // copied, in one call instead of one per band. (A narrower last band is
+    // never the same band as a full one.)
     int end = i + 1;
     if (!band.hasAlphaChannel() && band.width() == kBand && unscaled)
-      while (end < to && bandAt_[size_t(end)] == bandAt_[size_t(i)] && (end + 1) * kBand <= width_)
-        ++end;
+      while (end < to && bandAt_[size_t(end)] == bandAt_[size_t(i)]) ++end;
     if (end - i > 1) {
       const QPoint origin = painter.brushOrigin();
       painter.setBrushOrigin(x + i * kBand, y);
