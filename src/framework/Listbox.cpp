@@ -78,6 +78,19 @@ void Listbox::View::wheelEvent(QWheelEvent* e) {
   const QPoint p = e->position().toPoint();
   list_->wheel(p, -e->angleDelta().x() / 120, -e->angleDelta().y() / 120);
 }
+// Tab reaches the list's key event like any other key; only a Tab that no
+// handler answered moves the focus on.
+bool Listbox::View::event(QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+    if (tab && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      if (!list_->keyPress(k->key(), k->text())) focusNextPrevChild(k->key() == Qt::Key_Tab);
+      return true;
+    }
+  }
+  return QWidget::event(e);
+}
 void Listbox::View::keyPressEvent(QKeyEvent* e) { list_->keyPress(e->key(), e->text()); }
 void Listbox::View::contextMenuEvent(QContextMenuEvent* e) { list_->contextualClick(e->pos()); }
 void Listbox::View::focusInEvent(QFocusEvent*) { list_->Refresh(); }

@@ -376,7 +376,8 @@ class Listbox : public Control {
   void mouseDrag(const QPoint& p);
   void mouseRelease(const QPoint& p);
   void wheel(const QPoint& p, int dx, int dy);
-  void keyPress(int qtKey, const QString& text);
+  // Whether the list's key event answered the key.
+  bool keyPress(int qtKey, const QString& text);
   void contextualClick(const QPoint& p);
 
   std::unique_ptr<Impl> d_;

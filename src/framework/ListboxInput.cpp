@@ -132,13 +132,13 @@ void Listbox::wheel(const QPoint& p, int dx, int dy) {
   if (dx) ScrollPositionX(scrollPositionX_ + dx * RowHeight() * kScrollWheelRows);
 }
 
-void Listbox::keyPress(int qtKey, const QString& text) {
-  if (!Enabled() || editRow_ >= 0) return;
+bool Listbox::keyPress(int qtKey, const QString& text) {
+  if (!Enabled() || editRow_ >= 0) return false;
   const QString key = KeyString(qtKey, text);
-  if (key.isEmpty()) return;
-  if (Event_KeyDown(key)) return;
+  if (key.isEmpty()) return false;
+  if (Event_KeyDown(key)) return true;
   const int n = ListCount();
-  if (n == 0) return;
+  if (n == 0) return false;
   const int current = ListIndex();
   if (key == Keys::Up) listIndex(current <= 0 ? 0 : current - 1, false);
   else if (key == Keys::Down) listIndex(current < 0 ? 0 : std::min(n - 1, current + 1), false);
@@ -147,6 +147,7 @@ void Listbox::keyPress(int qtKey, const QString& text) {
   else if ((key == Keys::Left || key == Keys::Right) && d_->hierarchical && current >= 0 &&
            SelCount() == 1 && d_->rows[std::size_t(current)].folder)
     Expanded(current, key == Keys::Right);
+  return false;
 }
 
 void Listbox::contextualClick(const QPoint& p) {

@@ -219,6 +219,7 @@ const KeyCase kKeyCases[] = {
     {"right in the last column", 1, 48, Qt::Key_Right, 1, 48, false, false, {"Old", "Pair"}},
     {"right onto a pair's second column", 0, 6, Qt::Key_Right, 0, 7, false, false, {"Old", "Pair"}},
     {"space", 1, 4, Qt::Key_Space, 1, 4, false, false, {"Old", "Pair"}},
+    {"Tab", 1, 4, Qt::Key_Tab, 1, 4, false, false, {"Old", "Pair"}},
 };
 
 TEST_P(StripKeys, TheKeyTable) {
@@ -237,8 +238,12 @@ TEST_P(StripKeys, TheKeyTable) {
   EXPECT_EQ(w().FileIsDirty(), c.marked ? 1 : 0);
   EXPECT_EQ(w().Title(), c.marked ? kUnsaved : "Quorvin Version 2.0");
   EXPECT_EQ(QStringList({Own(2, 1, 4), Own(2, 0, 6)}), c.texts);
-  // Consumed: the strip's row selection does not follow the arrows.
+  // Consumed: the strip's row selection does not follow the arrows, and
+  // the focus stays (Tab does not move it on).
   EXPECT_EQ(s->ListIndex(), listIndex);
+  if (!c.editorOpen) {
+    EXPECT_EQ(QApplication::focusWidget(), s->Widget());
+  }
   if (fw::TextArea* e = OpenEditor(2)) {
     // The key is not typed: the old text shows, all selected.
     EXPECT_EQ(e->Text(), c.texts[c.row == 1 ? 0 : 1]);
