@@ -7,6 +7,7 @@
 // program.
 #include <QString>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <array>
 #include <cmath>
 #include <map>
@@ -63,8 +64,12 @@ struct Line {
   std::array<int, kColumns> span{};      // at a block's first cell its width, 0 when covered
   std::array<bool, kColumns> line{};     // the divider at the cell's left edge
   std::array<bool, kColumns> bold{};
-  std::array<int, kColumns> type{};  // the cell type: 3 editable, 4 edited, 1 covered
-  Line() { span.fill(1); }
+  std::array<int, kColumns> type{};   // the cell type: 3 editable, 4 edited, 1 covered
+  std::array<int, kColumns> align{};  // the horizontal alignment, -1 not known (2 centred)
+  Line() {
+    span.fill(1);
+    align.fill(-1);
+  }
   int Anchor(int c) const {
     while (c > 0 && span[c] == 0) --c;
     return c;
@@ -74,6 +79,8 @@ struct Line {
 // The document as saved: four text lines and the table's rows.
 struct Document {
   std::array<std::array<QString, kColumns>, 4> texts{};
+  // Every table row the file holds, row 8's captions and the spare rows
+  // included.
   std::map<int, std::array<QString, kColumns>> rows;  // table row -> its 49 cells
   bool operator==(const Document&) const = default;
 };
@@ -83,9 +90,63 @@ enum class Focus { Unknown, Strip1, Strip2, Editor, Name, Number, Height, Width,
 struct Editor {
   int strip = 0, row = 0, column = 0;  // the block's or cell's first cell
   QString text, original;
-  bool selectAll = true;
+  bool selectAll = true;  // the whole text selected, as the edit opens
+  int caret = 0;          // where typing goes when nothing is selected
   bool block = false;
   bool multiLine = false;
+
+  // Typing or pasting replaces the selection, or goes in at the caret.
+  void Insert(const QString& t) {
+    if (selectAll) {
+      text.clear();
+      caret = 0;
+    }
+    selectAll = false;
+    text.insert(caret, t);
+    caret += int(t.size());
+  }
+  // The caret moves by what the user sees as one character.
+  int Next(int at) const {
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
+    f.setPosition(at);
+    const qsizetype n = f.toNextBoundary();
+    return n < 0 ? int(text.size()) : int(n);
+  }
+  int Previous(int at) const {
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
+    f.setPosition(at);
+    const qsizetype n = f.toPreviousBoundary();
+    return n < 0 ? 0 : int(n);
+  }
+  void Backspace() {  // one code point back
+    if (selectAll) {
+      Insert("");
+      return;
+    }
+    if (caret == 0) return;
+    int from = caret - 1;
+    if (from > 0 && text[from].isLowSurrogate() && text[from - 1].isHighSurrogate()) --from;
+    text.remove(from, caret - from);
+    caret = from;
+  }
+  void Delete() {  // one character on
+    if (selectAll) {
+      Insert("");
+      return;
+    }
+    const int to = Next(caret);
+    text.remove(caret, to - caret);
+  }
+  void Left() {
+    if (selectAll) caret = 0;
+    else caret = Previous(caret);
+    selectAll = false;
+  }
+  void Right() {
+    if (selectAll) caret = int(text.size());
+    else caret = Next(caret);
+    selectAll = false;
+  }
 };
 
 // The built-in patchbays and the one in the test's user.bay.
@@ -109,13 +170,16 @@ class Model {
   Model() { Start(); }
 
   // ---- State
-  std::array<std::array<Line, 2>, 2> strips;            // [strip - 1][row]
-  std::array<std::array<QString, kColumns>, 26> table;  // rows 0..25 (text rows unused)
-  int columns = 49;                                     // of every grid as laid out
-  int visible = 49;  // the columns within the grids' width, where a click lands
+  std::array<std::array<Line, 2>, 2> strips;                    // [strip - 1][row]
+  static constexpr int kTableRows = 86;                         // of a fresh table
+  std::array<std::array<QString, kColumns>, kTableRows> table;  // every row, spare rows too
+  int tableRows = kTableRows;  // a Label File brings rows 0 to 44 only
+  int columns = 49;            // of every grid as laid out
+  int visible = 49;            // the columns within the grids' width, where a click lands
   int gapLocation = 24;
   std::array<QString, 4> dims;  // the four dimension fields as shown
   QString name, number;         // the client fields as shown
+  QString notes;                // the notes field, kept with the document
   QString font = "System", currentFont = "System Font";
   double fontSize = 10;
   QString selected;  // the selected strip: "", "1", "2"
@@ -126,6 +190,7 @@ class Model {
   Focus focus = Focus::Unknown;
   std::optional<Editor> editor;
   bool strip2BlockEditorMultiLine = true;
+  QString clipboard;  // the system clipboard's text
   bool dirty = false;
   QString file;                       // the document's file, "" untitled
   std::map<QString, Document> saved;  // files written in this session
@@ -167,8 +232,10 @@ class Model {
         }
       }
     }
-    const QString text = l.text[c];
-    const int type = l.type[c];
+    // The starting cell stands for its block: the block's text goes on.
+    const QString text = l.text[l.Anchor(c)];
+    const int type = l.type[l.Anchor(c)];
+    const int align = l.align[l.Anchor(c)];
     for (int k = left; k <= right; ++k) {
       l.span[k] = 0;
       l.text[k] = "";
@@ -178,6 +245,7 @@ class Model {
     l.span[left] = right - left + 1;
     l.text[left] = text;
     l.type[left] = type;
+    l.align[left] = align;
   }
   void UnMergeCells(int strip, int row, int c) {
     Line& l = L(strip, row);
@@ -210,14 +278,23 @@ class Model {
     l.text[l.Anchor(c)] = t;
   }
 
-  // Lays the grids out with n columns: the cells past it go.
+  // Lays the grids out with n columns. With keepHidden (the mended
+  // behaviour) the columns past it keep their texts and flags, unseen; a
+  // pair cut by the layout shows as its first cell. Without it they go, and
+  // `lost` says whether anything the user had went with them.
+  static inline bool keepHidden = false;
+  bool lost = false;
   void SetColumns(int n) {
     if (n < columns) {
       for (auto& s : strips)
         for (Line& l : s) {
           for (int c = 0; c < n; ++c)
-            if (l.span[c] > 1 && c + l.span[c] > n) l.span[c] = n - c;  // unsupported, refused
+            if (l.span[c] > 1 && c + l.span[c] > n) {
+              if (!keepHidden) lost = true;
+            }
+          if (keepHidden) continue;
           for (int c = n; c < kColumns; ++c) {
+            if (!l.text[c].isEmpty()) lost = true;
             l.text[c] = "";
             l.span[c] = 1;
             l.line[c] = false;
@@ -228,6 +305,13 @@ class Model {
     }
     columns = n;
     visible = n;
+  }
+  // How a cell shows in a strip of `columns` columns: a block reaching past
+  // the last column shows only as far as it.
+  int ShownSpan(int strip, int row, int c) const {
+    const Line& l = L(strip, row);
+    const int a = l.Anchor(c);
+    return std::min(l.span[a], columns - a);
   }
   void TemporaryLayout() {
     SetDims(kSystemBays[0]);
@@ -292,9 +376,13 @@ class Model {
       for (int r = 0; r < 2; ++r)
         for (int c = 0; c < kColumns; ++c)
           if (table[BoldRow(s, r)][c] == "1") L(s, r).bold[L(s, r).Anchor(c)] = true;
+    // Every cell of the four lines ends centred.
+    for (auto& st : strips)
+      for (Line& l : st) l.align.fill(2);
     for (int i = 0; i < 4; ++i) dims[i] = table[9][i];
     name = table[9][6];
     number = table[9][7];
+    notes = table[9][8];
     font = currentFont = table[9][4];
     if (!table[9][5].isEmpty()) fontSize = ReadNumber(table[9][5]);
     ValidateAndLayout();
@@ -303,6 +391,14 @@ class Model {
   // A fresh table and empty strips, as at start-up and after New.
   void FreshDocument() {
     for (auto& row : table) row.fill("");
+    tableRows = kTableRows;
+    const auto captions = [this](int row, const QStringList& texts) {
+      for (int c = 0; c < texts.size(); ++c) table[std::size_t(row)][std::size_t(c)] = texts[c];
+    };
+    captions(8, {"Height", "Width", "Points", "Group Spacing", "Font", "Point", "Name", "PB#",
+                 "Notes", "", "", "", "", "CPY:", "R0/1", "Rows", "Col", "Strt", "Grid"});
+    captions(50, {"Name", "H", "W", "Points", "Group"});
+    captions(67, {"Name", "H", "W", "Points", "Group"});
     for (int r : {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17}) table[r].fill("0");
     for (auto& s : strips)
       for (Line& l : s) l = Line();
@@ -322,8 +418,7 @@ class Model {
     Document d;
     for (int s = 1; s <= 2; ++s)
       for (int r = 0; r < 2; ++r) d.texts[(s - 1) * 2 + r] = L(s, r).text;
-    for (int r = 4; r < 26; ++r)
-      if (r != 8) d.rows[r] = table[std::size_t(r)];  // row 8 holds the fixed captions
+    for (int r = 0; r < tableRows; ++r) d.rows[r] = table[std::size_t(r)];
     return d;
   }
   // Whether what the user sees differs from the last save or open. The copy
@@ -388,6 +483,7 @@ class Model {
     e.row = row;
     e.column = a;
     e.text = e.original = l.text[a];
+    e.caret = int(e.text.size());
     e.block = l.span[a] > 1;
     if (e.block && strip == 2) {
       if (byEditCurrentCell) strip2BlockEditorMultiLine = false;

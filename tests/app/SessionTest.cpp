@@ -14,18 +14,42 @@
 //       unsaved, and the title says what the mark and the file say;
 //   (e) a saved file, read back by the format's rules, holds the model's
 //       document;
-//   (f) no crash, no error report, no message box the step did not expect.
-// A failing session prints its seed and its steps shortened to those that
-// still fail. QUORVIN_SESSIONS (how many, default a short budget),
-// QUORVIN_SEED (the first seed, or the one to replay) and QUORVIN_STEPS set
-// the run; `./test --sessions N [--seed S]` sets them.
+//   (f) no crash, no error report, no message box the step did not expect;
+// and, without going through the model:
+//   (g) no label is lost: every text the strips showed before a step is in
+//       the same cell after it, unless the step's plain meaning empties or
+//       replaces that cell;
+//   (h) a second program (this test's binary, Sessions.ShowALabelFile)
+//       opens a saved file and shows what this window showed;
+//   (i) what the user sees, measured: the strips' left edge and column
+//       widths worked out from the accepted dimensions, the point numbers,
+//       each cell's alignment and the background colour of its pixels;
+//   (j) after Print, every label text on the page in its strip's bands and
+//       its column, bold where the strip shows it bold.
+// Each session starts on a Label File the test writes (texts in most
+// cells, several scripts, odd quoting, merges, lines, bold, colours), and
+// drafts actions for where the focus is, so that most drafted ones run.
+// A failing session prints its seed, its failing step and its steps
+// shortened to those that still fail. QUORVIN_SESSIONS (how many, default a
+// short budget), QUORVIN_SEED (the first seed, or the one to replay) and
+// QUORVIN_STEPS set the run; `./test --sessions N [--seed S]` sets them.
+// QUORVIN_MAX_FAILURES (default 1) stops the run, over every process that
+// shares QUORVIN_STOP_FILE. QUORVIN_SESSIONS_EVERY_SAVE=1 opens every save
+// in a second program, not only each session's last.
+//
+// QUORVIN_SESSIONS_PENDING=1 adds what waits for mends on other branches:
+// layouts with fewer points that hide filled columns (and cut blocks), a
+// negative group spacing, New that keeps the client fields, font and size,
+// and Label Files without a font size or with texts in hidden columns.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -164,21 +188,150 @@ class Session {
       Action act;
       if (generate) {
         if (!Generate(&act)) continue;
+        ++run;
         steps->push_back(act);
       } else {
         act = (*steps)[std::size_t(i)];
       }
       failure = Step(act);
-      if (!failure.empty())
-        failure = "step " + std::to_string(i + 1) + " (" + act.Describe() + "): " + failure;
+      if (!failure.empty()) {
+        const std::size_t number = generate ? steps->size() : std::size_t(i + 1);
+        failure = "step " + std::to_string(number) + " (" + act.Describe() + "): " + failure;
+      } else {
+        CountCells();
+      }
+    }
+    // (h) At least the session's last save is opened by a second program.
+    if (failure.empty() && !lastSave_.isEmpty() && !everySave_) {
+      failure = CompareWithSecondProgram(lastSave_, lastSaveView_);
+      if (!failure.empty()) failure = "after the session, the last save: " + failure;
     }
     End();
     return failure;
   }
 
+  // What the window shows of the document, line by line: every cell's text
+  // (a block's in its first cell), block, bold, alignment, line and painted
+  // colour, the client fields, the font, its size and the dimensions.
+  // Cells under the selection's highlight or an open edit give no colour.
+  static std::vector<std::string> View(MainEditingWindow* w) {
+    std::vector<std::string> v;
+    const auto q = [](const QString& t) {
+      return '"' + QString(t).replace("\n", "\\n").toStdString() + '"';
+    };
+    for (int st = 1; st <= 2; ++st) {
+      ListboxMergable* g = st == 1 ? w->GridList() : w->GridList2();
+      const QImage image = g->Widget()->grab().toImage();
+      v.push_back("strip " + std::to_string(st) + ": " + std::to_string(g->ColumnCount()) +
+                  " columns, font " + q(g->TextFont()) + " " + std::to_string(g->TextSize()));
+      for (int r = 0; r < std::min(2, g->ListCount()); ++r)
+        for (int c = 0; c < g->ColumnCount(); ++c) {
+          const CellInfo info = g->CellInfo(r, c);
+          if (info.LeftColumn != c) continue;
+          const QRect cell = g->CellRect(r, c);
+          QString colour;
+          if (image.rect().contains(cell.left() + 3, cell.top() + 1)) {
+            const QRgb px = image.pixel(cell.left() + 3, cell.top() + 1) & 0xffffff;
+            if (px != (qRgb(0, 128, 255) & 0xffffff)) colour = QColor(px).name();
+          }
+          const fw::TextArea* e = g->ActiveCell();
+          if (e && e->Visible()) colour.clear();
+          v.push_back("strip " + std::to_string(st) + " cell " + std::to_string(r) + "," +
+                      std::to_string(c) + ": " + q(g->fw::Listbox::Cell(r, c)) + " over " +
+                      std::to_string(info.Columns) + (g->CellBold(r, c) ? " bold" : "") +
+                      " aligned " + std::to_string(g->CellAlignment(r, c)) +
+                      (g->CellBorderLeft(r, c) == 4 ? " line" : "") + " " + colour.toStdString());
+        }
+    }
+    v.push_back("client " + q(w->TextClientName()->Text()) + " number " +
+                q(w->TextPatchbayNumber()->Text()));
+    v.push_back("font " + q(w->CurrentFont()->Text()) + " size " + q(w->FontSizeField()->Text()));
+    v.push_back("dimensions " + q(w->TextFieldHeight()->Text()) + " " +
+                q(w->TextFieldWidth()->Text()) + " " + q(w->TextFieldPoints()->Text()) + " " +
+                q(w->TextFieldGaps()->Text()));
+    return v;
+  }
+
+  // (h) A second program opens the file and must show what this window
+  // showed when it was saved. The colour of a cell highlighted in either
+  // window is not compared.
+  std::string CompareWithSecondProgram(const QString& path, const std::vector<std::string>& mine) {
+    QTemporaryDir out;
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUORVIN_SHOW_FILE", path);
+    env.insert("QUORVIN_SHOW_OUT", out.path() + "/view.txt");
+    second.setProcessEnvironment(env);
+    second.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=Sessions.ShowALabelFile"});
+    if (!second.waitForFinished(120000) || second.exitCode() != 0)
+      return "(h) the second program did not run: " + second.readAllStandardError().toStdString();
+    QFile file(out.path() + "/view.txt");
+    if (!file.open(QIODevice::ReadOnly)) return "(h) the second program wrote no view";
+    std::vector<std::string> theirs;
+    for (const QByteArray& line : file.readAll().split('\n'))
+      if (!line.isEmpty()) theirs.push_back(line.toStdString());
+    ++checks;
+    const auto stripColour = [](std::string line) {
+      const std::size_t hash = line.rfind(" #");
+      if (hash != std::string::npos && line.find(" cell ") != std::string::npos) line.erase(hash);
+      return line;
+    };
+    for (std::size_t i = 0; i < std::max(mine.size(), theirs.size()); ++i) {
+      std::string a = i < mine.size() ? mine[i] : "(nothing)";
+      std::string b = i < theirs.size() ? theirs[i] : "(nothing)";
+      // A colour left out on one side is not compared.
+      if (a.size() && b.size() && (a.back() == ' ' || b.back() == ' ')) {
+        a = stripColour(a);
+        b = stripColour(b);
+        while (!a.empty() && a.back() == ' ') a.pop_back();
+        while (!b.empty() && b.back() == ' ') b.pop_back();
+      }
+      if (a != b)
+        return "(h) the second program opening " + path.section('/', -1).toStdString() + " shows " +
+               b + ", this window showed " + a;
+    }
+    return {};
+  }
+
+  // The second program's part: open the file as a user does and write down
+  // what the window shows.
+  void ShowFile(const QString& path, const QString& out) {
+    child_ = true;
+    Begin();
+    fw::FileDialogs::Script().Push(path);
+    Shortcut("Cmd+O");
+    QFile file(out);
+    if (file.open(QIODevice::WriteOnly))
+      for (const std::string& line : View(w_)) file.write((line + "\n").c_str());
+    End();
+  }
+
   long long stepsRun = 0, checks = 0;
+  long long drafted = 0, run = 0;        // actions drafted, and those taken
+  long long cellSum = 0, cellSteps = 0;  // non-empty label cells after each step
+  // Actions and states whose faults are mended on other branches: drafted
+  // only with QUORVIN_SESSIONS_PENDING=1 (see the test's header).
+  static inline bool pending_ = false;
+  // Whether every save is opened by a second program, not only the last.
+  static inline bool everySave_ = false;
+  static void Pending(bool on) { pending_ = Model::keepHidden = on; }
+  static void EverySave(bool on) { everySave_ = on; }
 
  private:
+  // The label cells the strips show with a text (a block counts once).
+  void CountCells() {
+    int n = 0;
+    for (int st = 1; st <= 2; ++st)
+      for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < m_.columns; ++c) {
+          const Line& l = m_.L(st, r);
+          if (l.span[c] != 0 && !l.text[c].isEmpty()) ++n;
+        }
+    cellSum += n;
+    ++cellSteps;
+  }
+
   // ---- Start and end: the program as main() starts it.
   void Begin() {
     fw::ProgramFolder::Override(dir_);
@@ -214,8 +367,114 @@ class Session {
     for (int i = 0; i < 50 && fw::ImplicitInstance<SplashScreen>::Existing(); ++i) QTest::qWait(2);
     QApplication::processEvents();
     m_ = Model();
+    QGuiApplication::clipboard()->clear();
     fw::MessageBox::Log().clear();
     if (failure_.empty()) failure_ = Check();
+    // Two Label Files written by the test: the session starts on the first
+    // (most of the time), and may open the other later.
+    if (child_) return;
+    m_.saved[dir_ + "/given.lbl"] = WriteLabelFile(dir_ + "/given.lbl");
+    m_.saved[dir_ + "/other.lbl"] = WriteLabelFile(dir_ + "/other.lbl");
+    if (failure_.empty() && Pick(12) != 0) {
+      Action open;
+      open.kind = Kind::Open;
+      open.a = fw::MessageBox::Yes;
+      open.text = dir_ + "/given.lbl";
+      failure_ = Step(open);
+      if (!failure_.empty()) failure_ = "opening the first file: " + failure_;
+    }
+  }
+
+  // A Label File as a user's might be: text in most cells of the columns
+  // the label shows (and, once hidden columns are kept, in the others too),
+  // merges, lines, bold, colours, dimensions within the accepted ranges,
+  // the settings row, sometimes a copy reference, and rows no command uses.
+  // Fields are written by the format's rules; returns the document as the
+  // reader gives it back.
+  Document WriteLabelFile(const QString& path) {
+    Document d;
+    static const std::vector<Bay> shapes = {
+        {"7", "7", "48", "10"},     {"5", "6.65", "48", "8"}, {"5", "6.58", "48", "6"},
+        {"8", "12.2", "24", "0"},   {"6", "7", "40", "5"},    {"10", "8", "44", "0"},
+        {"3.5", "9", "36", ""},     {"14", "6", "47", "10"},  {"1", "8", "21", "5"},
+        {"12", "15.5", "22", "12"}, {"7", "7.5", "48", "13"}, {"4", "4", "20", "0"}};
+    const Bay& b = shapes[std::size_t(Pick(int(shapes.size())))];
+    const int points = int(ReadNumber(b.points));
+    const int shown = QString(b.gaps) == "0" ? points : points + 1;
+    const int gap = ReadNumber(b.gaps) != 0 ? points / 2 : -1;
+    const int filled = Model::keepHidden ? kColumns : shown;
+    for (auto& row : d.texts) row.fill("");
+    for (int r = 0; r < 45; ++r) d.rows[r].fill("");
+    for (int r : {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17}) d.rows[r].fill("0");
+    const auto set = [&d](int row, int c, const QString& t) { d.rows[row][std::size_t(c)] = t; };
+    for (int line = 0; line < 4; ++line) {
+      const int mergeRow = 4 + line;
+      for (int c = 0; c < filled; ++c) {
+        if (Pick(10) < 8) d.texts[std::size_t(line)][std::size_t(c)] = RandomText(40, true);
+        if (Pick(10) == 0) set(10 + line, c, "1");
+        if (Pick(10) == 0) set(14 + line, c, "1");
+        // A pair here and there, and sometimes a pair next to a pair: one
+        // block of three.
+        const bool mergeable = c + 1 < shown && c != gap && c != gap - 1;
+        if (mergeable && Pick(8) == 0) {
+          set(mergeRow, c, "1");
+          if (c + 2 < shown && c + 1 != gap - 1 && Pick(4) == 0) set(mergeRow, ++c, "1");
+          if (c + 1 < kColumns) d.texts[std::size_t(line)][std::size_t(c + 1)] = "";
+          ++c;
+        }
+      }
+    }
+    static const QStringList codes = {"0", "1", "2", "3", "4", "", "1", "4"};
+    for (int row = 22; row < 26; ++row)
+      for (int c = 0; c < kColumns; ++c) set(row, c, codes[Pick(int(codes.size()))]);
+    // Rows no command uses are kept as they come.
+    for (int row : {0, 1, 2, 3, 18, 19, 20, 21, 26, 30, 44})
+      if (Pick(3) == 0) set(row, Pick(kColumns), RandomText(8, true));
+    const QStringList captions = {
+        "Height", "Width", "Points", "Group Spacing", "Font", "Point", "Name", "PB#",  "Notes", "",
+        "",       "",      "",       "CPY:",          "R0/1", "Rows",  "Col",  "Strt", "Grid"};
+    for (int c = 0; c < captions.size(); ++c) set(8, c, captions[c]);
+    set(9, 0, b.height);
+    set(9, 1, b.width);
+    set(9, 2, b.points);
+    set(9, 3, b.gaps);
+    set(9, 4, Pick(3) ? kFonts[Pick(int(kFonts.size()))] : QString());
+    static const QStringList sizes = {"10", "12", "9", "14", "8"};
+    set(9, 5, pending_ && Pick(6) == 0 ? QString() : sizes[Pick(int(sizes.size()))]);
+    set(9, 6, Pick(4) ? RandomText(20, false) : QString());
+    set(9, 7, Pick(4) ? QString::number(1 + Pick(99)) : QString());
+    set(9, 8, Pick(3) ? RandomText(30, true) : QString());
+    if (Pick(3) == 0) {
+      const int rows = 1 + Pick(2), cols = rows == 2 ? 1 + Pick(3) : 1 + Pick(4);
+      set(9, 14, QString::number(Pick(2)));
+      set(9, 15, QString::number(rows));
+      set(9, 16, QString::number(cols));
+      set(9, 17, QString::number(Pick(shown - cols)));
+      set(9, 18, QString::number(1 + Pick(2)));
+    }
+    // Written by the format's rules; now and then with the rows a saved
+    // file has after row 44, which the reader leaves.
+    const auto field = [](const QString& t) {
+      const QString trimmed = TrimBlanks(t);
+      if (t.contains(',') || t.contains('\n') || t.contains('\r') || trimmed.startsWith('"'))
+        return '"' + QString(t).replace("\"", "\"\"") + '"';
+      return t;
+    };
+    QString text;
+    const auto record = [&](const std::array<QString, kColumns>& cells) {
+      QStringList fields;
+      for (const QString& t : cells) fields << field(t);
+      text += fields.join(',') + '\n';
+    };
+    for (const auto& line : d.texts) record(line);
+    for (int r = 0; r < 45; ++r) record(d.rows[r]);
+    if (Pick(2)) {
+      std::array<QString, kColumns> spare;
+      for (int r = 45; r < 86; ++r) record(spare);
+    }
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(text.toUtf8());
+    return d;
   }
   void End() {
     Discard();
@@ -232,6 +491,7 @@ class Session {
     fw::MessageBox::Log().clear();
     fw::FileDialogs::Script().Clear();
     fw::PrintDialog::PrintToFileScript().Clear();
+    fw::PrintDialog::Script().Clear();
     fw::Application::QuitLog().clear();
   }
   static void Discard() {
@@ -253,6 +513,7 @@ class Session {
   bool Generate(Action* out) {
     for (int tries = 0; tries < 50; ++tries) {
       Action a = Draft();
+      ++drafted;
       Model trial = m_;
       if (Predict(trial, a)) {
         *out = a;
@@ -262,33 +523,101 @@ class Session {
     return false;
   }
 
+  // A label text of 1 to `most` characters in one or two scripts, as the
+  // Label File reader gives it back: no blanks around it. For a file it may
+  // also hold characters typing cannot give (line breaks, characters beyond
+  // the basic plane, combining accents) and quotes in odd places.
+  QString RandomText(int most, bool forFile) {
+    static const QStringList scripts = {
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789  ",
+        "0123456789-+/&().!?#'",
+        "\u03b1\u03b2\u03b3\u03b4\u03b5\u03b6\u03b7\u03b8\u03bb\u03bc\u03c0\u03c3\u03c9\u0394\u03a9"
+        " ",
+        "\u0430\u0431\u0432\u0433\u0434\u0436\u0437\u0438\u043a\u043b\u043c\u043d\u043e\u043f"
+        "\u0411\u0414\u0416 ",
+        "\u9f13\u519b\u8d1d\u65af\u5409\u4ed6\u4eba\u58f0\u6df7\u54cd\u952e\u76d8\u5de6\u53f3",
+        "\u00e9\u00e8\u00fc\u00f6\u00f1\u00e7\u00e5\u00f8\u00df\u00c9 ",
+        ",\"",
+    };
+    const int length = 1 + Pick(std::max(1, most));
+    const int first = Pick(int(scripts.size()) - 1), second = Pick(int(scripts.size()));
+    QString t;
+    while (t.size() < length) {
+      const QString& pool = scripts[Pick(4) ? first : second];
+      t += pool[Pick(int(pool.size()))];
+      if (forFile && Pick(30) == 0) {
+        static const QStringList odd = {"\n",      "\U0001F3B8", "\U0001F941",
+                                        "e\u0301", "\"\"",       " \"x\" "};
+        t += odd[Pick(int(odd.size()))];
+      }
+    }
+    if (forFile && Pick(12) == 0) t = '"' + t + '"';
+    t = TrimBlanks(t);
+    return t.isEmpty() ? QString("x") : t;
+  }
+
+  // What the user could do next, drafted for where the focus is.
   Action Draft() {
     Action a;
     a.kind = Kind::Apply;
+    const bool editing = m_.editor.has_value();
+    const bool onStrip = !editing && ((m_.focus == Focus::Strip1 && m_.SelectedStrip() == 1) ||
+                                      (m_.focus == Focus::Strip2 && m_.SelectedStrip() == 2));
+    const bool inField = !editing && (m_.focus == Focus::Name || m_.focus == Focus::Number);
+    const auto key = [&](const std::vector<Qt::Key>& keys) {
+      a.kind = Kind::Key;
+      a.key = PickOf(keys);
+      return a;
+    };
+    if (editing) {
+      const int roll = Pick(100);
+      if (roll < 40) {
+        a.kind = Kind::Type;
+        a.text = RandomText(Pick(3) ? 12 : 40, false);
+        return a;
+      }
+      if (roll < 62)
+        return key({Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Left,
+                    Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Backspace, Qt::Key_Delete,
+                    Qt::Key_K, Qt::Key_7});
+      if (roll < 68) {
+        a.kind = Kind::Command;
+        a.a = Pick(2);  // Cmd+C or Cmd+V
+        return a;
+      }
+    } else if (onStrip) {
+      const int roll = Pick(100);
+      if (roll < 30) return key({Qt::Key_Return, Qt::Key_K, Qt::Key_7});
+      if (roll < 45)
+        return key({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab,
+                    Qt::Key_Escape, Qt::Key_Right, Qt::Key_Right});
+      if (roll < 48) return key({Qt::Key_Backspace, Qt::Key_Delete});
+    } else if (inField) {
+      const int roll = Pick(100);
+      if (roll < 30) {
+        a.kind = Kind::Type;
+        static const std::vector<QString> texts = {"Kick", "Sn", "a", "OH L", "9", "x,y", "\"q\""};
+        a.text = PickOf(texts);
+        return a;
+      }
+      if (roll < 40) return key({Qt::Key_Backspace, Qt::Key_K, Qt::Key_7});
+    }
     const int roll = Pick(100);
-    if (roll < 22) {
+    if (roll < 40) {
       a.kind = Kind::Click;
       a.a = 1 + Pick(2);
       a.b = Pick(2);
       // Near the current cell most of the time, anywhere else now and then.
       a.c = Pick(3) ? std::clamp(m_.mColumn + Pick(7) - 3, 0, m_.visible - 1) : Pick(m_.visible);
-      a.d = Pick(5) == 0;
-    } else if (roll < 42) {
-      a.kind = Kind::Key;
-      static const std::vector<Qt::Key> keys = {
-          Qt::Key_Return, Qt::Key_Return, Qt::Key_K,      Qt::Key_7,      Qt::Key_Backspace,
-          Qt::Key_Delete, Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
-          Qt::Key_Escape, Qt::Key_Tab,    Qt::Key_Escape, Qt::Key_Return, Qt::Key_Right};
-      a.key = PickOf(keys);
-    } else if (roll < 54) {
-      a.kind = Kind::Type;
-      static const std::vector<QString> texts = {"Kick", "Sn",    "a",     "OH L",  "9",
-                                                 "x,y",  "\"q\"", " Vox ", "Bass 2"};
-      a.text = PickOf(texts);
-    } else if (roll < 57) {
+      a.d = Pick(6) == 0;
+      // A click on the cell being edited lands in the editor.
+      if (m_.editor && m_.editor->strip == a.a && m_.editor->row == a.b &&
+          m_.L(a.a, a.b).Anchor(std::min(a.c, kColumns - 1)) == m_.editor->column)
+        a.c = (a.c + 2) % std::max(1, m_.visible);
+    } else if (roll < 43) {
       a.kind = Kind::ClickField;
       a.a = Pick(2);
-    } else if (roll < 60) {
+    } else if (roll < 46) {
       a.kind = Kind::SetDimension;
       a.a = Pick(4);
       static const std::vector<std::vector<QString>> values = {{"7", "5", "8", "0.5", "15"},
@@ -296,40 +625,44 @@ class Session {
                                                                {"48", "24", "40", "30", "19", "50"},
                                                                {"10", "0", "5", "8", ""}};
       a.text = PickOf(values[std::size_t(a.a)]);
-    } else if (roll < 80) {
+      if (pending_ && a.a == 3 && Pick(4) == 0) a.text = "-20";
+    } else if (roll < 70) {
       a.kind = Kind::Command;
       a.a = Pick(kCmds);
       a.b = kShortcuts[a.a] ? Pick(2) : 1;
-    } else if (roll < 85) {
+    } else if (roll < 75) {
       a.kind = Kind::Colour;
       a.a = Pick(5);
-    } else if (roll < 86) {
+    } else if (roll < 76) {
       a.kind = Kind::ChooseFont;
       a.a = Pick(int(kFonts.size()));
-    } else if (roll < 88) {
+    } else if (roll < 78) {
       a.kind = Kind::ChooseBay;
       a.a = Pick(5) - 1;
-    } else if (roll < 90) {
+    } else if (roll < 81) {
       a.kind = Kind::Apply;
-    } else if (roll < 93) {
+    } else if (roll < 86) {
       a.kind = Kind::Save;
       a.text = Pick(6) ? File() : QString();
-    } else if (roll < 94) {
+    } else if (roll < 88) {
       a.kind = Kind::SaveAs;
       a.text = Pick(6) ? File() : QString();
-    } else if (roll < 96) {
+    } else if (roll < 89) {
       a.kind = Kind::New;
       a.a =
           PickOf(std::vector<int>{fw::MessageBox::Yes, fw::MessageBox::No, fw::MessageBox::Cancel});
       a.text = Pick(4) ? File() : QString();
       a.b = Pick(2);
-    } else if (roll < 99) {
+    } else if (roll < 95) {
       a.kind = Kind::Open;
       a.a =
           PickOf(std::vector<int>{fw::MessageBox::Yes, fw::MessageBox::No, fw::MessageBox::Cancel});
       a.text2 = Pick(4) ? File() : QString();
-      const int which = Pick(8);
-      a.text = which == 0 ? QString() : which == 1 ? dir_ + "/junk.lbl" : File();
+      // A file of this session, one written by the test, or none.
+      std::vector<QString> files = {QString(), dir_ + "/junk.lbl", dir_ + "/given.lbl",
+                                    dir_ + "/other.lbl", dir_ + "/other.lbl"};
+      for (const auto& [path, doc] : m_.saved) files.push_back(path);
+      a.text = PickOf(files);
       a.b = Pick(2);
     } else {
       a.kind = Kind::Print;
@@ -344,29 +677,21 @@ class Session {
   // block across the last column, the current cell inside a block for a
   // cell command) are left out by refusing the action.
 
+  // A block or merge flag reaching past the strip's last column: what the
+  // strip shows then is mended on another branch and followed only with
+  // pending actions on.
   static bool Supported(const Model& m) {
+    if (m.lost) return false;
+    if (Model::keepHidden) return true;
     for (int s = 1; s <= 2; ++s)
       for (int r = 0; r < 2; ++r) {
         const Line& l = m.L(s, r);
         for (int c = 0; c < m.columns; ++c)
-          if (l.span[c] > 2 || (l.span[c] == 2 && c + 1 >= m.columns)) return false;
-        // A merge flag that the next re-application would join with
-        // another block, or that would reach past the label.
-        for (int c = 0; c < kColumns; ++c)
-          if (m.table[Model::MergeRow(s, r)][c] == "1") {
-            if (c + 1 >= m.columns) return false;
-            if (c + 1 < kColumns && m.table[Model::MergeRow(s, r)][c + 1] == "1") return false;
-            const int a1 = l.Anchor(c + 1);
-            if (l.span[c] != 0 && a1 != c && l.span[a1] > 1) return false;
-          }
+          if (l.span[c] > 1 && c + l.span[c] > m.columns) return false;
+        for (int c = m.columns - 1; c < kColumns; ++c)
+          if (m.table[std::size_t(Model::MergeRow(s, r))][std::size_t(c)] == "1") return false;
       }
-    if (m.mColumn >= m.columns) return false;
     return true;
-  }
-  static bool CurrentCellIsFirst(const Model& m) {
-    const int s = m.SelectedStrip();
-    if (!s) return true;
-    return m.L(s, m.mRow).span[m.mColumn] != 0;
   }
 
   bool Predict(Model& m, const Action& a) {
@@ -395,15 +720,11 @@ class Session {
         return true;
       }
       case Kind::Command:
-        // Cmd+C and Cmd+V in an open editor are the editor's own text copy
-        // and paste when it keeps them (a selection, text on the clipboard):
-        // not followed here.
-        if (a.b == 0 && (a.a == Copy || a.a == Paste) && m.editor) return false;
+        if (a.b == 0 && EditorTakes(m, Cmd(a.a))) return PredictEditorCopyPaste(m, Cmd(a.a));
         return PredictCommand(m, Cmd(a.a));
       case Kind::Colour: {
-        if (!CurrentCellIsFirst(m)) return false;
         m.CommandPreamble();
-        const int s = m.SelectedStrip();
+        const int s = m.mColumn < m.columns ? m.SelectedStrip() : 0;
         if (s) {
           m.T(Model::ColourRow(s), m.mColumn) = QString::number(a.a);
           m.T(Model::ColourRow(s) + 1, m.mColumn) = QString::number(a.a);
@@ -435,15 +756,30 @@ class Session {
         m.file.clear();
         if (!a.text.isEmpty()) Save(m, a.text);
         return true;
-      case Kind::New:
+      case Kind::New: {
         m.CommandPreamble();
         if (!Question(m, a.a, a.text)) return true;
+        // What stays on screen after New: the client fields, the font and
+        // its size. They are the new document's only once that is mended;
+        // until then a New that keeps any of them is not drafted.
+        const QString name = m.name, number = m.number, font = m.font, current = m.currentFont;
+        const double size = m.fontSize;
+        const bool keeps =
+            !name.isEmpty() || !number.isEmpty() || current != "System Font" || size != 10;
+        if (keeps && !pending_) return false;
         m.FreshDocument();
+        if (pending_) {
+          m.table[9][6] = name;
+          m.table[9][7] = number;
+          m.table[9][5] = QString::number(size);
+          if (current != "System Font") m.table[9][4] = font;
+        }
         m.file.clear();
         m.title = "Quorvin Version 2.0";
         m.dirty = false;
         m.lastSavedOrOpened = m.Doc();
         return true;
+      }
       case Kind::Open: {
         m.CommandPreamble();
         const bool unsaved = m.dirty;
@@ -468,12 +804,16 @@ class Session {
             m.L(s, r).text = d.texts[std::size_t((s - 1) * 2 + r)];
             for (QString& t : m.L(s, r).text) t = ReadBack(t);
           }
-        for (int r = 4; r < 26; ++r) {
-          if (r == 8) continue;
-          m.table[std::size_t(r)] = d.rows.at(r);
+        // The reader takes table rows 0 to 44; the rows after them are gone.
+        for (auto& row : m.table) row.fill("");
+        m.tableRows = 45;
+        for (int r = 0; r < 45; ++r) {
+          if (d.rows.count(r)) m.table[std::size_t(r)] = d.rows.at(r);
           for (QString& t : m.table[std::size_t(r)]) t = ReadBack(t);
         }
         m.file = a.text;
+        // Without a font size the label opens at the start-up size.
+        if (pending_ && m.table[9][5].isEmpty()) m.fontSize = 10;
         m.ApplyTable();
         m.TitleFromFile();
         m.dirty = false;
@@ -573,7 +913,7 @@ class Session {
       switch (key) {
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
-          m.SetCellText(s, r, c, "");
+          if (c < m.columns) m.SetCellText(s, r, c, "");
           m.MarkChanged();
           return true;
         case Qt::Key_Return:
@@ -584,7 +924,8 @@ class Session {
         case Qt::Key_Left: m.mColumn = std::max(0, c - 1); return true;
         case Qt::Key_Right: m.mColumn = std::min(m.columns - 1, c + 1); return true;
         case Qt::Key_Escape: return true;
-        default: return false;  // Tab moves the focus on: not followed
+        case Qt::Key_Tab: return true;  // the strip keeps it
+        default: return false;
       }
     }
     if (m.focus == Focus::Name || m.focus == Focus::Number) {
@@ -603,12 +944,20 @@ class Session {
     return false;  // keys in the dimension fields: SetDimension types there
   }
 
-  static constexpr bool followReturnInEdits = false;
+  // Keys in an open edit. Every key the strip reports from its editor marks
+  // the document changed; keys an editor answers itself (Return in the list
+  // box's own single-line editor, Return in the multi-line block editor)
+  // are not reported, and their change marks the document when the edit
+  // ends with another text.
   bool PredictEditorKey(Model& m, Qt::Key key) {
     Editor& e = *m.editor;
     const bool dirtyBefore = m.dirty;
     const QString titleBefore = m.title;
-    m.MarkChanged();  // every key typed in an edit marks the document
+    const auto unreported = [&]() {
+      m.dirty = dirtyBefore;
+      m.title = titleBefore;
+    };
+    m.MarkChanged();
     const auto end = [&m]() {
       const int s = m.editor->strip;
       m.CommitEdit();
@@ -617,14 +966,16 @@ class Session {
     switch (key) {
       case Qt::Key_K:
       case Qt::Key_7: return PredictType(m, key == Qt::Key_K ? "k" : "7");
-      case Qt::Key_Backspace:
-        if (e.selectAll) e.text.clear();
-        else e.text.chop(1);
+      case Qt::Key_Backspace: e.Backspace(); return true;
+      case Qt::Key_Delete: e.Delete(); return true;
+      case Qt::Key_Left: e.Left(); return true;
+      case Qt::Key_Right: e.Right(); return true;
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        // The caret goes to the line above or below as the editor wraps
+        // the text: read from the editor after the key (Perform).
         e.selectAll = false;
-        return true;
-      case Qt::Key_Delete:
-        if (e.selectAll) e.text.clear();
-        e.selectAll = false;
+        e.caret = -1;
         return true;
       case Qt::Key_Escape:
         e.text = e.original;
@@ -632,37 +983,49 @@ class Session {
         return true;
       case Qt::Key_Tab: end(); return true;
       case Qt::Key_Return:
-        // How Return ends or continues an edit depends on which editor the
-        // strip chose and how it was opened: not followed here.
-        if (!followReturnInEdits) return false;
-        // The list box's own editor takes Return as a line ending, without
-        // telling the window: the edit marks the document when it ends.
-        if (e.multiLine || !e.block) {
-          if (e.selectAll) e.text.clear();
-          e.text += "\n";
-          e.selectAll = false;
-          if (!e.block) {
-            m.dirty = dirtyBefore;
-            m.title = titleBefore;
-          }
+        if (!e.block) {
+          // The list box's own editor: a line ending, and the edit goes on.
+          e.Insert("\n");
+          if (!e.multiLine) unreported();
           return true;
         }
-        // Return in a block editor edits the current cell again first:
-        // followed only when that is the cell being edited.
-        if (e.block && (m.SelectedStrip() != e.strip || m.mRow != e.row || m.mColumn != e.column))
+        // A block editor hands Return to the window first, which edits the
+        // current cell again and so makes the editor single-line; then the
+        // editor ends the edit, also one that was opened multi-line.
+        // Followed when the current cell is the block being edited.
+        if (m.SelectedStrip() != e.strip || m.mRow != e.row ||
+            m.L(e.strip, m.mRow).Anchor(m.mColumn) != e.column || m.mColumn >= m.columns)
           return false;
+        if (e.strip == 2) m.strip2BlockEditorMultiLine = false;
         end();
         return true;
-      default: return false;  // the caret keys are not followed in an edit
+      default: return false;
     }
+  }
+
+  // Cmd+C and Cmd+V in an open edit are the editor's own copy and paste
+  // while it has something to act on: a selection to copy, text on the
+  // clipboard to paste. Otherwise they are the menu's commands.
+  static bool EditorTakes(const Model& m, Cmd cmd) {
+    if (!m.editor) return false;
+    if (cmd == Copy) return m.editor->selectAll && !m.editor->text.isEmpty();
+    if (cmd == Paste) return !m.clipboard.isEmpty();
+    return false;
+  }
+  bool PredictEditorCopyPaste(Model& m, Cmd cmd) {
+    Editor& e = *m.editor;
+    if (e.caret < 0) return false;
+    m.MarkChanged();  // the key is reported from the editor
+    if (cmd == Copy) m.clipboard = e.text;
+    else e.Insert(m.clipboard);
+    return true;
   }
 
   bool PredictType(Model& m, const QString& text) {
     if (m.editor) {
       Editor& e = *m.editor;
-      if (e.selectAll) e.text.clear();
-      e.selectAll = false;
-      e.text += text;
+      if (e.caret < 0) return false;
+      e.Insert(text);
       m.MarkChanged();
       return true;
     }
@@ -677,19 +1040,28 @@ class Session {
   }
 
   bool PredictCommand(Model& m, Cmd cmd) {
-    const bool cellCommand = cmd == Paste || cmd == Merge || cmd == Unmerge || cmd == Draw ||
-                             cmd == Erase || cmd == Bold;
-    if (cellCommand && !CurrentCellIsFirst(m)) return false;
     m.CommandPreamble();
-    const int s = m.SelectedStrip();
+    // The current cell as the commands take it: on the selected strip, or
+    // none when it lies beyond the strip's columns.
+    const int s = m.SelectedStrip() && m.mColumn < m.columns ? m.SelectedStrip() : 0;
     const int r = m.mRow, c = m.mColumn;
+    // A left line stands only at a plain cell or a block's first column; on
+    // a later cell of a block Draw and Erase record nothing.
     const auto erase = [&](bool draw) {
-      if (s) {
-        Line& l = m.L(s, r);
-        if (l.span[c] != 0) l.line[c] = draw;
+      if (s && m.L(s, r).span[c] != 0) {
+        m.L(s, r).line[c] = draw;
         m.T(Model::LineRow(s, r), c) = draw ? "1" : "0";
       }
       m.MarkChanged();
+    };
+    // A block dissolved by a command takes the merge flags of all its
+    // columns with it.
+    const auto dissolve = [&](int at) {
+      Line& l = m.L(s, r);
+      const int a = l.Anchor(at), w = l.span[a];
+      if (w <= 1) return;
+      m.UnMergeCells(s, r, at);
+      for (int k = a; k < a + w; ++k) m.T(Model::MergeRow(s, r), k) = "0";
     };
     switch (cmd) {
       case Copy:
@@ -719,24 +1091,28 @@ class Session {
           return true;
         }
         if ((g != 0 && c == p) || (g == 0 && c == p - 1)) return true;
-        if (s) {
-          if (c + 1 >= m.columns) return true;
-          erase(false);
-          m.UnMergeCells(s, r, c + 1);
-          m.T(Model::MergeRow(s, r), c + 1) = "0";
-          // The neighbour's line and bold go with its text.
-          m.T(Model::LineRow(s, r), c + 1) = "0";
-          m.T(Model::BoldRow(s, r), c + 1) = "0";
-          m.L(s, r).bold[c + 1] = false;
-          m.MergeCells(s, r, c);
-          m.T(Model::MergeRow(s, r), c) = "1";
+        if (!m.SelectedStrip()) {
+          m.MarkChanged();
+          return true;
         }
+        if (!s || c + 1 >= m.columns) return true;
+        erase(false);
+        dissolve(c + 1);
+        // The neighbour's line and bold go with its text.
+        m.T(Model::LineRow(s, r), c + 1) = "0";
+        m.T(Model::BoldRow(s, r), c + 1) = "0";
+        m.L(s, r).bold[c + 1] = false;
+        m.T(Model::MergeRow(s, r), c + 1) = "0";
+        m.MergeCells(s, r, c);
+        m.L(s, r).align[m.L(s, r).Anchor(c)] = 2;
+        m.T(Model::MergeRow(s, r), c) = "1";
         m.MarkChanged();
         return true;
       }
       case Unmerge:
         if (s) {
-          m.UnMergeCells(s, r, c);
+          dissolve(c);
+          m.L(s, r).align[m.L(s, r).Anchor(c)] = 2;
           m.T(Model::MergeRow(s, r), c) = "0";
         }
         m.MarkChanged();
@@ -745,10 +1121,12 @@ class Session {
       case Erase: erase(false); return true;
       case Bold:
         if (s) {
+          // A block's bold is its first cell's, and so is its flag.
           Line& l = m.L(s, r);
-          const bool now = !l.bold[c];
-          l.bold[c] = now;
-          m.T(Model::BoldRow(s, r), c) = now ? "1" : "0";
+          const int a = l.Anchor(c);
+          const bool now = !l.bold[a];
+          l.bold[a] = now;
+          m.T(Model::BoldRow(s, r), a) = now ? "1" : "0";
         }
         m.MarkChanged();
         return true;
@@ -864,6 +1242,18 @@ class Session {
     QTest::keyClick(focus ? focus : w_->TopWidget(), key);
     Settle();
   }
+  // Types a text character by character; one beyond ASCII comes as a key
+  // press that carries only its text, as an input method gives it.
+  static void TypeText(QWidget* target, const QString& text) {
+    for (const QChar ch : text) {
+      if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f) {
+        QTest::keyClick(target, char(ch.unicode()));
+      } else {
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      }
+    }
+  }
   void Shortcut(const char* keys) {
     fw::Application::Instance()->PressKey(keys);
     Settle();
@@ -878,6 +1268,7 @@ class Session {
   }
 
   void Perform(const Action& a, const Model& next) {
+    page_.reset();
     // Every message the step should show is answered: the question as the
     // action says, the others with OK.
     for (const Message& msg : next.messages)
@@ -893,7 +1284,7 @@ class Session {
       case Kind::Key: Key(a.key); break;
       case Kind::Type: {
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClicks(focus ? focus : w_->TopWidget(), a.text);
+        TypeText(focus ? focus : w_->TopWidget(), a.text);
         Settle();
         break;
       }
@@ -958,7 +1349,8 @@ class Session {
         else FileRow(1);
         break;
       case Kind::Print:
-        fw::PrintDialog::PrintToFileScript().Push(dir_ + "/print.pdf");
+        page_ = std::make_shared<fw::RecordingSurface>();
+        fw::PrintDialog::Script().Push(fw::Graphics(page_, 1100, 850));
         Shortcut("Cmd+P");
         break;
     }
@@ -999,15 +1391,118 @@ class Session {
     opened_ = false;
     Model next = m_;
     if (!Predict(next, a)) return {};
+    stepFrom_ = m_;
     fw::MessageBox::Log().clear();
+    const Seen before = Shown();
     Perform(a, next);
+    // After Up or Down in an edit the caret stands where the editor's own
+    // line layout put it.
+    if (next.editor && next.editor->caret < 0)
+      if (fw::TextArea* e = Strip(next.editor->strip)->ActiveCell())
+        next.editor->caret = e->SelStart() + e->SelLength();
     m_ = next;
     ++stepsRun;
+    if (failure_.empty()) failure_ = CheckNothingLost(a, before);
+    // A save made on the way to New or Open writes a document the window
+    // no longer shows.
+    if (!savedNow_.isEmpty() && a.kind != Kind::Save && a.kind != Kind::SaveAs) {
+      if (lastSave_ == savedNow_) lastSave_.clear();
+    } else if (failure_.empty() && !savedNow_.isEmpty()) {
+      lastSave_ = savedNow_;
+      lastSaveView_ = View(w_);
+      if (everySave_) failure_ = CompareWithSecondProgram(lastSave_, lastSaveView_);
+    }
     if (!failure_.empty()) return failure_;
     return Check();
   }
 
   // ---- The invariants
+
+  // The label as the strips show it: each cell's text (a block's in its
+  // first cell) and which block each cell belongs to.
+  struct Seen {
+    std::array<std::array<QString, kColumns>, 4> text{};
+    std::array<std::array<int, kColumns>, 4> anchor{};
+    int columns = 0;
+  };
+  Seen Shown() {
+    Seen v;
+    if (!w_) return v;
+    v.columns = std::min(Strip(1)->ColumnCount(), Strip(2)->ColumnCount());
+    for (int st = 1; st <= 2; ++st)
+      for (int r = 0; r < 2 && r < Strip(st)->ListCount(); ++r)
+        for (int c = 0; c < std::min(v.columns, kColumns); ++c) {
+          const int a = Strip(st)->CellInfo(r, c).LeftColumn;
+          v.anchor[std::size_t((st - 1) * 2 + r)][std::size_t(c)] = a;
+          if (a == c)
+            v.text[std::size_t((st - 1) * 2 + r)][std::size_t(c)] =
+                Strip(st)->fw::Listbox::Cell(r, c);
+        }
+    return v;
+  }
+
+  // (g) No label is lost: every text the strips showed before the step (or
+  // kept in a hidden column) is in the same cell after it, a block's in its
+  // first cell, unless the step's plain meaning empties or replaces it.
+  std::string CheckNothingLost(const Action& a, const Seen& before) {
+    if (!w_) return {};
+    const Model& was = stepFrom_;
+    // Cells the step may change: [line][column].
+    std::array<std::array<bool, kColumns>, 4> free{};
+    const auto freeCells = [&free](int st, int r, int from, int to) {
+      for (int c = std::max(0, from); c <= to && c < kColumns; ++c)
+        free[std::size_t((st - 1) * 2 + r)][std::size_t(c)] = true;
+    };
+    const auto block = [&was](int st, int r, int c, int* from, int* to) {
+      const Line& l = was.L(st, r);
+      *from = l.Anchor(std::min(c, kColumns - 1));
+      *to = *from + std::max(1, l.span[std::size_t(*from)]) - 1;
+    };
+    if (a.kind == Kind::New || a.kind == Kind::Open) return {};  // the document is replaced
+    // Whatever ends an open edit stores its text.
+    if (was.editor)
+      freeCells(was.editor->strip, was.editor->row, was.editor->column, was.editor->column);
+    const int st = was.SelectedStrip(), r = was.mRow, c = was.mColumn;
+    const bool inEdit = was.editor.has_value();
+    int from = 0, to = 0;
+    if (st && a.kind == Kind::Key && !inEdit &&
+        (a.key == Qt::Key_Delete || a.key == Qt::Key_Backspace) && c < kColumns) {
+      block(st, r, c, &from, &to);
+      freeCells(st, r, from, to);
+    }
+    if (st && a.kind == Kind::Command && a.a == Merge && c + 1 < kColumns) {
+      block(st, r, c + 1, &from, &to);
+      freeCells(st, r, from, to);
+    }
+    if (st && a.kind == Kind::Command && a.a == Paste && !(a.b == 0 && EditorTakes(was, Paste))) {
+      const int cols = std::max(1, Whole(ReadNumber(was.table[9][16])));
+      const int rows = std::max(1, Whole(ReadNumber(was.table[9][15])));
+      for (int q = r; q <= std::min(1, r + rows - 1); ++q) {
+        block(st, q, c, &from, &to);
+        // A pasted merge flag at the last cell covers the cell after it.
+        freeCells(st, q, from, c + cols);
+      }
+    }
+    const Seen after = Shown();
+    for (int line = 0; line < 4; ++line)
+      for (int k = 0; k < std::min(before.columns, kColumns); ++k) {
+        const QString& had = before.text[std::size_t(line)][std::size_t(k)];
+        if (had.isEmpty() || free[std::size_t(line)][std::size_t(k)]) continue;
+        QString now;
+        if (k < after.columns) {
+          now = after.text[std::size_t(line)]
+                          [std::size_t(after.anchor[std::size_t(line)][std::size_t(k)])];
+        } else if (Model::keepHidden) {
+          now = m_.L(line / 2 + 1, line % 2).text[std::size_t(k)];
+        }
+        ++checks;
+        if (now != had)
+          return "(g) strip " + std::to_string(line / 2 + 1) + " cell " + std::to_string(line % 2) +
+                 "," + std::to_string(k) + ": the label \"" + had.toStdString() +
+                 "\" is gone, the cell shows \"" + now.toStdString() + "\"";
+      }
+    return {};
+  }
 
   std::string Check() {
     std::ostringstream f;
@@ -1027,7 +1522,8 @@ class Session {
              "(f) messages shown: " + q(shown.join(" | ")) + ", expected " + q(wanted.join(" | ")));
       expect(fw::MessageBox::Script().Empty(), "(f) a scripted answer was not asked for");
       expect(fw::FileDialogs::Script().Empty(), "(f) a file dialog was not shown");
-      expect(fw::PrintDialog::PrintToFileScript().Empty(), "(f) the print dialog was not shown");
+      expect(fw::PrintDialog::PrintToFileScript().Empty() && fw::PrintDialog::Script().Empty(),
+             "(f) the print dialog was not shown");
       expect(fw::Application::QuitLog().isEmpty(), "(f) the program quit");
     }
     if (!f.str().empty()) return f.str();
@@ -1100,13 +1596,15 @@ class Session {
 
     // (b) the values table.
     TrackedValuesTable& t = ValueWindow::Table();
-    for (int row : {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 22, 23, 24, 25})
-      for (int c = 0; c < kColumns; ++c)
+    expect(t.ListCount() == m_.tableRows, "(b) the table has " + std::to_string(t.ListCount()) +
+                                              " rows, expected " + std::to_string(m_.tableRows));
+    for (int row = 0; row < std::min(t.ListCount(), m_.tableRows); ++row)
+      for (int c = 0; c < kColumns && row != 9; ++c)
         expect(t.Cell(row, c) == m_.table[std::size_t(row)][std::size_t(c)],
                "(b) table row " + std::to_string(row) + " column " + std::to_string(c) + " holds " +
                    q(t.Cell(row, c)) + ", expected " +
                    q(m_.table[std::size_t(row)][std::size_t(c)]));
-    for (int c : {0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 17, 18}) {
+    for (int c : {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17, 18}) {
       if ((c == 6 && m_.focus == Focus::Name) || (c == 7 && m_.focus == Focus::Number)) continue;
       expect(t.Cell(9, c) == m_.table[9][std::size_t(c)],
              "(b) the settings row column " + std::to_string(c) + " holds " + q(t.Cell(9, c)) +
@@ -1157,7 +1655,216 @@ class Session {
 
     // (e) the file just saved, read back.
     if (!savedNow_.isEmpty()) CheckSaved(savedNow_, f);
+    if (!f.str().empty()) return f.str();
+    CheckSeen(f);
+    if (!f.str().empty()) return f.str();
+    if (page_) CheckPage(f);
     return f.str();
+  }
+
+  // The layout the accepted dimensions give, worked out from the rules for
+  // laying a label out (not with the program's layout code): 5 pixels a
+  // millimetre, the pitch rounded down to whole pixels, a gap column of the
+  // group spacing's width in the middle unless the spacing is the text "0".
+  struct Layout {
+    bool known = false;
+    int columns = 0, left = 0, width = 0, gapColumn = -1, numberTop = 0;
+    std::vector<int> widths;
+  };
+  static Layout Expected(const std::array<QString, 4>& dims) {
+    Layout o;
+    const double h = ReadNumber(dims[0]), w = ReadNumber(dims[1]), p = ReadNumber(dims[2]);
+    const double g = ReadNumber(dims[3]);
+    const double gapPixels = g * 5;
+    if (gapPixels != std::floor(gapPixels)) return o;  // a fractional gap: shown as the grid likes
+    const int pitch = int(std::floor(w * 5 + 1e-9));
+    const double total = gapPixels + pitch * Whole(p);
+    o.known = true;
+    o.columns = dims[3] == "0" ? Whole(p) : Whole(p + 1);
+    o.widths.assign(std::size_t(o.columns), pitch);
+    if (g != 0) {
+      o.gapColumn = Whole(p / 2);
+      if (o.gapColumn < o.columns) o.widths[std::size_t(o.gapColumn)] = int(gapPixels);
+    }
+    o.width = Whole(total);
+    o.left = Whole(924 - total / 2 + 35);
+    o.numberTop = Whole(h * 5 + 200);
+    return o;
+  }
+
+  // (i) What the user sees, measured on the window: the strips' left edge,
+  // column widths and number strips, each cell's alignment, and each cell's
+  // background colour read from the painted pixels.
+  void CheckSeen(std::ostringstream& f) {
+    const auto expect = [&f, this](bool ok, const std::string& what) {
+      ++checks;
+      if (!ok && f.str().empty()) f << what;
+    };
+    const std::array<QString, 4> accepted = {m_.table[9][0], m_.table[9][1], m_.table[9][2],
+                                             m_.table[9][3]};
+    const Layout lay = Expected(accepted);
+    QWidget* top = w_->TopWidget();
+    if (lay.known && lay.columns == m_.columns) {
+      for (int st = 1; st <= 2; ++st) {
+        ListboxMergable* g = Strip(st);
+        fw::Listbox* numbers = st == 1 ? w_->GridListPatchPoints() : w_->GridListPatchPoints2();
+        const QPoint at = g->Widget()->mapTo(top, QPoint(0, 0));
+        const QPoint numbersAt = numbers->Widget()->mapTo(top, QPoint(0, 0));
+        const std::string name = "(i) strip " + std::to_string(st) + ": ";
+        expect(at.x() == lay.left && numbersAt.x() == lay.left,
+               name + "left edge at " + std::to_string(at.x()) + " (numbers " +
+                   std::to_string(numbersAt.x()) + "), expected " + std::to_string(lay.left));
+        expect(numbersAt.y() - at.y() == lay.numberTop - 190,
+               name + "the numbers stand " + std::to_string(numbersAt.y() - at.y()) +
+                   " pixels below the strip's top, expected " +
+                   std::to_string(lay.numberTop - 190));
+        // Columns from the first one's left edge (a strip may draw a frame
+        // inside its own edge).
+        int x = 0;
+        const int cell0 = g->CellRect(0, 0).x(), number0 = numbers->CellRect(0, 0).x();
+        for (int c = 0; c < lay.columns && c < g->ColumnCount(); ++c) {
+          QRect cell = g->CellRect(0, c), number = numbers->CellRect(0, c);
+          cell.translate(-cell0, 0);
+          number.translate(-number0, 0);
+          expect(cell.x() == x && cell.width() == lay.widths[std::size_t(c)] && number.x() == x &&
+                     number.width() == lay.widths[std::size_t(c)],
+                 name + "column " + std::to_string(c) + " at " + std::to_string(cell.x()) + ", " +
+                     std::to_string(cell.width()) + " wide (numbers " + std::to_string(number.x()) +
+                     ", " + std::to_string(number.width()) + "), expected " + std::to_string(x) +
+                     ", " + std::to_string(lay.widths[std::size_t(c)]));
+          x += lay.widths[std::size_t(c)];
+        }
+        // The point numbers, once painted: 1 to P on the first strip, P + 1
+        // to 2P on the second, none on the gap column.
+        if (m_.dims == accepted) {
+          numbers->Widget()->grab();
+          const int points = Whole(ReadNumber(accepted[2]));
+          int n = st == 1 ? 1 : points + 1;
+          for (int c = 0; c < lay.columns && c < numbers->ColumnCount(); ++c) {
+            const QString want = c == lay.gapColumn || (accepted[3] != "0" && c == points / 2 &&
+                                                        ReadNumber(accepted[3]) == 0)
+                                     ? QString()
+                                     : QString::number(n++);
+            expect(numbers->Cell(0, c) == want, name + "point number of column " +
+                                                    std::to_string(c) + " reads \"" +
+                                                    numbers->Cell(0, c).toStdString() +
+                                                    "\", expected \"" + want.toStdString() + "\"");
+          }
+        }
+      }
+    }
+    if (!f.str().empty()) return;
+    // Alignment and colours, cell by cell.
+    const double p = ReadNumber(m_.dims[2]);
+    for (int st = 1; st <= 2; ++st) {
+      ListboxMergable* g = Strip(st);
+      if (g->ColumnCount() != m_.columns) return;
+      const QImage image = g->Widget()->grab().toImage();
+      for (int r = 0; r < 2; ++r) {
+        const Line& l = m_.L(st, r);
+        for (int c = 0; c < m_.columns; ++c) {
+          if (l.span[std::size_t(c)] == 0) continue;
+          const std::string at = "(i) strip " + std::to_string(st) + " cell " + std::to_string(r) +
+                                 "," + std::to_string(c) + ": ";
+          if (l.align[std::size_t(c)] >= 0)
+            expect(g->CellAlignment(r, c) == l.align[std::size_t(c)],
+                   at + "alignment " + std::to_string(g->CellAlignment(r, c)) + ", expected " +
+                       std::to_string(l.align[std::size_t(c)]));
+          if (m_.editor && m_.editor->strip == st && m_.editor->row == r && m_.editor->column == c)
+            continue;  // the editor lies over it
+          const QRgb want = Background(st, r, c, p);
+          QRect cell = g->CellRect(r, c);
+          cell.setWidth(0);
+          for (int k = c; k < c + m_.ShownSpan(st, r, c); ++k)
+            cell.setWidth(cell.width() + g->CellRect(r, k).width());
+          cell = cell.intersected(image.rect());
+          // Along the cell's top, clear of its edges and of its text.
+          int same = 0, all = 0;
+          for (int x = cell.left() + 3; x < cell.right() - 2; ++x) {
+            ++all;
+            if ((image.pixel(x, cell.top() + 1) & 0xffffff) == (want & 0xffffff)) ++same;
+          }
+          expect(all == 0 || same * 2 > all,
+                 at + "painted " +
+                     QColor(image.pixel(cell.left() + 3, cell.top() + 1)).name().toStdString() +
+                     ", expected " + QColor(want).name().toStdString());
+        }
+      }
+    }
+  }
+
+  // The background a cell should show: white, its column's colour (up to
+  // the points field + 1), the highlight over the selection; a block as
+  // its first cell.
+  QRgb Background(int st, int r, int c, double points) const {
+    QRgb colour = qRgb(255, 255, 255);
+    static const QRgb palette[] = {qRgb(252, 238, 33), qRgb(251, 176, 59), qRgb(140, 198, 63),
+                                   qRgb(41, 171, 226)};
+    const QString& code = m_.table[std::size_t(Model::ColourRow(st))][std::size_t(c)];
+    if (c <= points + 1 && code.size() == 1 && code[0] >= '1' && code[0] <= '4')
+      colour = palette[code[0].unicode() - '1'];
+    if (m_.SelectedStrip() != st) return colour;
+    const QRgb highlight = qRgb(0, 128, 255);
+    if (m_.shift == 0) return r == m_.mRow && c == m_.mColumn ? highlight : colour;
+    const double a = ReadNumber(m_.textColumn), b = ReadNumber(m_.textColumn1);
+    if (c < a || c > b) return colour;
+    if (m_.rowsSelected == 2) return highlight;
+    if (m_.rowsSelected == 1 && r == Whole(ReadNumber(m_.textRowCurrent))) return highlight;
+    return colour;
+  }
+
+  // (j) The printed page: every label text the strips show is on it, in its
+  // strip's bands and its column, bold where the strip shows it bold. The
+  // page follows the dimension fields as they stood, checked when they held
+  // the accepted values.
+  void CheckPage(std::ostringstream& f) {
+    const Model& was = stepFrom_;
+    for (int i = 0; i < 4; ++i)
+      if (was.dims[std::size_t(i)] != was.table[9][std::size_t(i)]) return;
+    const double h = ReadNumber(was.dims[0]), w = ReadNumber(was.dims[1]);
+    const double P = ReadNumber(was.dims[2]), gaps = ReadNumber(was.dims[3]);
+    const double cw = w * 3.7, gw = gaps == 0 ? cw : gaps * 3.7, start = cw + 15;
+    const int G = int(std::floor(P / 2));
+    const double size = m_.fontSize > 0 ? float(m_.fontSize) : 12;
+    const QVector<fw::DrawOp> strings = page_->Ops(fw::DrawOp::String);
+    for (int st = 1; st <= 2; ++st)
+      for (int r = 0; r < 2; ++r) {
+        const Line& l = m_.L(st, r);
+        for (int c = 0; c < m_.columns; ++c) {
+          if (l.span[std::size_t(c)] == 0 || l.text[std::size_t(c)].isEmpty()) continue;
+          const bool merged = m_.table[std::size_t(Model::MergeRow(st, r))][std::size_t(c)] == "1";
+          if (merged && c == G) continue;  // where that text stands is left open
+          const QString& text = l.text[std::size_t(c)];
+          const bool bold = l.bold[std::size_t(c)];
+          for (int piece = 0; piece < 2; ++piece) {
+            if (piece == 0 && c > G + 4) continue;
+            if (piece == 1 && (c < G - 2 || c > P)) continue;
+            const int band = (st - 1) * 2 + piece + 1;
+            const int first = piece == 0 ? 0 : G - 2;
+            const double left =
+                c <= G ? start + (c - first) * cw : start + (c - first - 1) * cw + gw;
+            const double offset = merged ? cw : c == G ? gw / 2 : cw / 2;
+            const double half = double(text.size()) * size * 0.6 / 2;
+            const int x = Whole(left - half + offset);
+            const double mid = 80.0 * band;
+            const int topY = Whole(mid - h * 3.7 / 2), bottomY = Whole(mid + h * 3.7 / 2);
+            const int y =
+                r == 0 ? topY + int(std::lround(size * 1.2)) - 2 : bottomY - 2;
+            bool found = false;
+            QString near;
+            for (const fw::DrawOp& op : strings) {
+              if (op.text != text) continue;
+              if (std::abs(op.x - x) <= 1 && int(op.y) == y && op.state.bold == bold) found = true;
+              near += QString(" (%1, %2%3)").arg(op.x).arg(op.y).arg(op.state.bold ? ", bold" : "");
+            }
+            ++checks;
+            if (!found && f.str().empty())
+              f << "(j) strip " << st << " cell " << r << "," << c << ": \"" << text.toStdString()
+                << "\" is not printed at (" << x << ", " << y << ")" << (bold ? " in bold" : "")
+                << " in band " << band << "; printed at:" << near.toStdString();
+          }
+        }
+      }
   }
 
   // A Label File's records, split by the format's rules: a field whose first
@@ -1257,9 +1964,13 @@ class Session {
                    " reads \"" + records[std::size_t(line)].value(c).toStdString() +
                    "\", expected \"" +
                    ReadBack(d.texts[std::size_t(line)][std::size_t(c)]).toStdString() + "\"");
+    expect(records.size() >= 4 + d.rows.size(),
+           "(e) the saved file has " + std::to_string(records.size()) + " records, expected " +
+               std::to_string(4 + d.rows.size()));
     for (const auto& [row, cells] : d.rows) {
+      if (std::size_t(4 + row) >= records.size()) break;
       for (int c = 0; c < kColumns; ++c) {
-        if (row == 9 && !(c <= 7 || (c >= 14 && c <= 18))) continue;
+        if (row == 9 && !(c <= 8 || (c >= 14 && c <= 18))) continue;
         const QString& want = cells[std::size_t(c)];
         expect(records[std::size_t(4 + row)].value(c) == ReadBack(want),
                "(e) saved table row " + std::to_string(row) + " column " + std::to_string(c) +
@@ -1274,8 +1985,13 @@ class Session {
   std::unique_ptr<App> app_;
   MainEditingWindow* w_ = nullptr;
   Model m_;
+  Model stepFrom_;      // the model before the step being taken
+  bool child_ = false;  // the second program of (h)
+  QString lastSave_;
+  std::vector<std::string> lastSaveView_;
   bool rowSelected_[2][2] = {};
   QString savedNow_;
+  std::shared_ptr<fw::RecordingSurface> page_;  // the page of this step's Print
   bool opened_ = false;
   std::string failure_;
 };
@@ -1296,16 +2012,23 @@ std::string Listing(const std::vector<Action>& steps) {
 
 // Runs one seed; on failure shortens its steps to those that still fail.
 struct Outcome {
-  std::string failure;
+  std::string failure, original;  // the shortened steps' failure, the session's own
   std::vector<Action> steps;
-  long long steps_run = 0, checks = 0;
+  std::size_t originalSteps = 0;
+  long long steps_run = 0, checks = 0, drafted = 0, run = 0, cellSum = 0, cellSteps = 0;
 };
 Outcome RunSeed(const QString& dir, std::uint64_t seed, int count) {
   Outcome o;
   Session s(dir, seed);
   o.failure = s.Run(&o.steps, count);
+  o.original = o.failure;
+  o.originalSteps = o.steps.size();
   o.steps_run = s.stepsRun;
   o.checks = s.checks;
+  o.drafted = s.drafted;
+  o.run = s.run;
+  o.cellSum = s.cellSum;
+  o.cellSteps = s.cellSteps;
   if (o.failure.empty()) return o;
   // Shorten: drop chunks of steps, then single steps, while it still fails.
   std::vector<Action> best = o.steps;
@@ -1330,33 +2053,76 @@ Outcome RunSeed(const QString& dir, std::uint64_t seed, int count) {
   return o;
 }
 
+// Failures are counted over the whole run, across processes, in a file
+// that scripts/sessions names (QUORVIN_STOP_FILE): one line per failure.
+int FailuresSoFar() {
+  const QString path = qEnvironmentVariable("QUORVIN_STOP_FILE");
+  if (path.isEmpty()) return 0;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  return int(f.readAll().count('\n'));
+}
+void RecordFailure(std::uint64_t seed) {
+  const QString path = qEnvironmentVariable("QUORVIN_STOP_FILE");
+  if (path.isEmpty()) return;
+  QFile f(path);
+  if (f.open(QIODevice::Append)) f.write(QByteArray::number(qulonglong(seed)) + '\n');
+}
+
 }  // namespace
 
 TEST(Sessions, RandomUserSessionsKeepTheInvariants) {
+  if (!qEnvironmentVariableIsEmpty("QUORVIN_SHOW_FILE")) GTEST_SKIP() << "a second program";
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const long long sessions = EnvNumber("QUORVIN_SESSIONS", 12);
   const long long first = EnvNumber("QUORVIN_SEED", 1);
   const int steps = int(EnvNumber("QUORVIN_STEPS", 40));
+  const long long most = EnvNumber("QUORVIN_MAX_FAILURES", 1);
+  Session::Pending(EnvNumber("QUORVIN_SESSIONS_PENDING", 0) != 0);
+  Session::EverySave(EnvNumber("QUORVIN_SESSIONS_EVERY_SAVE", 0) != 0);
   QElapsedTimer clock;
   clock.start();
   long long ran = 0, stepsRun = 0, checks = 0, failed = 0;
+  long long drafted = 0, run = 0, cellSum = 0, cellSteps = 0;
   for (long long i = 0; i < sessions; ++i) {
+    if (FailuresSoFar() >= most) break;
     const std::uint64_t seed = std::uint64_t(first + i);
     const Outcome o = RunSeed(dir.path(), seed, steps);
     ++ran;
     stepsRun += o.steps_run;
     checks += o.checks;
+    drafted += o.drafted;
+    run += o.run;
+    cellSum += o.cellSum;
+    cellSteps += o.cellSteps;
     if (!o.failure.empty()) {
       ++failed;
-      ADD_FAILURE() << "session seed " << seed << " failed: " << o.failure << "\n"
-                    << "shortened to " << o.steps.size()
-                    << " steps (replay with QUORVIN_SEED=" << seed
-                    << " QUORVIN_SESSIONS=1, or ./test --sessions 1 --seed " << seed << "):\n"
+      RecordFailure(seed);
+      ADD_FAILURE() << "session seed " << seed << " failed at " << o.original << "\n"
+                    << "(of " << o.originalSteps << " steps; replay with QUORVIN_SEED=" << seed
+                    << " QUORVIN_SESSIONS=1, or ./test --sessions 1 --seed " << seed << ")\n"
+                    << "shortened to " << o.steps.size() << " steps, failing at " << o.failure
+                    << ":\n"
                     << Listing(o.steps);
-      if (failed >= EnvNumber("QUORVIN_MAX_FAILURES", 3)) break;
+      if (failed >= most) break;
     }
   }
   std::printf("sessions: %lld, steps: %lld, invariants checked: %lld, failed: %lld, time: %.1f s\n",
               ran, stepsRun, checks, failed, double(clock.elapsed()) / 1000);
+  std::printf("figures: %lld %lld %lld %lld\n", cellSum, cellSteps, drafted, run);
+  std::printf("non-empty label cells per step: mean %.1f of 196\n",
+              cellSteps ? double(cellSum) / double(cellSteps) : 0.0);
+  std::printf("drafted actions run: %.1f %%\n",
+              drafted ? 100.0 * double(run) / double(drafted) : 0.0);
+}
+
+// The second program of (h): started by a session with QUORVIN_SHOW_FILE
+// and QUORVIN_SHOW_OUT, it opens the file and writes down what it shows.
+TEST(Sessions, ShowALabelFile) {
+  const QString path = qEnvironmentVariable("QUORVIN_SHOW_FILE");
+  if (path.isEmpty()) GTEST_SKIP() << "run by the sessions as a second program";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Session(dir.path(), 0).ShowFile(path, qEnvironmentVariable("QUORVIN_SHOW_OUT"));
 }
