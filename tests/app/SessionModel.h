@@ -252,10 +252,12 @@ class Model {
     if (c < 0 || c >= columns) return;
     const int a = l.Anchor(c);
     const int w = l.span[a];
+    // The cells a block gave back have no alignment anyone chose.
     for (int k = a + 1; k < a + w; ++k) {
       l.span[k] = 1;
       l.line[k] = false;
       l.type[k] = 0;
+      l.align[k] = -1;
     }
     l.span[a] = 1;
   }
@@ -285,6 +287,10 @@ class Model {
   static inline bool keepHidden = false;
   bool lost = false;
   void SetColumns(int n) {
+    // Columns a layout takes away or adds have no alignment anyone chose.
+    for (auto& s : strips)
+      for (Line& l : s)
+        for (int c = std::min(n, columns); c < kColumns; ++c) l.align[std::size_t(c)] = -1;
     if (n < columns) {
       for (auto& s : strips)
         for (Line& l : s) {

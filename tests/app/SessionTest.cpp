@@ -48,6 +48,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -230,10 +231,22 @@ class Session {
           if (info.LeftColumn != c) continue;
           const QRect cell = g->CellRect(r, c);
           QString colour;
-          if (image.rect().contains(cell.left() + 3, cell.top() + 1)) {
-            const QRgb px = image.pixel(cell.left() + 3, cell.top() + 1) & 0xffffff;
-            if (px != (qRgb(0, 128, 255) & 0xffffff)) colour = QColor(px).name();
-          }
+          // The colour most of the cell shows; the highlight is left out.
+          QHash<QRgb, int> counts;
+          const QRect inside = cell.adjusted(3, 1, -3, -1).intersected(image.rect());
+          for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+              ++counts[image.pixel(x, y) & 0xffffff];
+          QRgb most = 0;
+          int best = 0;
+          for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > best) {
+              best = it.value();
+              most = it.key();
+            }
+          const bool highlight =
+              qBlue(most) >= 240 && qRed(most) <= 40 && qGreen(most) >= 110 && qGreen(most) <= 150;
+          if (best > 0 && !highlight) colour = QColor(most).name();
           const fw::TextArea* e = g->ActiveCell();
           if (e && e->Visible()) colour.clear();
           v.push_back("strip " + std::to_string(st) + " cell " + std::to_string(r) + "," +
@@ -1012,10 +1025,11 @@ class Session {
     if (cmd == Paste) return !m.clipboard.isEmpty();
     return false;
   }
+  // The editor's own copy and paste are not reported as keys: a paste
+  // marks the document when the edit ends with another text.
   bool PredictEditorCopyPaste(Model& m, Cmd cmd) {
     Editor& e = *m.editor;
     if (e.caret < 0) return false;
-    m.MarkChanged();  // the key is reported from the editor
     if (cmd == Copy) m.clipboard = e.text;
     else e.Insert(m.clipboard);
     return true;
@@ -1398,8 +1412,12 @@ class Session {
     // After Up or Down in an edit the caret stands where the editor's own
     // line layout put it.
     if (next.editor && next.editor->caret < 0)
-      if (fw::TextArea* e = Strip(next.editor->strip)->ActiveCell())
+      if (fw::TextArea* e = Strip(next.editor->strip)->ActiveCell()) {
+        // A key that cannot move the caret leaves the selection as it was.
+        next.editor->selectAll =
+            e->SelLength() > 0 && e->SelLength() == int(next.editor->text.size());
         next.editor->caret = e->SelStart() + e->SelLength();
+      }
     m_ = next;
     ++stepsRun;
     if (failure_.empty()) failure_ = CheckNothingLost(a, before);
@@ -1778,19 +1796,29 @@ class Session {
           for (int k = c; k < c + m_.ShownSpan(st, r, c); ++k)
             cell.setWidth(cell.width() + g->CellRect(r, k).width());
           cell = cell.intersected(image.rect());
-          // Along the cell's top, clear of its edges and of its text.
+          // Over the cell, clear of its edges: the background shows round
+          // the text.
           int same = 0, all = 0;
-          for (int x = cell.left() + 3; x < cell.right() - 2; ++x) {
-            ++all;
-            if ((image.pixel(x, cell.top() + 1) & 0xffffff) == (want & 0xffffff)) ++same;
-          }
-          expect(all == 0 || same * 2 > all,
-                 at + "painted " +
-                     QColor(image.pixel(cell.left() + 3, cell.top() + 1)).name().toStdString() +
-                     ", expected " + QColor(want).name().toStdString());
+          for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+            for (int x = cell.left() + 3; x < cell.right() - 2; ++x) {
+              ++all;
+              if (Near(image.pixel(x, y), want)) ++same;
+            }
+          if (all > 0 && same * 4 <= all)
+            expect(false,
+                   at + "painted " +
+                       QColor(image.pixel(cell.left() + 3, cell.top() + 1)).name().toStdString() +
+                       " round its text, expected " + QColor(want).name().toStdString());
+          else ++checks;
         }
       }
     }
+  }
+
+  // Two colours alike but for the rounding of a painted fill.
+  static bool Near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 4 && std::abs(qGreen(a) - qGreen(b)) <= 4 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 4;
   }
 
   // The background a cell should show: white, its column's colour (up to
@@ -1848,8 +1876,7 @@ class Session {
             const int x = Whole(left - half + offset);
             const double mid = 80.0 * band;
             const int topY = Whole(mid - h * 3.7 / 2), bottomY = Whole(mid + h * 3.7 / 2);
-            const int y =
-                r == 0 ? topY + int(std::lround(size * 1.2)) - 2 : bottomY - 2;
+            const int y = r == 0 ? topY + int(std::lround(size * 1.2)) - 2 : bottomY - 2;
             bool found = false;
             QString near;
             for (const fw::DrawOp& op : strings) {
