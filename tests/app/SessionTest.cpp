@@ -926,7 +926,9 @@ class Session {
       switch (key) {
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
-          if (c < m.columns) m.SetCellText(s, r, c, "");
+          // A current cell a layout left beyond the strip is not touched.
+          if (c >= m.columns) return true;
+          m.SetCellText(s, r, c, "");
           m.MarkChanged();
           return true;
         case Qt::Key_Return:
