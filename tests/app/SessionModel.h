@@ -7,6 +7,7 @@
 // program.
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -257,7 +258,8 @@ class Model {
         return;
       }
     const double pitch = std::floor(w * 5 + 1e-9);
-    const double total = ReadNumber(dims[3]) * 5 + pitch * Whole(p);
+    // A negative spacing takes no room.
+    const double total = std::max(0.0, ReadNumber(dims[3])) * 5 + pitch * Whole(p);
     if (total > 1841) {
       messages.push_back(
           {"The Length of the Label Exceeds a 1U patchbay. Please use smaller "
