@@ -75,6 +75,7 @@ void MainEditingWindow::NewFile() {
   if (CancelClicked()) return;
   GridList()->DeleteAllRows();
   GridList2()->DeleteAllRows();
+  HiddenLabelTexts() = {};   // what the old layout hid goes with its label
   ValueWindow::Discard();    // the next use builds a fresh table
   UserPatchbays::Discard();  // rebuilt, and user.bay reloaded, by the start-up tasks
   TheFile(nullptr);

@@ -32,8 +32,10 @@ SaveResult Save(MainEditingWindow& w) {
   // A document the file could not give back (too large) is refused with
   // its reason, the file on disk left as it was.
   std::optional<LabelFile::Refusal> refused;
-  if (!LabelFile::WriteFile(path, DocumentOnStrips::Capture(w.LabelLines(), ValueWindow::Table()),
-                            &refused)) {
+  if (!LabelFile::WriteFile(
+          path,
+          DocumentOnStrips::Capture(w.LabelLines(), w.HiddenLabelTexts(), ValueWindow::Table()),
+          &refused)) {
     fw::MessageBox::Show(refused ? LabelFile::RefusalMessage(*refused) : kNotCreated, 48);
     return SaveResult::Failed;
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "document/DocumentOnStrips.h"
 #include "document/LabelLines.h"
 #include "editing/CellEditing.h"
 #include "editing/GridSelection.h"
@@ -124,6 +125,9 @@ class MainEditingWindow : public fw::Window {
   void Selection(const GridSelection& selection);
   // The label's four text lines on the two strips.
   std::array<LabelLines::Line, 4> LabelLines() const;
+  // The texts of the columns the layout hides, kept for when it shows them.
+  DocumentOnStrips::HiddenTexts& HiddenLabelTexts() { return hiddenLabelTexts_; }
+  const DocumentOnStrips::HiddenTexts& HiddenLabelTexts() const { return hiddenLabelTexts_; }
 
   // ---- Controls, in creation order
   // Batch 0: patchbay picture, toolbar band, client fields, strips, help.
@@ -455,4 +459,5 @@ class MainEditingWindow : public fw::Window {
   std::int8_t printTweakBottom_ = -2;
   // The text each strip's open edit started from.
   std::array<CellEditing::EditStart, 2> editStarts_;
+  DocumentOnStrips::HiddenTexts hiddenLabelTexts_;
 };

@@ -65,6 +65,8 @@ struct Line {
   std::array<bool, kColumns> line{};     // the divider at the cell's left edge
   std::array<bool, kColumns> bold{};
   std::array<int, kColumns> type{};  // the cell type: 3 editable, 4 edited, 1 covered
+  // The texts of the columns the layout hides, kept for when it shows them.
+  std::array<QString, kColumns> kept{};
   Line() { span.fill(1); }
   int Anchor(int c) const {
     while (c > 0 && span[c] == 0) --c;
@@ -211,13 +213,17 @@ class Model {
     l.text[l.Anchor(c)] = t;
   }
 
-  // Lays the grids out with n columns: the cells past it go.
+  // Lays the grids out with n columns. The cells past it are hidden: their
+  // texts are kept, a block reaching them is dissolved, and a layout that
+  // shows them again gives back the texts and the table's flags (from the
+  // column before them, where a cut pair is whole again).
   void SetColumns(int n) {
     if (n < columns) {
       for (auto& s : strips)
         for (Line& l : s) {
           for (int c = 0; c < n; ++c)
-            if (l.span[c] > 1 && c + l.span[c] > n) l.span[c] = n - c;  // unsupported, refused
+            if (l.span[c] > 1 && c + l.span[c] > n) l.span[c] = 1;
+          for (int c = n; c < columns; ++c) l.kept[c] = l.text[c];
           for (int c = n; c < kColumns; ++c) {
             l.text[c] = "";
             l.span[c] = 1;
@@ -227,8 +233,18 @@ class Model {
           }
         }
     }
+    const int before = columns;
     columns = n;
     visible = n;
+    if (n > before) {
+      for (auto& s : strips)
+        for (Line& l : s)
+          for (int c = before; c < n; ++c) {
+            l.text[c] = l.kept[c];
+            l.kept[c] = "";
+          }
+      ApplyFlags(std::max(0, before - 1));
+    }
   }
   void TemporaryLayout() {
     SetDims(kSystemBays[0]);
@@ -278,22 +294,27 @@ class Model {
     if (g != 0) gapLocation = Whole(p / 2);
   }
 
-  // Brings the strips and fields back in line with the table.
-  void ApplyTable() {
+  // The table's merges, lines and bold on the strips, from column first.
+  void ApplyFlags(int first) {
     for (int s = 1; s <= 2; ++s)
       for (int r = 0; r < 2; ++r)
-        for (int c = 0; c + 1 < kColumns; ++c)
+        for (int c = first; c + 1 < kColumns; ++c)
           if (table[MergeRow(s, r)][c] == "1") MergeCells(s, r, c);
     for (int s = 1; s <= 2; ++s)
       for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < kColumns; ++c) {
+        for (int c = first; c < columns; ++c) {
           Line& l = L(s, r);
           if (table[LineRow(s, r)][c] == "1" && l.span[c] != 0) l.line[c] = true;
         }
     for (int s = 1; s <= 2; ++s)
       for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < kColumns; ++c)
+        for (int c = first; c < columns; ++c)
           if (table[BoldRow(s, r)][c] == "1") L(s, r).bold[L(s, r).Anchor(c)] = true;
+  }
+
+  // Brings the strips and fields back in line with the table.
+  void ApplyTable() {
+    ApplyFlags(0);
     for (int i = 0; i < 4; ++i) dims[i] = table[9][i];
     name = table[9][6];
     number = table[9][7];
@@ -323,7 +344,11 @@ class Model {
   Document Doc() const {
     Document d;
     for (int s = 1; s <= 2; ++s)
-      for (int r = 0; r < 2; ++r) d.texts[(s - 1) * 2 + r] = L(s, r).text;
+      for (int r = 0; r < 2; ++r) {
+        const Line& l = L(s, r);
+        for (int c = 0; c < kColumns; ++c)
+          d.texts[(s - 1) * 2 + r][c] = c < columns ? l.text[c] : l.kept[c];
+      }
     for (int r = 4; r < 26; ++r)
       if (r != 8) d.rows[r] = table[std::size_t(r)];  // row 8 holds the fixed captions
     return d;
