@@ -13,6 +13,7 @@
 
 #include "framework/Application.h"
 #include "framework/Control.h"
+#include "framework/ModalInput.h"
 #include "framework/Picture.h"
 
 namespace fw {
@@ -71,6 +72,11 @@ std::vector<std::function<void()>>& implicitWindows() {
 }
 
 }  // namespace
+
+Window* Window::Of(const QWidget* widget) {
+  const auto* frame = widget ? dynamic_cast<const WindowFrame*>(widget->window()) : nullptr;
+  return frame ? frame->FrameworkWindow() : nullptr;
+}
 
 bool WindowWidgets::wheel(Window* w, QWheelEvent* e) {
   const QPoint p = e->position().toPoint();
@@ -433,6 +439,7 @@ void Window::ShowModal() {
   }
   if (topWidget_->isVisible()) topWidget_->hide();
   topWidget_->setWindowModality(Qt::ApplicationModal);
+  const ModalInput::Scope modal(this);
   QEventLoop loop;
   QEventLoop* outer = modalLoop_;
   modalLoop_ = &loop;

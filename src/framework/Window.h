@@ -185,6 +185,9 @@ class Window : public Object, public Designable {
   QWidget* ContentWidget() const { return content_; }
   // The Qt menu bar the window shows, or null.
   QMenuBar* MenuBarWidget() const;
+  // The window whose Qt window holds the widget, or null (a Qt dialog, a
+  // pop-up).
+  static Window* Of(const QWidget* widget);
   // Every window takes up the application's menu bar again (after it was
   // set or replaced).
   static void RefreshMenuBars();

@@ -438,7 +438,15 @@ class Session {
       case Kind::New:
         m.CommandPreamble();
         if (!Question(m, a.a, a.text)) return true;
-        m.FreshDocument();
+        {
+          // What stays on screen is the new document's; the notes are not.
+          const QString font = m.T(9, 4);
+          m.FreshDocument();
+          m.T(9, 4) = font;
+          m.T(9, 5) = QString::number(m.fontSize);
+          m.T(9, 6) = m.name;
+          m.T(9, 7) = m.number;
+        }
         m.file.clear();
         m.title = "Quorvin Version 2.0";
         m.dirty = false;
@@ -474,6 +482,7 @@ class Session {
           for (QString& t : m.table[std::size_t(r)]) t = ReadBack(t);
         }
         m.file = a.text;
+        m.fontSize = 10;  // the start-up size, unless the file has its own
         m.ApplyTable();
         m.TitleFromFile();
         m.dirty = false;
