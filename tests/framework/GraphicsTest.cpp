@@ -260,6 +260,9 @@ QImage drawLine(Painted how, const QString& text, double x, double wrapWidth, bo
     surface = std::make_shared<fw::PainterSurface>(&image);
   } else {
     painter.begin(&image);
+    // A window's painter comes with its widget's left-to-right direction;
+    // what the surface draws must not depend on it.
+    painter.setLayoutDirection(Qt::LeftToRight);
     if (how == Painted::ScaledPage) painter.scale(scale, scale);
     surface = std::make_shared<fw::PainterSurface>(&painter, scale);
   }
