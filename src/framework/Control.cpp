@@ -179,6 +179,13 @@ void Control::Enabled(bool v) {
 void Control::SetFocus() { FocusManager::SetFocus(this); }
 bool Control::HasFocus() const { return FocusManager::Current() == this; }
 
+void Control::ScrollIntoView() const {
+  // A control made inside another (a list's cell editor) knows its window
+  // through its container.
+  for (const Control* c = this; c; c = c->parent_)
+    if (c->window_) return c->window_->ScrollIntoView(QRect(left_, top_, width_, height_));
+}
+
 void Control::Refresh() {
   if (widget_) widget_->update();
 }

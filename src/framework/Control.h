@@ -102,6 +102,9 @@ class Control : public Object, public Designable {
   // lost-focus steps before this returns.
   void SetFocus();
   bool HasFocus() const;
+  // Scrolls the owner window, as little as needed, to bring the control
+  // into sight (see Window::ScrollIntoView).
+  void ScrollIntoView() const;
   // Asks for the whole control to be repainted.
   virtual void Refresh();
 
