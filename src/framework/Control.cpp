@@ -70,6 +70,12 @@ void Control::Parent(Control* parent) {
   placeWidget();
 }
 
+void Control::PlaceBeside(const Control& other) {
+  QWidget* host = other.HostWidget();
+  Parent(other.Parent());
+  if (!HostWidget()) Host(host);
+}
+
 QWidget* Control::HostWidget() const {
   if (parent_ && parent_->widget_) return parent_->widget_;
   return host_;

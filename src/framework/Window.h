@@ -200,6 +200,8 @@ class Window : public Object, public Designable {
   // scrolls inside the window when the window is smaller than the design).
   QMainWindow* TopWidget() const { return topWidget_; }
   QWidget* ContentWidget() const { return content_; }
+  // The same content area, for watching its events from above the framework.
+  QObject* ContentObject() const { return content_; }
   // The Qt menu bar the window shows, or null.
   QMenuBar* MenuBarWidget() const;
   // Every window takes up the application's menu bar again (after it was
