@@ -196,3 +196,22 @@ TEST_F(ScrollingWindow, TheWheelScrollsWhereNoControlTakesIt) {
   Wheel(strip, w().GridList()->CellRect(1, 3).center(), Qt::ShiftModifier);
   EXPECT_EQ(w().VisibleArea().topLeft(), before);
 }
+
+TEST_F(ScrollingWindow, TabBringsTheControlItFocusesIntoSight) {
+  Resize(1366, 745);
+  QWidget* content = w().ContentWidget();
+  w().GridList()->SetFocus();
+  bool beyondTheEdge = false;
+  for (int i = 0; i < 60; ++i) {
+    QWidget* from = w().TopWidget()->focusWidget();
+    ASSERT_NE(from, nullptr);
+    QTest::keyClick(from, Qt::Key_Tab);
+    QWidget* now = w().TopWidget()->focusWidget();
+    if (!now || !content->isAncestorOf(now)) continue;
+    const QRect r(now->mapTo(content, QPoint(0, 0)), now->size());
+    if (r.width() > 1300) continue;  // a strip, wider than the sight
+    if (r.right() >= 1366) beyondTheEdge = true;
+    EXPECT_TRUE(w().VisibleArea().contains(r)) << i << " " << now->metaObject()->className();
+  }
+  EXPECT_TRUE(beyondTheEdge);
+}
