@@ -65,8 +65,8 @@ std::unique_ptr<App> StartQuorvin(fw::Application& application) {
     // An error during the splash ended the program: no window follows.
     if (application.QuitRequested()) return;
     MainEditingWindow& window = MainEditingWindow::Instance();
-    paintThreads->Watch(window.ContentWidget());
-    if (FirstPaintExit::Requested()) FirstPaintExit::Arm(window.ContentWidget());
+    paintThreads->Watch(window.ContentObject());
+    if (FirstPaintExit::Requested()) FirstPaintExit::Arm(window.ContentObject());
   });
   return app;
 }

@@ -23,7 +23,10 @@ LabelLayout ComputeLabelLayout(const LabelDimensions& dimensions) {
   // Truncation toward zero: 6.65 mm gives 33 pixels, not 33.25.
   l.pitchPixels = fw::whole(width * ScreenPixelsPerMm);
   l.points = fw::whole(points);
-  l.gapPixels = groupSpacing * ScreenPixelsPerMm;
+  // A negative spacing takes no room: the label keeps every point in
+  // sight and within the 1U test. It still reads as a spacing other than 0
+  // below (the gap column exists, 0 wide).
+  l.gapPixels = std::max(0.0, groupSpacing) * ScreenPixelsPerMm;
   l.total = l.gapPixels + double(l.pitchPixels) * l.points;
   l.width = std::max(0, fw::whole(l.total));
 
@@ -38,8 +41,7 @@ LabelLayout ComputeLabelLayout(const LabelDimensions& dimensions) {
   if (groupSpacing != 0) {
     const int gapIndex = fw::whole(points / 2);
     if (gapIndex >= 0 && gapIndex < LabelColumnCount) {
-      // A negative spacing is not refused; its column is shown 0 wide.
-      l.columnWidths[gapIndex] = std::max(0, fw::whole(l.gapPixels));
+      l.columnWidths[gapIndex] = fw::whole(l.gapPixels);
       l.groupSpacingLocation = gapIndex;
     }
   }

@@ -27,7 +27,7 @@ struct LabelLayout {
 
   int pitchPixels = 0;   // width per point in whole pixels, rounded down
   int points = 0;        // points per row, made whole
-  double gapPixels = 0;  // group spacing x 5, not rounded
+  double gapPixels = 0;  // group spacing x 5, not rounded; a negative spacing gives 0
   double total = 0;      // gap + pitch x points, not rounded: the label's length
 
   // Above MaxLabelPixels the label does not fit a 1U patchbay and is refused.

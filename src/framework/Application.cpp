@@ -13,6 +13,7 @@
 #include "framework/Keys.h"
 #include "framework/MenuBar.h"
 #include "framework/MenuBarActions.h"
+#include "framework/ModalInput.h"
 #include "framework/Seams.h"
 #include "framework/Window.h"
 
@@ -65,6 +66,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
   } paintDepth{paintDepth_, event->type() == QEvent::Paint};
   if (paintDepth.paint) ++paintDepth_;
+  // A window behind a dialog takes no input, and the program does not quit
+  // from under a dialog (the quit is refused, as a window's close is).
+  if (ModalInput::Drops(receiver, event)) return true;
+  if (event->type() == QEvent::Quit && ModalInput::Active()) return true;
   try {
     // Comes before a key is looked up among the shortcuts.
     if (event->type() == QEvent::ShortcutOverride) updateMenus(false);
@@ -163,6 +168,7 @@ void Application::Quit(int exitCode) {
 }
 
 bool Application::PlatformQuit() {
+  if (ModalInput::Active()) return false;
   bool closed = true;
   Guard([&] {
     for (QWidget* w : topLevelWidgets()) {
@@ -242,7 +248,7 @@ QAction* Application::MenuAction(const QString& itemName) const {
 }
 
 void Application::chooseItem(const std::shared_ptr<MenuItem>& item) {
-  if (!item->Visible() || !itemEnabled(*item)) return;
+  if (!item->Visible() || !itemEnabled(*item) || ModalInput::Active()) return;
   // Copies: the hook or the handler may bind others while they run.
   const auto before = onBeforeMenuCommand;
   const auto handler = menuHandlers_.value(item->Name());
@@ -253,7 +259,7 @@ void Application::chooseItem(const std::shared_ptr<MenuItem>& item) {
 }
 
 bool Application::ChooseMenuItem(const QString& itemName) {
-  if (!menuBar_) return false;
+  if (!menuBar_ || ModalInput::Active()) return false;
   updateMenus(false);
   // The path from the bar down to the item: every menu on it must be open to
   // the user.

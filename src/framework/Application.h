@@ -68,7 +68,8 @@ class Application : public QApplication {
   // The platform asks the program to quit (the session is ending, a quit
   // command of the system): every visible window is asked to close as if
   // the user closed it, so each runs its own close request. False when one
-  // refused: the quit is off and the program runs on.
+  // refused: the quit is off and the program runs on. While a dialog is up
+  // the quit is refused at once, closing nothing.
   bool PlatformQuit();
 
   // ---- Menu bar
@@ -91,7 +92,8 @@ class Application : public QApplication {
 
   // ---- Test and framework entry points
   // Chooses the first item of that name as the user would: nothing happens
-  // unless it and the menus holding it are visible and enabled; then
+  // unless it and the menus holding it are visible and enabled and no dialog
+  // is up (see ModalInput); then
   // onBeforeMenuCommand and the bound handler run, their errors going to the
   // unhandled-error handler. True when the item was chosen.
   bool ChooseMenuItem(const QString& itemName);

@@ -70,6 +70,12 @@ void Control::Parent(Control* parent) {
   placeWidget();
 }
 
+void Control::PlaceBeside(const Control& other) {
+  QWidget* host = other.HostWidget();
+  Parent(other.Parent());
+  if (!HostWidget()) Host(host);
+}
+
 QWidget* Control::HostWidget() const {
   if (parent_ && parent_->widget_) return parent_->widget_;
   return host_;
@@ -178,6 +184,13 @@ void Control::Enabled(bool v) {
 
 void Control::SetFocus() { FocusManager::SetFocus(this); }
 bool Control::HasFocus() const { return FocusManager::Current() == this; }
+
+void Control::ScrollIntoView() const {
+  // A control made inside another (a list's cell editor) knows its window
+  // through its container.
+  for (const Control* c = this; c; c = c->parent_)
+    if (c->window_) return c->window_->ScrollIntoView(QRect(left_, top_, width_, height_));
+}
 
 void Control::Refresh() {
   if (widget_) widget_->update();

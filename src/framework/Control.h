@@ -45,6 +45,9 @@ class Control : public Object, public Designable {
   // The control this one lies inside; its widget hosts ours.
   Control* Parent() const { return parent_; }
   void Parent(Control* parent);
+  // Takes its place beside another control: in that control's container,
+  // or on its host when it lies in none.
+  void PlaceBeside(const Control& other);
   QWidget* Widget() const { return widget_; }
   QWidget* HostWidget() const;
   const std::vector<Control*>& Children() const { return children_; }
@@ -102,6 +105,9 @@ class Control : public Object, public Designable {
   // lost-focus steps before this returns.
   void SetFocus();
   bool HasFocus() const;
+  // Scrolls the owner window, as little as needed, to bring the control
+  // into sight (see Window::ScrollIntoView).
+  void ScrollIntoView() const;
   // Asks for the whole control to be repainted.
   virtual void Refresh();
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include "framework/ModalInput.h"
+
 namespace fw {
 
 QString FileTypeFilter(const QVector<FileType>& types) {
@@ -33,6 +35,7 @@ static QString scripted(const QString& what, const QString& filter) {
 
 QString FileDialogs::GetOpenFile(const QVector<FileType>& types, const QString& title) {
   const QString filter = FileTypeFilter(types);
+  const ModalInput::Scope modal;
   if (Seams::Active()) return scripted(QStringLiteral("open dialog"), filter);
   return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, {}, filter);
 }
@@ -40,6 +43,7 @@ QString FileDialogs::GetOpenFile(const QVector<FileType>& types, const QString& 
 QString FileDialogs::GetSaveFile(const QVector<FileType>& types, const QString& suggestedName,
                                  const QString& title) {
   const QString filter = FileTypeFilter(types);
+  const ModalInput::Scope modal;
   if (Seams::Active()) return scripted(QStringLiteral("save dialog"), filter);
   QString path =
       QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedName, filter);

@@ -34,6 +34,13 @@ static QColor makeColor(const DrawState& s) {
 
 // ---- PainterSurface
 
+// A text is laid out in the direction of its first strong character, so a
+// right-to-left line starts at its right and a shortened one shows its
+// ellipsis at its left; the text still starts at the x it is drawn at.
+static Qt::LayoutDirection paragraphDirection(const QString& text) {
+  return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 PainterSurface::PainterSurface(QPainter* painter, double devicePerUnit)
     : painter_(painter), devicePerUnit_(devicePerUnit > 0 ? devicePerUnit : 1) {}
 PainterSurface::PainterSurface(QPaintDevice* device) : device_(device) {}
@@ -153,6 +160,8 @@ void PainterSurface::DrawText(const DrawState& s, const QRect& clip, const QPoin
       textPen_ = true;
       textColor_ = c;
     }
+    const Qt::LayoutDirection direction = paragraphDirection(text);
+    if (p->layoutDirection() != direction) p->setLayoutDirection(direction);
     p->drawText(QPointF(x, y), text);
     return;
   }
@@ -160,6 +169,7 @@ void PainterSurface::DrawText(const DrawState& s, const QRect& clip, const QPoin
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setFont(FontFor(s, p.device(), devicePerUnit_)->Font());
     p.setPen(c);
+    p.setLayoutDirection(paragraphDirection(text));
     if (devicePerUnit_ != 1) {
       // The font is already at the device's size: place it in device pixels.
       p.scale(1 / devicePerUnit_, 1 / devicePerUnit_);
@@ -531,7 +541,12 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
     return;
   }
   if (condense) {
-    const QString fitted = CondenseText(*this, text, wrapWidth);
+    QString fitted = CondenseText(*this, text, wrapWidth);
+    // What is left keeps the whole line's direction, even where its first
+    // strong character was cut off.
+    if (!fitted.isEmpty() && fitted.size() < text.size() && text.isRightToLeft() &&
+        !fitted.isRightToLeft())
+      fitted.prepend(QChar(0x200F));  // right-to-left mark
     if (!fitted.isEmpty()) surface_->DrawText(state_, clip_, origin_, fitted, x, y);
     return;
   }

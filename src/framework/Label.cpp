@@ -1,13 +1,39 @@
 #include "framework/Label.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "framework/Text.h"
+#include "framework/TextFit.h"
 
 namespace fw {
 
 namespace {
 QLabel* label(const Label* l) { return static_cast<QLabel*>(l->Widget()); }
+
+// Whether text shows whole in a box of size in font f, laid out as the
+// label lays it out; line breaks at its end show nothing.
+bool showsWhole(const QFont& f, QString text, QSize size, bool wrap) {
+  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+  const QFontMetrics fm(f);
+  if (!wrap) return fm.horizontalAdvance(text) <= size.width() && fm.height() <= size.height();
+  const QRect lines =
+      fm.boundingRect(QRect(0, 0, size.width(), 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text);
+  return lines.width() <= size.width() && lines.height() <= size.height();
+}
+
+// Shows the label's text in its style's font, or as large as it fits the
+// label's box where it does not.
+void showFittingFont(const Label& l) {
+  QLabel* w = label(&l);
+  const QSize size(l.Width(), l.Height());
+  QFont f = l.StyleFont();
+  if (!size.isEmpty() && !w->text().isEmpty())
+    f = LargestFittingFont(f, [&](const QFont& candidate) {
+      return showsWhole(candidate, w->text(), size, w->wordWrap());
+    });
+  if (w->font() != f) w->setFont(f);
+}
 }  // namespace
 
 Label::Label(const QString& name) : Control(name) {
@@ -50,7 +76,16 @@ void Label::Selectable(bool v) {
   apply();
 }
 
-void Label::TextStyleChanged() { ShowStyleFont(label(this)); }
+void Label::SetBounds(int left, int top, int width, int height) {
+  const bool resized = width != Width() || height != Height();
+  Control::SetBounds(left, top, width, height);
+  if (resized && !ApplyingRecord()) showFittingFont(*this);
+}
+
+void Label::TextStyleChanged() {
+  if (ApplyingRecord()) ShowStyleFont(label(this));
+  else showFittingFont(*this);
+}
 
 void Label::EndApplyingRecord() {
   Control::EndApplyingRecord();
@@ -80,6 +115,7 @@ void Label::apply() {
   w->setPalette(p);
   w->setAutoFillBackground(hasBackColor_ && !transparent_);
   w->setTextInteractionFlags(selectable_ ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+  showFittingFont(*this);
 }
 
 void Label::DeclareProperties(PropertyTable& t) {

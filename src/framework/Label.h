@@ -32,6 +32,9 @@ class Label : public Control, public TextStyle {
   bool Selectable() const { return selectable_; }
   void Selectable(bool v);
 
+  // A text too large for the label's box is shown smaller (see TextFit.h).
+  void SetBounds(int left, int top, int width, int height) override;
+
  protected:
   void TextStyleChanged() override;
   void DeclareProperties(PropertyTable& table) override;

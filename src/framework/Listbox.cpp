@@ -75,8 +75,7 @@ void Listbox::View::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) list_->mouseRelease(e->position().toPoint());
 }
 void Listbox::View::wheelEvent(QWheelEvent* e) {
-  const QPoint p = e->position().toPoint();
-  list_->wheel(p, -e->angleDelta().x() / 120, -e->angleDelta().y() / 120);
+  e->setAccepted(list_->wheel(e->position().toPoint(), e->angleDelta()));
 }
 // Tab reaches the list's key event like any other key; only a Tab that no
 // handler answered moves the focus on.

@@ -199,6 +199,10 @@ class Listbox : public Control {
   // Where a cell lies in the list's coordinates now (it may lie outside the
   // visible area).
   QRect CellRect(int row, int column) const;
+  // Scrolls the owner window, as little as needed, to bring the cell into
+  // sight (the list's own scroll position stays); a cell outside the list
+  // moves nothing.
+  void ScrollCellIntoView(int row, int column) const;
   QString TextFont() const { return textFont_; }
   void TextFont(const QString& font);
   double TextSize() const { return textSize_; }  // 0: the standard size
@@ -375,7 +379,7 @@ class Listbox : public Control {
   void startColumnResize(int x);
   void mouseDrag(const QPoint& p);
   void mouseRelease(const QPoint& p);
-  void wheel(const QPoint& p, int dx, int dy);
+  bool wheel(const QPoint& p, const QPoint& angle);
   // Whether the list's key event answered the key.
   bool keyPress(int qtKey, const QString& text);
   void contextualClick(const QPoint& p);

@@ -57,6 +57,7 @@ void Listbox::EditCell(int row, int column) {
   if (editRow_ != row || editColumn_ != column) return;  // the handler ended it
   e->Enabled(true);
   e->Visible(true);
+  e->ScrollIntoView();
   e->Widget()->raise();
   e->SelectAll();
   e->SetFocus();

@@ -9,6 +9,7 @@
 #include "framework/Graphics.h"
 #include "framework/ListboxPrivate.h"
 #include "framework/MouseCursor.h"
+#include "framework/Window.h"
 
 namespace fw {
 
@@ -147,6 +148,11 @@ QRect Listbox::CellRect(int row, int column) const {
   const int width = column >= 0 && column < ColumnCount() ? w[std::size_t(column)] : 0;
   const int rh = RowHeight();
   return QRect(left, data.top() + (row - scrollPosition_) * rh, width, rh);
+}
+
+void Listbox::ScrollCellIntoView(int row, int column) const {
+  if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount()) return;
+  if (Window* w = OwnerWindow()) w->ScrollIntoView(CellRect(row, column).translated(Left(), Top()));
 }
 
 void Listbox::TextFont(const QString& font) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
 #include "framework/Keys.h"
 #include "framework/ListboxPrivate.h"
@@ -125,11 +126,17 @@ void Listbox::mouseRelease(const QPoint& p) {
   Event_MouseUp(p.x(), p.y());
 }
 
-void Listbox::wheel(const QPoint& p, int dx, int dy) {
-  if (!Enabled()) return;
-  if (Event_MouseWheel(p.x(), p.y(), dx, dy)) return;
+// The list takes the wheel when a handler answers it or the list can scroll
+// that way; otherwise it passes to what lies under the list (the window).
+bool Listbox::wheel(const QPoint& p, const QPoint& angle) {
+  if (!Enabled()) return false;
+  const int dx = -angle.x() / 120, dy = -angle.y() / 120;
+  if (Event_MouseWheel(p.x(), p.y(), dx, dy)) return true;
   if (dy) ScrollPosition(scrollPosition_ + dy * kScrollWheelRows);
   if (dx) ScrollPositionX(scrollPositionX_ + dx * RowHeight() * kScrollWheelRows);
+  const std::vector<int>& w = columnWidths();
+  const int across = std::accumulate(w.begin(), w.end(), 0) - dataRect().width();
+  return (angle.y() != 0 && maxScrollPosition() > 0) || (angle.x() != 0 && across > 0);
 }
 
 bool Listbox::keyPress(int qtKey, const QString& text) {

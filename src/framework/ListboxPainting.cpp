@@ -8,6 +8,7 @@
 #include "framework/Graphics.h"
 #include "framework/ListboxPrivate.h"
 #include "framework/Picture.h"
+#include "framework/TextFit.h"
 
 namespace fw {
 
@@ -258,6 +259,22 @@ void Listbox::paintLines(Graphics& dg, const std::vector<int>& widths, int rh) {
   }
 }
 
+// A heading is a text of the design, shown like the controls' texts: in the
+// system font of the controls, as large as it fits its column up to the
+// list's size.
+static void headingStyle(Graphics& g, const QString& font, double size, const QString& text,
+                         int room) {
+  const bool system =
+      font.isEmpty() || font == QLatin1String("System") || font == QLatin1String("SmallSystem");
+  g.TextFont(system ? SystemFontFamily() : font);
+  g.TextSize(size);
+  if (text.isEmpty() || g.StringWidth(text) <= room) return;
+  for (int px = int(EffectiveTextSize(g.State())) - 1; px >= kSmallestFittingPixelSize; --px) {
+    g.TextSize(px);
+    if (g.StringWidth(text) <= room) return;
+  }
+}
+
 void Listbox::paintHeading(Graphics& g, const std::vector<int>& widths, const QRect& data) {
   const int b = borderWidth();
   const int hh = HeaderHeight();
@@ -271,8 +288,7 @@ void Listbox::paintHeading(Graphics& g, const std::vector<int>& widths, const QR
     const int w = widths[std::size_t(c)];
     if (w > 0) {
       Graphics cg = hg.Clip(x, 0, w, hh);
-      cg.TextFont(textFont_);
-      cg.TextSize(textSize_);
+      headingStyle(cg, textFont_, textSize_, d_->columns[std::size_t(c)].heading, w - 8);
       cg.ForeColor(kTextColor);
       const QString& text = d_->columns[std::size_t(c)].heading;
       if (!text.isEmpty())

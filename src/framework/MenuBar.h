@@ -21,7 +21,7 @@ namespace fw {
 // focus, also a text field or a list box's in-cell editor, except for the
 // editing keys that field answers itself (its own copy and paste, as the
 // platform has them); they rest while no window shows the bar (all hidden)
-// and while a modal window blocks the windows that show it.
+// and while any dialog, message box or modal window is up (ModalInput).
 //
 // On macOS Qt moves an item whose text reads as a quit command ("Exit",
 // "Quit") into the application menu, so the system's Quit runs that item.

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "framework/ModalInput.h"
+
 namespace fw {
 
 namespace {
 
 int ask(const QString& text, int style, const QString& title) {
   const bool yesNoCancel = (style & 7) == 3;
+  const ModalInput::Scope modal;
   if (Seams::Active()) {
     if (auto answer = MessageBox::Script().Pop()) return *answer;
     Seams::Unanswered(QStringLiteral("message box \"%1\" (style %2)").arg(text).arg(style));

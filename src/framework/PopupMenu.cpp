@@ -1,14 +1,59 @@
 #include "framework/PopupMenu.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "framework/Errors.h"
+#include "framework/TextFit.h"
 
 namespace fw {
 
 namespace {
 QComboBox* combo(const PopupMenu* m) { return static_cast<QComboBox*>(m->Widget()); }
+
+// The width the closed menu shows its row in: the style's field, less the
+// pixel it keeps at either side.
+int rowRoom(const PopupMenu& m) {
+  QComboBox* cb = combo(&m);
+  QStyleOptionComboBox opt;
+  opt.initFrom(cb);
+  opt.rect = QRect(0, 0, m.Width(), m.Height());
+  opt.frame = cb->hasFrame();
+  opt.editable = cb->isEditable();
+  return cb->style()
+             ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb)
+             .width() -
+         2;
+}
+
+bool rowFits(const QFont& f, const QString& text, int room) {
+  return QFontMetrics(f).horizontalAdvance(text) <= room;
+}
+
+// Shows the rows in the menu's style font, or as large as every row fits
+// the closed menu where one does not.
+void showFittingFont(const PopupMenu& m) {
+  QComboBox* cb = combo(&m);
+  const int room = rowRoom(m);
+  QFont f = m.StyleFont();
+  if (m.Width() > 0)
+    f = LargestFittingFont(f, [&](const QFont& candidate) {
+      for (int i = 0; i < cb->count(); ++i)
+        if (!rowFits(candidate, cb->itemText(i), room)) return false;
+      return true;
+    });
+  if (cb->font() != f) cb->setFont(f);
+}
+
+// After a row is added or changed: the font shown stays unless that row
+// does not fit it.
+void fitRow(const PopupMenu& m, const QString& text) {
+  QComboBox* cb = combo(&m);
+  if (m.Width() > 0 && !rowFits(cb->font(), text, rowRoom(m))) showFittingFont(m);
+}
 }  // namespace
 
 PopupMenu::PopupMenu(const QString& name) : Control(name) {
@@ -28,6 +73,7 @@ QComboBox* PopupMenu::ComboBox() const { return combo(this); }
 
 void PopupMenu::AddRow(const QString& text) {
   combo(this)->addItem(text);
+  fitRow(*this, text);
   showIndex();  // Qt selects the first row added; the menu keeps its own
 }
 void PopupMenu::AddRows(const QStringList& texts) {
@@ -40,6 +86,7 @@ void PopupMenu::RemoveRow(int row) {
   if (row == index_) index_ = -1;
   else if (row < index_) --index_;
   combo(this)->removeItem(row);
+  showFittingFont(*this);
   showIndex();
 }
 
@@ -47,6 +94,7 @@ void PopupMenu::DeleteAllRows() {
   index_ = -1;
   const QSignalBlocker block(combo(this));
   combo(this)->clear();
+  showFittingFont(*this);
 }
 
 int PopupMenu::ListCount() const { return combo(this)->count(); }
@@ -60,6 +108,7 @@ void PopupMenu::List(int row, const QString& text) {
   if (row < 0 || row >= ListCount())
     throw OutOfBoundsException(QStringLiteral("PopupMenu.List: no row %1").arg(row));
   combo(this)->setItemText(row, text);
+  showFittingFont(*this);
 }
 
 QString PopupMenu::Text() const { return index_ >= 0 ? combo(this)->itemText(index_) : QString(); }
@@ -94,7 +143,13 @@ void PopupMenu::showIndex() {
   combo(this)->setCurrentIndex(index_);
 }
 
-void PopupMenu::TextStyleChanged() { ShowStyleFont(combo(this)); }
+void PopupMenu::SetBounds(int left, int top, int width, int height) {
+  const bool widened = width != Width();
+  Control::SetBounds(left, top, width, height);
+  if (widened) showFittingFont(*this);
+}
+
+void PopupMenu::TextStyleChanged() { showFittingFont(*this); }
 
 void PopupMenu::Event_Change() {
   if (onChange) onChange();

@@ -49,6 +49,9 @@ class PopupMenu : public Control, public TextStyle {
 
   QComboBox* ComboBox() const;
 
+  // Rows too wide for the closed menu are shown smaller (see TextFit.h).
+  void SetBounds(int left, int top, int width, int height) override;
+
  protected:
   virtual void Event_Change();
   void TextStyleChanged() override;

@@ -4,6 +4,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "framework/ModalInput.h"
+
 namespace fw {
 
 namespace {
@@ -71,6 +73,7 @@ std::unique_ptr<QPrinter> PrintDialog::NewPrinter(const PrinterSetup* setup,
 
 std::optional<Graphics> PrintDialog::Show(const std::shared_ptr<PrinterSetup>& setup,
                                           double unitsPerMm, bool landscapeByDefault) {
+  const ModalInput::Scope modal;
   if (Seams::Active()) {
     Shown().push_back(setup);
     ShownLandscape().push_back(setup ? setup->Landscape() : landscapeByDefault);

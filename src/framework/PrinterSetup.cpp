@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <optional>
 
+#include "framework/ModalInput.h"
+
 namespace fw {
 
 // Nothing touches the printing system until a dialog needs it: a setup
@@ -33,6 +35,7 @@ void PrinterSetup::ApplyTo(QPrinter& printer, bool choosePrinter) const {
 }
 
 bool PrinterSetup::PageSetupDialog() {
+  const ModalInput::Scope modal;
   if (Seams::Active()) {
     if (auto answer = Script().Pop()) return *answer ? (*answer)(*this) : false;
     Seams::Unanswered(QStringLiteral("page-setup dialog"));

@@ -18,22 +18,32 @@ class Seams {
   static void Unanswered(const QString& what);
 };
 
-// A queue of scripted answers for one kind of question.
+// A queue of scripted answers for one kind of question. An answer may come
+// with something the user does while the question is up (a click or a key
+// on another window): it runs when the question is asked, before the answer
+// is given.
 template <class T>
 class ScriptedAnswers {
  public:
-  void Push(T answer) { queue_.push_back(std::move(answer)); }
+  void Push(T answer, std::function<void()> meanwhile = {}) {
+    queue_.push_back({std::move(answer), std::move(meanwhile)});
+  }
   void Clear() { queue_.clear(); }
   bool Empty() const { return queue_.empty(); }
   std::optional<T> Pop() {
     if (queue_.empty()) return std::nullopt;
-    T v = std::move(queue_.front());
+    Entry e = std::move(queue_.front());
     queue_.pop_front();
-    return v;
+    if (e.meanwhile) e.meanwhile();
+    return std::move(e.answer);
   }
 
  private:
-  std::deque<T> queue_;
+  struct Entry {
+    T answer;
+    std::function<void()> meanwhile;
+  };
+  std::deque<Entry> queue_;
 };
 
 }  // namespace fw

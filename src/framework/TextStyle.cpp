@@ -5,18 +5,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/TextFit.h"
+
 namespace fw {
 
 QFont TextStyle::StyleFont() const {
   QFont f = QApplication::font();
-  if (!font_.isEmpty() && font_ != QLatin1String("System") && font_ != QLatin1String("SmallSystem"))
-    f.setFamily(font_);
+  if (font_.isEmpty() || font_ == QLatin1String("System") || font_ == QLatin1String("SmallSystem"))
+    f.setFamily(SystemFontFamily());
+  else f.setFamily(font_);
   if (size_ > 0) {
+    // The default unit is the design's: the controls were laid out for
+    // texts whose size is counted in pixels.
     switch (unit_) {
-      case fw::TextUnit::Pixel: f.setPixelSize(std::max(1, int(std::lround(size_)))); break;
+      case fw::TextUnit::Point: f.setPointSizeF(size_); break;
       case fw::TextUnit::Inch: f.setPointSizeF(size_ * 72.0); break;
       case fw::TextUnit::Millimeter: f.setPointSizeF(size_ * 72.0 / 25.4); break;
-      default: f.setPointSizeF(size_); break;
+      default: f.setPixelSize(std::max(1, int(std::lround(size_)))); break;
     }
   }
   f.setBold(bold_);

@@ -7,12 +7,15 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "framework/Application.h"
 #include "framework/Control.h"
+#include "framework/ModalInput.h"
 #include "framework/Picture.h"
 
 namespace fw {
@@ -45,13 +48,52 @@ class WindowFrame : public QMainWindow {
   Window* window_;
 };
 
+// The window's content area below the menu bar. It holds the area the
+// controls lie on, which scrolls when the window is smaller than it; it
+// takes no focus and no keys, and draws nothing of its own, so at the
+// design's size or larger the window looks as without it.
+class WindowScroller : public QScrollArea {
+ public:
+  explicit WindowScroller(Window* w) : window_(w) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(false);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+  }
+
+ protected:
+  // The window's content size (resizeEvent reports the viewport's).
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Resize)
+      WindowWidgets::resized(window_, static_cast<QResizeEvent*>(e)->size());
+    return QScrollArea::event(e);
+  }
+  // Shift and the wheel scroll sideways, a step a notch as downwards.
+  void wheelEvent(QWheelEvent* e) override {
+    if (!(e->modifiers() & Qt::ShiftModifier) || e->angleDelta().x() != 0) {
+      QScrollArea::wheelEvent(e);
+      return;
+    }
+    QWheelEvent sideways(e->position(), e->globalPosition(), e->pixelDelta(), e->angleDelta(),
+                         e->buttons(), e->modifiers() & ~Qt::ShiftModifier, e->phase(),
+                         e->inverted(), e->source());
+    QCoreApplication::sendEvent(horizontalScrollBar(), &sideways);
+    e->setAccepted(sideways.isAccepted());
+  }
+  // Keys reach the window as before: none scrolls it.
+  void keyPressEvent(QKeyEvent* e) override { e->ignore(); }
+
+ private:
+  Window* window_;
+};
+
 class WindowContent : public QWidget {
  public:
   explicit WindowContent(Window* w) : window_(w) {}
 
  protected:
   void paintEvent(QPaintEvent*) override { WindowWidgets::paint(window_, this); }
-  void resizeEvent(QResizeEvent* e) override { WindowWidgets::resized(window_, e->size()); }
   void wheelEvent(QWheelEvent* e) override { e->setAccepted(WindowWidgets::wheel(window_, e)); }
 
  private:
@@ -72,6 +114,11 @@ std::vector<std::function<void()>>& implicitWindows() {
 
 }  // namespace
 
+Window* Window::Of(const QWidget* widget) {
+  const auto* frame = widget ? dynamic_cast<const WindowFrame*>(widget->window()) : nullptr;
+  return frame ? frame->FrameworkWindow() : nullptr;
+}
+
 bool WindowWidgets::wheel(Window* w, QWheelEvent* e) {
   const QPoint p = e->position().toPoint();
   return w->Event_MouseWheel(p.x(), p.y(), steps(e->angleDelta().x()), steps(e->angleDelta().y()));
@@ -79,8 +126,14 @@ bool WindowWidgets::wheel(Window* w, QWheelEvent* e) {
 
 Window::Window() {
   topWidget_ = new WindowFrame(this);
+  scroller_ = new WindowScroller(this);
   content_ = new WindowContent(this);
-  topWidget_->setCentralWidget(content_);
+  content_->resize(width_, height_);
+  scroller_->setWidget(content_);
+  // The scroll area fills what it holds; the content paints as it always
+  // did, over the window's own background.
+  content_->setAutoFillBackground(false);
+  topWidget_->setCentralWidget(scroller_);
   applyFlags();
   applyLimits();
   placeTopWidget();
@@ -101,6 +154,8 @@ void Window::Construct() {
   if (constructed_ || constructing_) return;
   constructing_ = true;
   Layout();
+  designWidth_ = width_;
+  designHeight_ = height_;
   CreateControls();
   applyTabOrder();
   constructing_ = false;
@@ -217,12 +272,53 @@ void Window::SetBounds(int left, int top, int width, int height) {
 
 void Window::contentResized(int w, int h) {
   if (w == width_ && h == height_) return;
-  const int dw = w - width_, dh = h - height_;
   width_ = w;
   height_ = h;
+  const QSize area = areaFor(w, h);
+  const int dw = area.width() - areaWidth_, dh = area.height() - areaHeight_;
+  areaWidth_ = area.width();
+  areaHeight_ = area.height();
+  content_->resize(area);
   if (!constructed_) return;
   anchor(nullptr, dw, dh);
   Event_Resized();
+}
+
+// The window's size, or the design's where the window is smaller: then the
+// scroll bars take their room from the sight, which may call for the other
+// bar too.
+QSize Window::areaFor(int w, int h) const {
+  if (designWidth_ <= 0 || designHeight_ <= 0) return {w, h};
+  const int barHeight = scroller_->horizontalScrollBar()->sizeHint().height();
+  const int barWidth = scroller_->verticalScrollBar()->sizeHint().width();
+  bool across = w < designWidth_, down = h < designHeight_;
+  for (int i = 0; i < 2; ++i) {
+    across = across || (down && w - barWidth < designWidth_);
+    down = down || (across && h - barHeight < designHeight_);
+  }
+  return {std::max(w - (down ? barWidth : 0), designWidth_),
+          std::max(h - (across ? barHeight : 0), designHeight_)};
+}
+
+QRect Window::VisibleArea() const {
+  const QSize sight = scroller_->viewport()->size();
+  return {scroller_->horizontalScrollBar()->value(), scroller_->verticalScrollBar()->value(),
+          std::min(sight.width(), areaWidth_), std::min(sight.height(), areaHeight_)};
+}
+
+void Window::ScrollTo(int x, int y) {
+  scroller_->horizontalScrollBar()->setValue(x);
+  scroller_->verticalScrollBar()->setValue(y);
+}
+
+void Window::ScrollIntoView(const QRect& r) {
+  const QRect sight = VisibleArea();
+  auto along = [](int at, int sightLength, int from, int length) {
+    if (from + length > at + sightLength) at = from + length - sightLength;
+    return std::min(at, from);
+  };
+  ScrollTo(along(sight.x(), sight.width(), r.x(), r.width()),
+           along(sight.y(), sight.height(), r.y(), r.height()));
 }
 
 void Window::MinWidth(int v) {
@@ -248,11 +344,11 @@ void Window::MaxHeight(int v) {
 
 void Window::applyLimits() {
   if (!resizeable_) {
-    content_->setFixedSize(width_, height_);
+    scroller_->setFixedSize(width_, height_);
     return;
   }
-  content_->setMinimumSize(minWidth_, minHeight_);
-  content_->setMaximumSize(std::max(minWidth_, maxWidth_), std::max(minHeight_, maxHeight_));
+  scroller_->setMinimumSize(minWidth_, minHeight_);
+  scroller_->setMaximumSize(std::max(minWidth_, maxWidth_), std::max(minHeight_, maxHeight_));
 }
 
 // The room the menu bar takes above the content, as the window's layout
@@ -433,6 +529,7 @@ void Window::ShowModal() {
   }
   if (topWidget_->isVisible()) topWidget_->hide();
   topWidget_->setWindowModality(Qt::ApplicationModal);
+  const ModalInput::Scope modal(this);
   QEventLoop loop;
   QEventLoop* outer = modalLoop_;
   modalLoop_ = &loop;

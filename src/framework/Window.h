@@ -2,6 +2,8 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,7 @@
 
 class QEventLoop;
 class QMenuBar;
+class QScrollArea;
 
 namespace fw {
 
@@ -157,6 +160,19 @@ class Window : public Object, public Designable {
   void Visible(bool v);
   void Show() { Visible(true); }
   void Hide() { Visible(false); }
+  // ---- Scrolling, when the window is smaller than its design
+  // The area the controls lie in: the window's size, at least the design's.
+  int AreaWidth() const { return areaWidth_; }
+  int AreaHeight() const { return areaHeight_; }
+  // The part of the area in sight, in window coordinates.
+  QRect VisibleArea() const;
+  // Scrolls the area so that its point (x, y) is at the top-left corner of
+  // the sight, as far as the area reaches.
+  void ScrollTo(int x, int y);
+  // Scrolls as little as needed to bring the rectangle (window coordinates)
+  // into sight; one larger than the sight shows its top-left part.
+  void ScrollIntoView(const QRect& r);
+
   // Shows the window modally and returns when it is hidden (or closed),
   // running the event loop meanwhile.
   void ShowModal();
@@ -180,11 +196,17 @@ class Window : public Object, public Designable {
   std::function<bool(int x, int y, int deltaX, int deltaY)> onMouseWheel;
 
   // The Qt widgets: the top-level window and the content area the controls
-  // lie on (window coordinates are measured from its top-left corner).
+  // lie on (window coordinates are measured from its top-left corner; it
+  // scrolls inside the window when the window is smaller than the design).
   QMainWindow* TopWidget() const { return topWidget_; }
   QWidget* ContentWidget() const { return content_; }
+  // The same content area, for watching its events from above the framework.
+  QObject* ContentObject() const { return content_; }
   // The Qt menu bar the window shows, or null.
   QMenuBar* MenuBarWidget() const;
+  // The window whose Qt window holds the widget, or null (a Qt dialog, a
+  // pop-up).
+  static Window* Of(const QWidget* widget);
   // Every window takes up the application's menu bar again (after it was
   // set or replaced).
   static void RefreshMenuBars();
@@ -226,10 +248,12 @@ class Window : public Object, public Designable {
   void anchor(Control* container, int dw, int dh);
   bool closeRequested(bool appQuitting);  // CancelClose, then the Close events
   void contentResized(int w, int h);
+  QSize areaFor(int w, int h) const;
   void hidden();
   void paintContent(QWidget* content);
 
   QPointer<QMainWindow> topWidget_;
+  QPointer<QScrollArea> scroller_;
   QPointer<QWidget> content_;
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> registered_;
@@ -240,6 +264,8 @@ class Window : public Object, public Designable {
   std::vector<std::unique_ptr<Timer>> timers_;
   std::shared_ptr<Picture> backdrop_;
   int left_ = 0, top_ = 0, width_ = 300, height_ = 300;
+  int areaWidth_ = 300, areaHeight_ = 300;
+  int designWidth_ = 0, designHeight_ = 0;  // 0: not built yet
   int minWidth_ = 64, minHeight_ = 64, maxWidth_ = 32000, maxHeight_ = 32000;
   int frame_ = FrameDocument;
   bool resizeable_ = true, closeButton_ = true, minimizeButton_ = true, maximizeButton_ = true;

@@ -12,8 +12,8 @@
 namespace {
 
 // True when the table held another text: leaving a field with a text the
-// table did not hold yet (New keeps the fields' texts for a table without
-// them) is a change to the document.
+// table did not hold yet (one the program put there) is a change to the
+// document.
 bool store(int column, const QString& text) {
   TrackedValuesTable& table = ValueWindow::Table();
   if (table.Cell(TrackedValuesTable::BayStyleRow, column) == text) return false;

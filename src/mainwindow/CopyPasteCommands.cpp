@@ -18,6 +18,9 @@ void MainEditingWindow::Paste() {
   mRow(selection.mRow);
   mColumn(selection.mColumn);
   ApplyAfterOpening();
+  // The current cell, where Paste may have moved it, stays in sight.
+  if (selection.grid == QLatin1String("1")) GridList()->ScrollCellIntoView(mRow(), mColumn());
+  if (selection.grid == QLatin1String("2")) GridList2()->ScrollCellIntoView(mRow(), mColumn());
   if (result == CopyPaste::PasteResult::OutsideLabel) {
     fw::MessageBox::Show(CopyPaste::OutsideLabelMessage, 48);
     return;

@@ -1,10 +1,12 @@
 // The document's life on the main window: a fresh label at start-up and on
 // New, the unsaved-changes mark and question, and quitting.
+#include "document/TrackedValuesTable.h"
 #include "document/ValueWindow.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
 #include "framework/Numbers.h"
+#include "mainwindow/CommandTurn.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
 
@@ -14,9 +16,6 @@ const QString kUntitledTitle = QStringLiteral("Quorvin Version 2.0");
 const QString kUnsavedMark = QStringLiteral(" *unsaved changes");
 const QString kUnsavedQuestion = QStringLiteral(
     "Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?");
-
-// The window whose ExitProgram is running, while it runs.
-const MainEditingWindow* exiting = nullptr;
 
 }  // namespace
 
@@ -51,11 +50,10 @@ void MainEditingWindow::BeforeClosing() {
   changesGivenUp_ = false;
   if (FileIsDirty() != 1) return;
   // The application keeps the answer too (every box reports it there). Each
-  // answer sets CancelClicked itself: a close request refused while the box
-  // was open may have set it meanwhile.
+  // answer sets CancelClicked itself.
   switch (fw::MessageBox::Show(kUnsavedQuestion, 67)) {
     case fw::MessageBox::Yes:
-      SavingFiles();
+      OwnStep([this] { SavingFiles(); });
       // A save that did not happen (its dialog cancelled, the file not
       // created) leaves the changes unsaved: the operation stops as on
       // Cancel rather than lose them.
@@ -71,29 +69,39 @@ void MainEditingWindow::BeforeClosing() {
 }
 
 void MainEditingWindow::NewFile() {
+  const CommandTurn turn(*this);
+  if (turn.Refused()) return;
   BeforeClosing();
   if (CancelClicked()) return;
+  // What stays on screen is the new document's: the client fields as they
+  // show, the size the size field shows and the font the old document chose
+  // (none when it chose none; the start-up caption names no font). The
+  // notes, which the window does not show, are not carried.
+  const QString font =
+      ValueWindow::Table().Cell(TrackedValuesTable::BayStyleRow, TrackedValuesTable::FontColumn);
   GridList()->DeleteAllRows();
   GridList2()->DeleteAllRows();
+  HiddenLabelTexts() = {};   // what the old layout hid goes with its label
   ValueWindow::Discard();    // the next use builds a fresh table
   UserPatchbays::Discard();  // rebuilt, and user.bay reloaded, by the start-up tasks
   TheFile(nullptr);
   Title(kUntitledTitle);
   OpeningTasks();
+  TrackedValuesTable& table = ValueWindow::Table();
+  const auto keep = [&table](int column, const QString& text) {
+    table.Cell(TrackedValuesTable::BayStyleRow, column, text);
+  };
+  keep(TrackedValuesTable::FontColumn, font);
+  keep(TrackedValuesTable::FontSizeColumn, FontSizeField()->Text());
+  keep(TrackedValuesTable::ClientNameColumn, TextClientName()->Text());
+  keep(TrackedValuesTable::PatchbayNumberColumn, TextPatchbayNumber()->Text());
 }
 
 void MainEditingWindow::ExitProgram() {
-  // A close request that arrives while the question is open (a quit closes
-  // every window) neither asks again nor closes the window behind it: the
-  // question being answered decides.
-  if (exiting == this) {
-    CancelClicked(true);
-    return;
-  }
-  exiting = this;
-  struct Done {
-    ~Done() { exiting = nullptr; }
-  } done;
+  // Not from inside another command (a close request then is refused by the
+  // window's close handler, without a question).
+  const CommandTurn turn(*this);
+  if (turn.Refused()) return;
   CancelClicked(false);
   BeforeClosing();
   if (!CancelClicked()) fw::Application::Instance()->Quit(0);

@@ -11,6 +11,7 @@
 #include "framework/FileDialogs.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
+#include "mainwindow/CommandTurn.h"
 #include "mainwindow/MainEditingWindow.h"
 
 namespace {
@@ -32,8 +33,10 @@ SaveResult Save(MainEditingWindow& w) {
   // A document the file could not give back (too large) is refused with
   // its reason, the file on disk left as it was.
   std::optional<LabelFile::Refusal> refused;
-  if (!LabelFile::WriteFile(path, DocumentOnStrips::Capture(w.LabelLines(), ValueWindow::Table()),
-                            &refused)) {
+  if (!LabelFile::WriteFile(
+          path,
+          DocumentOnStrips::Capture(w.LabelLines(), w.HiddenLabelTexts(), ValueWindow::Table()),
+          &refused)) {
     fw::MessageBox::Show(refused ? LabelFile::RefusalMessage(*refused) : kNotCreated, 48);
     return SaveResult::Failed;
   }
@@ -60,9 +63,14 @@ std::array<LabelLines::Line, 4> MainEditingWindow::LabelLines() const {
   return LabelLines::Of(*GridList(), *GridList2());
 }
 
-void MainEditingWindow::SavingFiles() { Save(*this); }
+void MainEditingWindow::SavingFiles() {
+  const CommandTurn turn(*this);
+  if (!turn.Refused()) Save(*this);
+}
 
 void MainEditingWindow::SavingAsFiles() {
+  const CommandTurn turn(*this);
+  if (turn.Refused()) return;
   const std::shared_ptr<fw::FolderItem> previous = TheFile();
   TheFile(nullptr);
   // A cancelled dialog leaves the document without a file (the next Save
@@ -71,6 +79,8 @@ void MainEditingWindow::SavingAsFiles() {
 }
 
 void MainEditingWindow::OpeningFiles() {
+  const CommandTurn turn(*this);
+  if (turn.Refused()) return;
   BeforeClosing();
   if (CancelClicked()) return;
   // Changes let go with No are given up only when another document takes
@@ -91,9 +101,16 @@ void MainEditingWindow::OpeningFiles() {
   DocumentOnStrips::Load(LabelLines(), ValueWindow::Table(), *document);
   TheFile(std::make_shared<fw::FolderItem>(path));
   Title(TheFile()->Name());
+  StartUpFontSize();
   ApplyAfterOpening();
   Title(TheFile()->Name());
   FileIsDirty(0);
+}
+
+void MainEditingWindow::StartUpFontSize() {
+  FontSizeField()->Text(FontSize::Text(FontSize::StartUp));
+  GridList()->TextSize(FontSize::StartUp);
+  GridList2()->TextSize(FontSize::StartUp);
 }
 
 void MainEditingWindow::ApplyAfterOpening() {
@@ -116,9 +133,9 @@ void MainEditingWindow::ApplyAfterOpening() {
   GridList()->TextFont(font);
   GridList2()->TextFont(font);
 
-  // The document's text size comes back with it. Without one (a document
-  // begun with New whose size was never changed), or with one no label is
-  // drawn at (a damaged file's), the strips keep theirs.
+  // The document's text size comes back with it. Without one, or with one
+  // no label is drawn at (a damaged file's), the strips keep theirs: the
+  // start-up size after an open, the size they show after a save or print.
   if (const auto size = FontSize::FromFile(setting(TrackedValuesTable::FontSizeColumn))) {
     FontSizeField()->Text(FontSize::Text(*size));
     GridList()->TextSize(*size);

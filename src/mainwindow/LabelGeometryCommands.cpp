@@ -2,6 +2,7 @@
 // settings row of its table and its four grids.
 #include <array>
 
+#include "document/DocumentOnStrips.h"
 #include "document/LabelGeometry.h"
 #include "document/TrackedValuesTable.h"
 #include "document/ValueWindow.h"
@@ -46,7 +47,15 @@ class WindowGeometry final : public LabelGeometryHost {
     const QString widths = layout.ColumnWidthsText();
     for (fw::Listbox* grid : grids) grid->Width(layout.width);
     for (fw::Listbox* grid : grids) grid->ColumnWidths(widths);
+    // Columns the layout hides keep their texts, and flags, for the layout
+    // that shows them again.
+    const int before = w_.GridList()->ColumnCount();
+    if (layout.columnCount < before)
+      DocumentOnStrips::HideColumns(w_.LabelLines(), w_.HiddenLabelTexts(), layout.columnCount);
     for (fw::Listbox* grid : grids) grid->ColumnCount(layout.columnCount);
+    if (layout.columnCount > before)
+      DocumentOnStrips::ShowColumns(w_.LabelLines(), w_.HiddenLabelTexts(), ValueWindow::Table(),
+                                    before);
     if (layout.groupSpacingLocation) w_.GroupSpacingLocation(*layout.groupSpacingLocation);
 
     for (fw::Listbox* strip :

@@ -2,8 +2,10 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "document/DocumentOnStrips.h"
 #include "document/LabelLines.h"
 #include "editing/CellEditing.h"
 #include "editing/GridSelection.h"
@@ -124,6 +126,9 @@ class MainEditingWindow : public fw::Window {
   void Selection(const GridSelection& selection);
   // The label's four text lines on the two strips.
   std::array<LabelLines::Line, 4> LabelLines() const;
+  // The texts of the columns the layout hides, kept for when it shows them.
+  DocumentOnStrips::HiddenTexts& HiddenLabelTexts() { return hiddenLabelTexts_; }
+  const DocumentOnStrips::HiddenTexts& HiddenLabelTexts() const { return hiddenLabelTexts_; }
 
   // ---- Controls, in creation order
   // Batch 0: patchbay picture, toolbar band, client fields, strips, help.
@@ -381,6 +386,22 @@ class MainEditingWindow : public fw::Window {
   void Event_Resized() override;
   bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
 
+  // ---- One command at a time
+  // New, Open, Save, Save As, Print, Page Setup, quitting, the test print
+  // and the user patchbays dialog each take a turn (CommandTurn.h): while one
+  // runs, with its questions and dialogs up, no other starts, whatever
+  // reached it, and a close request is refused.
+  bool CommandRunning() const { return commandDepth_ > 0; }
+  // Starts a command's turn: false while another command runs, unless the
+  // running one hands this call its turn (OwnStep). EndCommand ends a turn
+  // that started.
+  bool StartCommand();
+  void EndCommand();
+  // Runs a step of the running command that is a command of its own (the
+  // save that Yes to the unsaved-changes question runs, the test print's
+  // print): it starts within the running command's turn.
+  void OwnStep(const std::function<void()>& step);
+
   // ---- Commands
   // Every command runs this first: an open in-cell edit is committed and a
   // focused client field's text stored, as if the user had left them.
@@ -393,6 +414,10 @@ class MainEditingWindow : public fw::Window {
   virtual void LabelSpacing();
   virtual void LabelLayoutTOValueWindow();
   virtual void ApplyAfterOpening();
+  // A document read from a file starts at the start-up font size, which its
+  // own size then replaces when it has one the strips are drawn at: it never
+  // shows at the size of the document before it.
+  virtual void StartUpFontSize();
   virtual void Copy();
   virtual void TitleUnsavedChanges();
   virtual void Paste();
@@ -447,6 +472,8 @@ class MainEditingWindow : public fw::Window {
   std::int32_t groupSpacingLocation_ = 0;
   std::int32_t columsCountLabels_ = 48;
   bool cancelClicked_ = false;
+  int commandDepth_ = 0;
+  bool ownStep_ = false;
   // The last unsaved-changes question was answered No: the changes are
   // given up for whatever replaces the document.
   bool changesGivenUp_ = false;
@@ -455,4 +482,5 @@ class MainEditingWindow : public fw::Window {
   std::int8_t printTweakBottom_ = -2;
   // The text each strip's open edit started from.
   std::array<CellEditing::EditStart, 2> editStarts_;
+  DocumentOnStrips::HiddenTexts hiddenLabelTexts_;
 };

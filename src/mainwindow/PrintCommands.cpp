@@ -2,12 +2,15 @@
 #include "document/ValueWindow.h"
 #include "framework/PrintDialog.h"
 #include "framework/PrinterSetup.h"
+#include "mainwindow/CommandTurn.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "printing/PrintPage.h"
 
 // Always a fresh setup, landscape whatever the user chose or whether the
 // dialog was confirmed: the two printed strips need the page's width.
 void MainEditingWindow::PageSetup() {
+  const CommandTurn turn(*this);
+  if (turn.Refused()) return;
   CommitPendingEdits();
   auto setup = std::make_shared<fw::PrinterSetup>();
   PrinterSetup(setup);
@@ -19,6 +22,8 @@ void MainEditingWindow::PageSetup() {
 // that the label prints true to scale; without a page setup the dialog
 // opens in landscape, where the 1000-unit-wide page fits.
 void MainEditingWindow::PrintFiles() {
+  const CommandTurn turn(*this);
+  if (turn.Refused()) return;
   CommitPendingEdits();
   std::optional<fw::Graphics> page =
       fw::PrintDialog::Show(PrinterSetup(), PrintUnitsPerMm, /*landscapeByDefault=*/true);

@@ -59,9 +59,10 @@ bool keyOnStrip(MainEditingWindow& w, ListboxMergable& grid, const QString& key)
   const StripKeys::Actions actions{[&w] { w.TitleUnsavedChanges(); },
                                    [&w](int row, int column) { w.EditCurrentCell(row, column); }};
   const bool consumed = StripKeys::KeyDown(grid, s, key, actions);
-  // A key moves only the current cell.
+  // A key moves only the current cell, which stays in sight.
   w.mRow(s.mRow);
   w.mColumn(s.mColumn);
+  grid.ScrollCellIntoView(s.mRow, s.mColumn);
   return consumed;
 }
 

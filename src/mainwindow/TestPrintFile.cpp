@@ -9,6 +9,7 @@
 #include "document/ValueWindow.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
+#include "mainwindow/CommandTurn.h"
 #include "mainwindow/MainEditingWindow.h"
 
 #ifndef QUORVIN_TEST_PRINT_FILE
@@ -29,6 +30,8 @@ bool Resolves(const QString& location) {
 }
 
 void OpenAndPrint(MainEditingWindow& w) {
+  const CommandTurn turn(w);
+  if (turn.Refused()) return;
   w.CommitPendingEdits();
   w.BeforeClosing();
   if (w.CancelClicked()) return;
@@ -46,11 +49,12 @@ void OpenAndPrint(MainEditingWindow& w) {
   DocumentOnStrips::Load(w.LabelLines(), ValueWindow::Table(), *document);
   w.TheFile(std::make_shared<fw::FolderItem>(location));
   w.Title(w.TheFile()->Name());
+  w.StartUpFontSize();
   w.ApplyAfterOpening();
   // Restoring the client fields may have marked the document changed.
   w.Title(w.TheFile()->Name());
   w.FileIsDirty(0);
-  w.PrintFiles();
+  w.OwnStep([&w] { w.PrintFiles(); });
 }
 
 }  // namespace TestPrintFile

@@ -1,4 +1,5 @@
 // The main window's own events.
+#include "framework/ModalInput.h"
 #include "framework/Numbers.h"
 #include "framework/Screen.h"
 #include "mainwindow/MainEditingWindow.h"
@@ -16,7 +17,11 @@ void MainEditingWindow::Event_Open() {
 
 void MainEditingWindow::Event_Close() {}
 
+// A close request (a quit closes every window) that arrives while a command
+// or a dialog is under way is refused without a question: the command being
+// run, or the question being answered, decides.
 bool MainEditingWindow::Event_CancelClose(bool) {
+  if (CommandRunning() || fw::ModalInput::Active()) return true;
   ExitProgram();
   return CancelClicked();
 }

@@ -250,6 +250,7 @@ bool ListboxMergable::PlaceEditor(MergedLBEF& e, const std::shared_ptr<MergedCel
 
   e.Enabled(true);
   e.Visible(true);
+  e.ScrollIntoView();
   e.SelectAll();
   e.SetFocus();
   return true;

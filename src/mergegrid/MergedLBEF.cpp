@@ -118,9 +118,7 @@ void MergedLBEF::Event_Open() {
   LB = grid;
   // A control of the window from now on, beside the grid: it may lie over
   // any block, and its place stays in window coordinates.
-  auto* host = grid->HostWidget();
-  Parent(grid->Parent());
-  if (!HostWidget()) Host(host);
+  PlaceBeside(*grid);
   P()->RegisterEF(this);
   Visible(false);
   Enabled(false);

@@ -46,9 +46,10 @@ void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip&
   if (bottom) s.strip.UnMergeCells(1, column);
 
   // Merged texts first, then single ones; a flag other than "1" is a single
-  // column, so every text is printed once.
-  const bool mergedTop = s.FlagSet(s.mergeTopRow, column);
-  const bool mergedBottom = s.FlagSet(s.mergeBottomRow, column);
+  // column, so every text is printed once. A pair the layout cut at the
+  // strip's last column prints as that one cell, as the strip shows it.
+  const bool mergedTop = s.FlagSet(s.mergeTopRow, column) && s.HasCell(0, column + 1);
+  const bool mergedBottom = s.FlagSet(s.mergeBottomRow, column) && s.HasCell(1, column + 1);
   if (top && mergedTop) drawText(g, s, 0, column, x, merged, m.TopTextY, s.boldTopRow);
   if (bottom && mergedBottom) drawText(g, s, 1, column, x, merged, m.BottomTextY, s.boldBottomRow);
   if (top && !mergedTop) drawText(g, s, 0, column, x, single, m.TopTextY, s.boldTopRow);

@@ -19,8 +19,10 @@ PrintMetrics PrintMetrics::Compute(const PrintDimensions& fields, int textHeight
   m.ColumnWidth = fw::readNumber(fields.width) * PrintUnitsPerMm;
   m.HalfColumnWidth = fw::readNumber(fields.width) * PrintUnitsPerMm / 2;
   const double gaps = fw::readNumber(fields.groupSpacing);
-  m.GapWidth = gaps * PrintUnitsPerMm;
-  m.HalfGapWidth = gaps * PrintUnitsPerMm / 2;
+  // A negative spacing prints as a gap of no width, as the strips show it.
+  const double gapWidth = std::max(0.0, gaps);
+  m.GapWidth = gapWidth * PrintUnitsPerMm;
+  m.HalfGapWidth = gapWidth * PrintUnitsPerMm / 2;
   m.TopY = fw::whole(m.MidY - m.StripHeight / 2);
   m.TopTextY = fw::whole(double(m.TopY) + textHeight - tweakTop);
   m.BottomY = fw::whole(m.MidY + m.StripHeight / 2);

@@ -28,7 +28,10 @@ void PrintRightPiece::ColourWalk(fw::Graphics& g, const PrintMetrics& m, const P
   }
   PrintColumnColour(g, m, s, gap, x, m.GapWidth);
   x += m.GapWidth;
-  for (int c = gap + 1; c <= p && c < columns; ++c) {
+  // Through the label's last column: a column the layout hides keeps its
+  // colour unprinted.
+  const double last = m.LastLabelColumn();
+  for (int c = gap + 1; c <= last && c < columns; ++c) {
     PrintColumnColour(g, m, s, c, x, m.ColumnWidth);
     x += m.ColumnWidth;
   }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -66,6 +67,8 @@ struct Line {
   std::array<bool, kColumns> bold{};
   std::array<int, kColumns> type{};   // the cell type: 3 editable, 4 edited, 1 covered
   std::array<int, kColumns> align{};  // the horizontal alignment, -1 not known (2 centred)
+  // The texts of the columns the layout hides, kept for when it shows them.
+  std::array<QString, kColumns> kept{};
   Line() {
     span.fill(1);
     align.fill(-1);
@@ -280,12 +283,10 @@ class Model {
     l.text[l.Anchor(c)] = t;
   }
 
-  // Lays the grids out with n columns. With keepHidden (the mended
-  // behaviour) the columns past it keep their texts and flags, unseen; a
-  // pair cut by the layout shows as its first cell. Without it they go, and
-  // `lost` says whether anything the user had went with them.
-  static inline bool keepHidden = false;
-  bool lost = false;
+  // Lays the grids out with n columns. The cells past it are hidden: their
+  // texts are kept, a block reaching them is dissolved, and a layout that
+  // shows them again gives back the texts and the table's flags (from the
+  // column before them, where a cut pair is whole again).
   void SetColumns(int n) {
     // Columns a layout takes away or adds have no alignment anyone chose.
     for (auto& s : strips)
@@ -295,12 +296,9 @@ class Model {
       for (auto& s : strips)
         for (Line& l : s) {
           for (int c = 0; c < n; ++c)
-            if (l.span[c] > 1 && c + l.span[c] > n) {
-              if (!keepHidden) lost = true;
-            }
-          if (keepHidden) continue;
+            if (l.span[c] > 1 && c + l.span[c] > n) l.span[c] = 1;
+          for (int c = n; c < columns; ++c) l.kept[c] = l.text[c];
           for (int c = n; c < kColumns; ++c) {
-            if (!l.text[c].isEmpty()) lost = true;
             l.text[c] = "";
             l.span[c] = 1;
             l.line[c] = false;
@@ -309,8 +307,18 @@ class Model {
           }
         }
     }
+    const int before = columns;
     columns = n;
     visible = n;
+    if (n > before) {
+      for (auto& s : strips)
+        for (Line& l : s)
+          for (int c = before; c < n; ++c) {
+            l.text[c] = l.kept[c];
+            l.kept[c] = "";
+          }
+      ApplyFlags(std::max(0, before - 1));
+    }
   }
   // How a cell shows in a strip of `columns` columns: a block reaching past
   // the last column shows only as far as it.
@@ -347,7 +355,8 @@ class Model {
         return;
       }
     const double pitch = std::floor(w * 5 + 1e-9);
-    const double total = ReadNumber(dims[3]) * 5 + pitch * Whole(p);
+    // A negative spacing takes no room.
+    const double total = std::max(0.0, ReadNumber(dims[3])) * 5 + pitch * Whole(p);
     if (total > 1841) {
       messages.push_back(
           {"The Length of the Label Exceeds a 1U patchbay. Please use smaller "
@@ -366,22 +375,27 @@ class Model {
     if (g != 0) gapLocation = Whole(p / 2);
   }
 
-  // Brings the strips and fields back in line with the table.
-  void ApplyTable() {
+  // The table's merges, lines and bold on the strips, from column first.
+  void ApplyFlags(int first) {
     for (int s = 1; s <= 2; ++s)
       for (int r = 0; r < 2; ++r)
-        for (int c = 0; c + 1 < kColumns; ++c)
+        for (int c = first; c + 1 < kColumns; ++c)
           if (table[MergeRow(s, r)][c] == "1") MergeCells(s, r, c);
     for (int s = 1; s <= 2; ++s)
       for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < kColumns; ++c) {
+        for (int c = first; c < columns; ++c) {
           Line& l = L(s, r);
           if (table[LineRow(s, r)][c] == "1" && l.span[c] != 0) l.line[c] = true;
         }
     for (int s = 1; s <= 2; ++s)
       for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < kColumns; ++c)
+        for (int c = first; c < columns; ++c)
           if (table[BoldRow(s, r)][c] == "1") L(s, r).bold[L(s, r).Anchor(c)] = true;
+  }
+
+  // Brings the strips and fields back in line with the table.
+  void ApplyTable() {
+    ApplyFlags(0);
     // Every cell of the four lines ends centred.
     for (auto& st : strips)
       for (Line& l : st) l.align.fill(2);
@@ -423,7 +437,11 @@ class Model {
   Document Doc() const {
     Document d;
     for (int s = 1; s <= 2; ++s)
-      for (int r = 0; r < 2; ++r) d.texts[(s - 1) * 2 + r] = L(s, r).text;
+      for (int r = 0; r < 2; ++r) {
+        const Line& l = L(s, r);
+        for (int c = 0; c < kColumns; ++c)
+          d.texts[(s - 1) * 2 + r][c] = c < columns ? l.text[c] : l.kept[c];
+      }
     for (int r = 0; r < tableRows; ++r) d.rows[r] = table[std::size_t(r)];
     return d;
   }

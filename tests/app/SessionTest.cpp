@@ -36,11 +36,6 @@
 // QUORVIN_MAX_FAILURES (default 1) stops the run, over every process that
 // shares QUORVIN_STOP_FILE. QUORVIN_SESSIONS_EVERY_SAVE=1 opens every save
 // in a second program, not only each session's last.
-//
-// QUORVIN_SESSIONS_PENDING=1 adds what waits for mends on other branches:
-// layouts with fewer points that hide filled columns (and cut blocks), a
-// negative group spacing, New that keeps the client fields, font and size,
-// and Label Files without a font size or with texts in hidden columns.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -323,12 +318,8 @@ class Session {
   long long stepsRun = 0, checks = 0;
   long long drafted = 0, run = 0;        // actions drafted, and those taken
   long long cellSum = 0, cellSteps = 0;  // non-empty label cells after each step
-  // Actions and states whose faults are mended on other branches: drafted
-  // only with QUORVIN_SESSIONS_PENDING=1 (see the test's header).
-  static inline bool pending_ = false;
   // Whether every save is opened by a second program, not only the last.
   static inline bool everySave_ = false;
-  static void Pending(bool on) { pending_ = Model::keepHidden = on; }
   static void EverySave(bool on) { everySave_ = on; }
 
  private:
@@ -399,7 +390,7 @@ class Session {
   }
 
   // A Label File as a user's might be: text in most cells of the columns
-  // the label shows (and, once hidden columns are kept, in the others too),
+  // the label shows and in the others, which a layout may hide,
   // merges, lines, bold, colours, dimensions within the accepted ranges,
   // the settings row, sometimes a copy reference, and rows no command uses.
   // Fields are written by the format's rules; returns the document as the
@@ -415,14 +406,13 @@ class Session {
     const int points = int(ReadNumber(b.points));
     const int shown = QString(b.gaps) == "0" ? points : points + 1;
     const int gap = ReadNumber(b.gaps) != 0 ? points / 2 : -1;
-    const int filled = Model::keepHidden ? kColumns : shown;
     for (auto& row : d.texts) row.fill("");
     for (int r = 0; r < 45; ++r) d.rows[r].fill("");
     for (int r : {4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17}) d.rows[r].fill("0");
     const auto set = [&d](int row, int c, const QString& t) { d.rows[row][std::size_t(c)] = t; };
     for (int line = 0; line < 4; ++line) {
       const int mergeRow = 4 + line;
-      for (int c = 0; c < filled; ++c) {
+      for (int c = 0; c < kColumns; ++c) {
         if (Pick(10) < 8) d.texts[std::size_t(line)][std::size_t(c)] = RandomText(40, true);
         if (Pick(10) == 0) set(10 + line, c, "1");
         if (Pick(10) == 0) set(14 + line, c, "1");
@@ -453,7 +443,7 @@ class Session {
     set(9, 3, b.gaps);
     set(9, 4, Pick(3) ? kFonts[Pick(int(kFonts.size()))] : QString());
     static const QStringList sizes = {"10", "12", "9", "14", "8"};
-    set(9, 5, pending_ && Pick(6) == 0 ? QString() : sizes[Pick(int(sizes.size()))]);
+    set(9, 5, Pick(6) == 0 ? QString() : sizes[Pick(int(sizes.size()))]);
     set(9, 6, Pick(4) ? RandomText(20, false) : QString());
     set(9, 7, Pick(4) ? QString::number(1 + Pick(99)) : QString());
     set(9, 8, Pick(3) ? RandomText(30, true) : QString());
@@ -638,7 +628,6 @@ class Session {
                                                                {"48", "24", "40", "30", "19", "50"},
                                                                {"10", "0", "5", "8", ""}};
       a.text = PickOf(values[std::size_t(a.a)]);
-      if (pending_ && a.a == 3 && Pick(4) == 0) a.text = "-20";
     } else if (roll < 70) {
       a.kind = Kind::Command;
       a.a = Pick(kCmds);
@@ -690,27 +679,9 @@ class Session {
   // block across the last column, the current cell inside a block for a
   // cell command) are left out by refusing the action.
 
-  // A block or merge flag reaching past the strip's last column: what the
-  // strip shows then is mended on another branch and followed only with
-  // pending actions on.
-  static bool Supported(const Model& m) {
-    if (m.lost) return false;
-    if (Model::keepHidden) return true;
-    for (int s = 1; s <= 2; ++s)
-      for (int r = 0; r < 2; ++r) {
-        const Line& l = m.L(s, r);
-        for (int c = 0; c < m.columns; ++c)
-          if (l.span[c] > 1 && c + l.span[c] > m.columns) return false;
-        for (int c = m.columns - 1; c < kColumns; ++c)
-          if (m.table[std::size_t(Model::MergeRow(s, r))][std::size_t(c)] == "1") return false;
-      }
-    return true;
-  }
-
   bool Predict(Model& m, const Action& a) {
     m.messages.clear();
-    if (!PredictAction(m, a)) return false;
-    return Supported(m);
+    return PredictAction(m, a);
   }
 
   bool PredictAction(Model& m, const Action& a) {
@@ -772,20 +743,14 @@ class Session {
       case Kind::New: {
         m.CommandPreamble();
         if (!Question(m, a.a, a.text)) return true;
-        // What stays on screen after New: the client fields, the font and
-        // its size. They are the new document's only once that is mended;
-        // until then a New that keeps any of them is not drafted.
-        const QString name = m.name, number = m.number, font = m.font, current = m.currentFont;
-        const double size = m.fontSize;
-        const bool keeps =
-            !name.isEmpty() || !number.isEmpty() || current != "System Font" || size != 10;
-        if (keeps && !pending_) return false;
-        m.FreshDocument();
-        if (pending_) {
-          m.table[9][6] = name;
-          m.table[9][7] = number;
-          m.table[9][5] = QString::number(size);
-          if (current != "System Font") m.table[9][4] = font;
+        {
+          // What stays on screen is the new document's; the notes are not.
+          const QString font = m.T(9, 4);
+          m.FreshDocument();
+          m.T(9, 4) = font;
+          m.T(9, 5) = QString::number(m.fontSize);
+          m.T(9, 6) = m.name;
+          m.T(9, 7) = m.number;
         }
         m.file.clear();
         m.title = "Quorvin Version 2.0";
@@ -825,8 +790,7 @@ class Session {
           for (QString& t : m.table[std::size_t(r)]) t = ReadBack(t);
         }
         m.file = a.text;
-        // Without a font size the label opens at the start-up size.
-        if (pending_ && m.table[9][5].isEmpty()) m.fontSize = 10;
+        m.fontSize = 10;  // the start-up size, unless the file has its own
         m.ApplyTable();
         m.TitleFromFile();
         m.dirty = false;
@@ -1512,8 +1476,8 @@ class Session {
         if (k < after.columns) {
           now = after.text[std::size_t(line)]
                           [std::size_t(after.anchor[std::size_t(line)][std::size_t(k)])];
-        } else if (Model::keepHidden) {
-          now = m_.L(line / 2 + 1, line % 2).text[std::size_t(k)];
+        } else {
+          now = m_.L(line / 2 + 1, line % 2).kept[std::size_t(k)];
         }
         ++checks;
         if (now != had)
@@ -1712,7 +1676,8 @@ class Session {
     return o;
   }
 
-  // (i) What the user sees, measured on the window: the strips' left edge,
+  // (i) What the user sees, measured on the window's content (which the
+  // window scrolls when it is smaller): the strips' left edge,
   // column widths and number strips, each cell's alignment, and each cell's
   // background colour read from the painted pixels.
   void CheckSeen(std::ostringstream& f) {
@@ -1723,7 +1688,7 @@ class Session {
     const std::array<QString, 4> accepted = {m_.table[9][0], m_.table[9][1], m_.table[9][2],
                                              m_.table[9][3]};
     const Layout lay = Expected(accepted);
-    QWidget* top = w_->TopWidget();
+    QWidget* top = w_->ContentWidget();
     if (lay.known && lay.columns == m_.columns) {
       for (int st = 1; st <= 2; ++st) {
         ListboxMergable* g = Strip(st);
@@ -2108,7 +2073,6 @@ TEST(Sessions, RandomUserSessionsKeepTheInvariants) {
   const long long first = EnvNumber("QUORVIN_SEED", 1);
   const int steps = int(EnvNumber("QUORVIN_STEPS", 40));
   const long long most = EnvNumber("QUORVIN_MAX_FAILURES", 1);
-  Session::Pending(EnvNumber("QUORVIN_SESSIONS_PENDING", 0) != 0);
   Session::EverySave(EnvNumber("QUORVIN_SESSIONS_EVERY_SAVE", 0) != 0);
   QElapsedTimer clock;
   clock.start();

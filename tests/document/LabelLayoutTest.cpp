@@ -54,8 +54,11 @@ TEST(LabelLayout, SizesAndPlacesTheGridsFromTheFourTexts) {
       {{"7", "7", "25", "10"}, 35, 925, 925, 26, 12, 50, 496, 37, 17, 235, 350},
       // A fractional gap: 7.5 pixels shown 7 wide, the length kept exact.
       {{"7", "7", "48", "1.5"}, 35, 1687.5, 1687, 49, 24, 7, 115, 37, 17, 235, 350},
-      // A negative gap is not refused; its column is shown 0 wide.
-      {{"7", "7", "48", "-2"}, 35, 1670, 1670, 49, 24, 0, 124, 37, 17, 235, 350},
+      // A negative gap is not refused; it takes no room, but its column
+      // is there, 0 wide.
+      // Decision (docs/decisions.md): a negative group spacing counts as 0 wide.
+      {{"7", "7", "48", "-2"}, 35, 1680, 1680, 49, 24, 0, 119, 37, 17, 235, 350},
+      {{"7", "7", "48", "-200"}, 35, 1680, 1680, 49, 24, 0, 119, 37, 17, 235, 350},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(label(c.in));

@@ -227,13 +227,14 @@ TEST(Label, ARecordTakesEffectAsAWhole) {
                                 .Int("TextAlign", fw::Label::AlignCenter)
                                 .Bool("Bold", true)
                                 .Single("TextSize", 13)
-                                .Bool("Multiline", true));
+                                .Bool("Multiline", true)
+                                .Int("Height", 40));  // room for both lines
   auto* q = static_cast<QLabel*>(label.Widget());
   EXPECT_EQ(q->text(), "one\ntwo");
   EXPECT_EQ(q->palette().color(QPalette::WindowText), QColor(10, 20, 30));
   EXPECT_EQ(q->alignment(), Qt::AlignHCenter | Qt::AlignTop);
   EXPECT_TRUE(q->font().bold());
-  EXPECT_EQ(q->font().pointSizeF(), 13);
+  EXPECT_EQ(q->font().pixelSize(), 13);  // a design size counts pixels
   label.Multiline(false);
   EXPECT_EQ(q->text(), "one");
   label.Bold(false);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "framework/FontCache.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 
@@ -239,4 +240,109 @@ TEST(Graphics, RememberedDrawingsGiveThePixelsOfDrawingEachTime) {
   EXPECT_EQ(log->Ops(fw::DrawOp::FillOval).size(), 1);
   EXPECT_EQ(log->Ops(fw::DrawOp::Oval).size(), 1);
   EXPECT_EQ(log->Ops().size(), 3);
+}
+
+namespace {
+
+// One line drawn on a white image through each kind of painter surface the
+// program uses: the painter of a window's paint event, an image painted
+// operation by operation, and a printer page scaled to two device pixels a
+// unit (drawn here at twice the size).
+enum class Painted { WindowPainter, OwnPainter, ScaledPage };
+
+QImage drawLine(Painted how, const QString& text, double x, double wrapWidth, bool condense) {
+  const int scale = how == Painted::ScaledPage ? 2 : 1;
+  QImage image(260 * scale, 40 * scale, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  std::shared_ptr<fw::PainterSurface> surface;
+  QPainter painter;
+  if (how == Painted::OwnPainter) {
+    surface = std::make_shared<fw::PainterSurface>(&image);
+  } else {
+    painter.begin(&image);
+    // A window's painter comes with its widget's left-to-right direction;
+    // what the surface draws must not depend on it.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    if (how == Painted::ScaledPage) painter.scale(scale, scale);
+    surface = std::make_shared<fw::PainterSurface>(&painter, scale);
+  }
+  {
+    fw::Graphics g(surface, 260, 40);
+    g.TextSize(16);
+    g.DrawString(text, x, 28, wrapWidth, condense);
+  }
+  surface.reset();
+  if (painter.isActive()) painter.end();
+  return image;
+}
+
+// Whether the columns from x on, as wide as an ellipsis, hold the ellipsis.
+bool ellipsisAt(Painted how, const QImage& line, int x) {
+  const QImage alone = drawLine(how, QString(QChar(0x2026)), x, 0, false);
+  const int scale = how == Painted::ScaledPage ? 2 : 1;
+  int first = alone.width(), last = -1;  // the ellipsis's inked columns
+  for (int cx = 0; cx < alone.width(); ++cx)
+    for (int cy = 0; cy < alone.height(); ++cy)
+      if (alone.pixel(cx, cy) != qRgb(255, 255, 255)) {
+        first = std::min(first, cx);
+        last = std::max(last, cx);
+      }
+  if (last < 0 || first < x * scale) return false;
+  // Up to the ellipsis's last column, where the next letter may begin to blend in.
+  return line.copy(0, 0, last, line.height()) == alone.copy(0, 0, last, alone.height());
+}
+
+}  // namespace
+
+// A line whose first strong character is right-to-left reads from the
+// right, starting at the x it is drawn at; shortened at its logical end, it
+// shows the ellipsis at its left, on the screen and on the printed page.
+TEST(Graphics, RightToLeftLinesShowTheirEllipsisAtTheirLeft) {
+  const QString hebrew = QString::fromUtf8("שלום עולם ומלואו");
+  const struct {
+    const char* name;
+    QString text;
+  } lines[] = {
+      {"Hebrew", hebrew},
+      // The first strong character decides, not the first character.
+      {"digits first", "12 " + hebrew},
+      // Cut before its first strong character, the line stays right-to-left.
+      {"cut in the digits", "123456789012 " + hebrew},
+  };
+  for (Painted how : {Painted::WindowPainter, Painted::OwnPainter, Painted::ScaledPage}) {
+    for (const auto& l : lines) {
+      SCOPED_TRACE(l.name);
+      SCOPED_TRACE(int(how));
+      const QImage shortened = drawLine(how, l.text, 7, 60, true);
+      EXPECT_TRUE(ellipsisAt(how, shortened, 7));
+      // Nothing drawn left of the line's x.
+      const int scale = how == Painted::ScaledPage ? 2 : 1;
+      QImage left(7 * scale - 1, shortened.height(), QImage::Format_RGB32);
+      left.fill(Qt::white);
+      EXPECT_EQ(shortened.copy(0, 0, left.width(), left.height()), left);
+    }
+  }
+}
+
+TEST(Graphics, LeftToRightLinesDrawAsAPlainPainterDrawsThem) {
+  const QString hebrew = QString::fromUtf8("שלום");
+  for (const QString& text : {QString("A designation far too long"), "Kick 1 " + hebrew}) {
+    SCOPED_TRACE(text.toStdString());
+    QImage expected(260, 40, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+      fw::Graphics measure(std::make_shared<fw::PainterSurface>(&expected), 260, 40);
+      measure.TextSize(16);
+      const QString fitted = fw::CondenseText(measure, text, 80);
+      ASSERT_TRUE(fitted.endsWith(QChar(0x2026)));
+      QPainter p(&expected);
+      p.setFont(fw::FontFor(measure.State(), &expected, 1)->Font());
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      p.setPen(Qt::black);
+      p.drawText(QPointF(7, 28), fitted);
+    }
+    const QImage drawn = drawLine(Painted::WindowPainter, text, 7, 80, true);
+    EXPECT_EQ(drawn, expected);
+    EXPECT_FALSE(ellipsisAt(Painted::WindowPainter, drawn, 7));
+  }
 }

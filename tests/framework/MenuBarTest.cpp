@@ -167,14 +167,18 @@ TEST_F(MenuFixture, DocumentWindowsShowTheBarAboveTheirContent) {
   showActive(*w);
   const int barHeight = qbar->height();
   EXPECT_GT(barHeight, 0);
-  EXPECT_EQ(w->ContentWidget()->geometry(), QRect(0, barHeight, 400, 300));
+  auto inFrame = [&w] {
+    QWidget* content = w->ContentWidget();
+    return QRect(content->mapTo(w->TopWidget(), QPoint(0, 0)), content->size());
+  };
+  EXPECT_EQ(inFrame(), QRect(0, barHeight, 400, 300));
   EXPECT_EQ(w->TopWidget()->height(), 300 + barHeight);
   EXPECT_EQ(w->Height(), 300);
   EXPECT_EQ(w->_ControlByName("Field")->Widget()->geometry(), QRect(20, 30, 120, 22));
   w->MenuBarVisible(false);
   QCoreApplication::processEvents();
   EXPECT_EQ(w->MenuBarWidget(), nullptr);
-  EXPECT_EQ(w->ContentWidget()->geometry(), QRect(0, 0, 400, 300));
+  EXPECT_EQ(inFrame(), QRect(0, 0, 400, 300));
   EXPECT_EQ(w->Height(), 300);
 
   // Only document windows show it.

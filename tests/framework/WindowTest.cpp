@@ -208,6 +208,22 @@ TEST(Window, ControlsFollowTheEdgesTheyAreLockedTo) {
             QRect(250, 30, 150, 90));
 }
 
+TEST(Window, BelowItsDesignSizeTheControlsKeepTheirPlacesInAnAreaOfThatSize) {
+  auto w = fw::Window::Create<DemoWindow>();
+  fw::Rectangle* panel = w->panel();
+  panel->LockLeft(false);
+  panel->LockRight(true);
+  w->SetBounds(w->Left(), w->Top(), 250, 200);
+  EXPECT_EQ(QSize(w->Width(), w->Height()), QSize(250, 200));
+  EXPECT_EQ(QSize(w->AreaWidth(), w->AreaHeight()), QSize(400, 300));
+  EXPECT_EQ(w->ContentWidget()->size(), QSize(400, 300));
+  EXPECT_EQ(QPoint(panel->Left(), panel->Top()), QPoint(20, 30));
+  // Larger than the design again, the panel follows the edge from there.
+  w->SetBounds(w->Left(), w->Top(), 500, 350);
+  EXPECT_EQ(QSize(w->AreaWidth(), w->AreaHeight()), QSize(500, 350));
+  EXPECT_EQ(QPoint(panel->Left(), panel->Top()), QPoint(120, 30));
+}
+
 TEST(Window, ReportsTheMouseWheelInSteps) {
   auto w = fw::Window::Create<DemoWindow>();
   std::vector<int> got;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "document/LabelLayout.h"
 #include "framework/Keys.h"
 #include "support/MainWindowFixture.h"
 
@@ -130,4 +131,38 @@ TEST_F(DimensionFields, ApplyWithoutAChangeLaysOutAgainAndMarksTheDocument) {
   EXPECT_TRUE(Shown().isEmpty());
   EXPECT_EQ(Row9(), QStringList({"7", "7", "48", "10"}));
   EXPECT_EQ(w().FileIsDirty(), 1);
+}
+
+// Decision (docs/decisions.md): a negative group spacing counts as 0 wide.
+TEST_F(DimensionFields, ANegativeGroupSpacingTakesNoRoomAndKeepsItsText) {
+  // Pasted: the field takes no "-" from the keyboard.
+  TypeFields({"7", "7", "48", "-200"});
+  w().GreenCheckButton()->Push();
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(Fields(), QStringList({"7", "7", "48", "-200"}));
+  EXPECT_EQ(Row9(), QStringList({"7", "7", "48", "-200"}));
+  EXPECT_EQ(w().GroupSpacingLocation(), 24);
+  // 48 columns of 35 pixels and the gap column, 0 wide, centred as any
+  // 1680-pixel label: every point in sight.
+  for (fw::Listbox* grid :
+       {static_cast<fw::Listbox*>(w().GridList()), static_cast<fw::Listbox*>(w().GridList2()),
+        w().GridListPatchPoints(), w().GridListPatchPoints2()}) {
+    SCOPED_TRACE(grid->Name().toStdString());
+    EXPECT_EQ(grid->ColumnCount(), 49);
+    EXPECT_EQ(grid->Width(), 1680);
+    EXPECT_EQ(grid->Left(), 119);
+    EXPECT_EQ(grid->Column(24).WidthActual(), 0);
+  }
+  const QRect last = w().GridList()->CellRect(0, 47);
+  EXPECT_EQ(last.width(), 35);
+  EXPECT_LE(last.right(), 1680);
+
+  // Width 8: 48 points of 40 pixels are 1920, too long for 1U whatever the
+  // spacing takes away.
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  TypeFields({"7", "8", "48", "-20"});
+  w().GreenCheckButton()->Push();
+  EXPECT_EQ(Shown(), QStringList{kLabelTooLongMessage});
+  EXPECT_EQ(Fields(), QStringList({"7", "7", "48", "-200"}));
+  EXPECT_EQ(w().GridList()->Width(), 1680);
 }

@@ -4,10 +4,14 @@
 #include <ostream>
 
 #include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include "framework/FileDialogs.h"
 #include "framework/FolderItem.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -160,6 +164,58 @@ TEST_P(DocumentLifecycleAnswered, QuittingAsksOnlyAboutUnsavedChangesAndStopsOnC
 
 INSTANTIATE_TEST_SUITE_P(DocumentLifecycle, DocumentLifecycleAnswered,
                          ::testing::ValuesIn(kAnswerCases));
+
+// What New leaves on screen is the new document's: the client fields, the
+// font the old document chose (none when it chose none: the start-up
+// caption names no font) and the size. Its first Save writes them and shows
+// them again; the notes, which the window does not show, are not carried.
+TEST_F(DocumentLifecycle, NewKeepsWhatStaysOnScreenAndSaveWritesIt) {
+  QTemporaryDir dir;
+  for (const QString font : {"", "Quorvin Test Sans"}) {
+    SCOPED_TRACE(font.isEmpty() ? "no font chosen" : "a font chosen");
+    QTest::keyClicks(w().TextClientName()->LineEdit(), "ACME");
+    QTest::keyClicks(w().TextPatchbayNumber()->LineEdit(), "PB 7");
+    ValueWindow::Table().Cell(TrackedValuesTable::BayStyleRow, TrackedValuesTable::NotesColumn,
+                              "secret");
+    if (!font.isEmpty()) {
+      w().FontMenu()->AddRow(font);
+      w().FontMenu()->Choose(w().FontMenu()->ListCount() - 1);
+    }
+    for (int i = 0; i < 3; ++i) w().FontPlus();
+    ASSERT_EQ(w().FontSizeField()->Text(), "13");
+
+    fw::MessageBox::Script().Push(fw::MessageBox::No);
+    w().NewFile();
+    EXPECT_EQ(w().Title(), "Quorvin Version 2.0");
+    EXPECT_EQ(w().FileIsDirty(), 0);
+    EXPECT_EQ(w().TheFile(), nullptr);
+    const QStringList settings{font, "13", "ACME", "PB 7", ""};  // row 9, columns 4 to 8
+    EXPECT_EQ(RowTexts(&ValueWindow::Table(), TrackedValuesTable::BayStyleRow).mid(4, 5), settings);
+    // Leaving a field that shows what the document holds changes nothing.
+    w().TextClientName()->onLostFocus();
+    EXPECT_EQ(w().FileIsDirty(), 0);
+
+    const QString path = dir.filePath(font.isEmpty() ? "plain.lbl" : "font.lbl");
+    fw::FileDialogs::Script().Push(path);
+    w().SavingFiles();
+    EXPECT_EQ(FileLineFields(path, 4 + TrackedValuesTable::BayStyleRow).mid(4, 5), settings);
+    EXPECT_EQ(w().TextClientName()->Text(), "ACME");
+    EXPECT_EQ(w().TextPatchbayNumber()->Text(), "PB 7");
+    EXPECT_EQ(w().CurrentFont()->Text(), font);
+    EXPECT_EQ(w().GridList()->TextFont(), font);
+    EXPECT_EQ(w().GridList2()->TextFont(), font);
+    EXPECT_EQ(w().FontSizeField()->Text(), "13");
+    EXPECT_EQ(w().GridList()->TextSize(), 13);
+    EXPECT_EQ(w().GridList2()->TextSize(), 13);
+
+    // The next round starts from the start-up values.
+    w().TextClientName()->Text("");
+    w().TextPatchbayNumber()->Text("");
+    for (int i = 0; i < 3; ++i) w().FontMinus();
+    w().FileIsDirty(0);
+    w().NewFile();
+  }
+}
 
 TEST_F(DocumentLifecycle, ClosingTheWindowQuitsUnlessCancelled) {
   ChangeTheLabel();

@@ -85,17 +85,14 @@ TEST_F(ClientFields, ANameTypedWhileTheFieldHasTheFocusIsSavedAndStaysInTheField
   EXPECT_EQ(w().FileIsDirty(), 0);
 }
 
-// New keeps the fields' texts but begins a table without them: leaving a
-// field then stores its text in the new document, a change to mark, or the
-// next quit would not ask about it.
+// A text the program put into a field without storing it: leaving the
+// field stores it in the document, a change to mark, or the next quit would
+// not ask about it.
 TEST_F(ClientFields, LeavingAFieldThatChangesTheTableMarksTheDocument) {
   for (fw::TextField* field : {w().TextClientName(), w().TextPatchbayNumber()}) {
     SCOPED_TRACE(field->Name().toStdString());
-    QTest::keyClicks(field->LineEdit(), "7");
-    fw::MessageBox::Script().Push(fw::MessageBox::No);
-    w().NewFile();
+    field->Text("7");
     ASSERT_EQ(w().FileIsDirty(), 0);
-    ASSERT_EQ(field->Text(), "7");
     field->onLostFocus();
     EXPECT_EQ(w().FileIsDirty(), 1);
     EXPECT_EQ(w().Title(), "Quorvin *unsaved changes");

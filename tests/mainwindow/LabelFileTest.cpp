@@ -333,9 +333,10 @@ TEST_P(OpeningNoLabelFile, AFileThatIsNoLabelFileLeavesTheDocumentAsItWas) {
   fw::MessageBox::Script().Push(fw::MessageBox::OK);
   OpenFrom(path);
   EXPECT_EQ(Shown(), QStringList({kQuestion, kNotOpened}));
-  Snapshot after = Take();
-  after.dirty = before.dirty;  // the No answer cleared it
-  EXPECT_EQ(after, before);
+  // No gave the changes up only for a document that would take their place;
+  // none did, so they are still there and still marked unsaved.
+  EXPECT_EQ(w().FileIsDirty(), 1);
+  EXPECT_EQ(Take(), before);
   EXPECT_EQ(w().GridList()->CellInfo(0, 5).Columns, 2);
 }
 
@@ -543,5 +544,40 @@ TEST_F(LabelFileTest, YesWithoutASaveCountsAsCancel) {
       EXPECT_TRUE(Quits().empty());
       EXPECT_EQ(FileBytes(other), otherBytes);
     }
+  }
+}
+
+// A file whose font size the strips are not drawn at (none, or outside 1 to
+// 1000) opens at the start-up size, never at the size of the document
+// before it; the table keeps the file's text, and a save writes it back.
+// Decision (docs/decisions.md): a size outside 1 to 1000 is treated as none.
+TEST_F(LabelFileTest, AFileWithoutAUsableFontSizeOpensAtTheStartUpSize) {
+  const QByteArray golden = FileBytes(QUORVIN_TEST_DIR "/golden/label.lbl");
+  const auto withSize = [&golden](const QByteArray& size) {
+    QByteArray bytes = golden;
+    return bytes.replace(",Helvetica,10,", ",Helvetica," + size + ",");
+  };
+  ASSERT_NE(withSize("500"), golden);
+  PutFile(Path("giant.lbl"), withSize("500"));
+  const struct {
+    QByteArray size;
+    QString shown;
+  } cases[] = {{"", "10"}, {"0", "10"}, {"-3", "10"}, {"1001", "10"}, {"12", "12"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size.toStdString());
+    OpenFrom(Path("giant.lbl"));
+    ASSERT_EQ(w().FontSizeField()->Text(), "500");
+    const QString path = Path("size.lbl");
+    PutFile(path, withSize(c.size));
+    OpenFrom(path);
+    EXPECT_EQ(w().FontSizeField()->Text(), c.shown);
+    EXPECT_EQ(w().GridList()->TextSize(), c.shown.toDouble());
+    EXPECT_EQ(w().GridList2()->TextSize(), c.shown.toDouble());
+    EXPECT_EQ(Row9(T::FontSizeColumn), QString::fromUtf8(c.size));
+    w().SavingFiles();  // to its file, no dialog
+    EXPECT_EQ(FileLineFields(path, 4 + T::BayStyleRow).value(T::FontSizeColumn),
+              QString::fromUtf8(c.size));
+    EXPECT_EQ(w().FontSizeField()->Text(), c.shown);
+    EXPECT_EQ(w().GridList()->TextSize(), c.shown.toDouble());
   }
 }

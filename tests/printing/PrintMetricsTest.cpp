@@ -52,6 +52,8 @@ TEST(PrintMetrics, WidthsFollowTheFieldsAsTyped) {
       {"spacing not a number", {"7", "7", "48", "abc"}, 25.9, 12.95, 25.9, 12.95, 40.9},
       {"spacing 5", {"7", "7", "48", "5"}, 25.9, 12.95, 18.5, 9.25, 40.9},
       {"empty width", {"7", "", "48", "10"}, 0, 0, 37.0, 18.5, 15.0},
+      // Decision (docs/decisions.md): a negative group spacing counts as 0 wide.
+      {"spacing -20", {"7", "7", "48", "-20"}, 25.9, 12.95, 0, 0, 40.9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,6 +64,9 @@ TEST(PrintMetrics, WidthsFollowTheFieldsAsTyped) {
     EXPECT_DOUBLE_EQ(m.HalfGapWidth, c.halfGapWidth);
     EXPECT_DOUBLE_EQ(m.StartX, c.startX);
   }
+  // A negative spacing still has its gap column, 0 wide: the label ends at
+  // its points count.
+  EXPECT_TRUE(metrics({"7", "7", "48", "-20"}).HasGapColumn);
 }
 
 TEST(PrintMetrics, OffsetsMoveTheBaselinesAndExtremeFieldsSaturate) {

@@ -271,17 +271,19 @@ TEST_F(EveryColumn, OddPointCountsKeepTheWalksInStep) {
 TEST_F(EveryColumn, VideoBayHasNoGapColumn) {
   // Width 12.2: ColumnWidth 45.14, StartX 60.14; gap column 12 prints as an
   // ordinary column. The strips were laid out with 24 columns; table
-  // column 24 keeps a colour from an earlier layout.
+  // column 24 keeps a colour and a line from an earlier layout, which hides
+  // that column: neither prints.
+  // Decision (docs/decisions.md): a column the layout hides is never printed.
   texts.dimensions = {"8", "12.2", "24", "0"};
   for (ListboxMergable* s : {&strip1, &strip2}) Columns(*s, 24);
   Fill(24);
   table.Cell(22, 24, "1");
-  table.Cell(10, 24, "1");  // past the label: never printed
+  table.Cell(10, 24, "1");
   Print();
   const std::vector<int> xs{60,  105, 150, 195, 240, 285, 330, 376,
                             421, 466, 511, 556, 601, 646, 692};
-  EXPECT_EQ(Xs(fw::DrawOp::FillRect, 1), xs);  // 0 to 14
-  EXPECT_EQ(Xs(fw::DrawOp::FillRect, 2), xs);  // 10 to 24
+  EXPECT_EQ(Xs(fw::DrawOp::FillRect, 1), xs);                                          // 0 to 14
+  EXPECT_EQ(Xs(fw::DrawOp::FillRect, 2), std::vector<int>(xs.begin(), xs.end() - 1));  // 10 to 23
   for (const auto& op : Ops(fw::DrawOp::FillRect)) {
     EXPECT_EQ(int(op.w), 46);
     EXPECT_EQ(int(op.h), 34);  // from 34.6
