@@ -83,8 +83,14 @@ void HideColumns(const Lines& lines, HiddenTexts& hidden, int columns) {
     const int last = std::min(LabelDocument::Columns, strip->ColumnCount());
     for (int c = columns; c < last; ++c)
       kept[std::size_t(c)] = strip->fw::Listbox::Cell(line.row, c);
-    // A block's anchor keeps its text, alignment, line and bold.
+    // A block's anchor keeps its text, alignment, line and bold; the cells of
+    // a dissolved block that stay in sight are centred, as every label cell
+    // is.
+    const int anchor =
+        columns < strip->ColumnCount() ? strip->CellInfo(line.row, columns).LeftColumn : columns;
     for (int c = columns; c < strip->ColumnCount(); ++c) strip->UnMergeCells(line.row, c);
+    for (int c = std::max(0, anchor + 1); c < columns; ++c)
+      strip->CellAlignment(line.row, c, fw::Listbox::AlignCenter);
   }
 }
 

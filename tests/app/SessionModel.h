@@ -296,7 +296,14 @@ class Model {
       for (auto& s : strips)
         for (Line& l : s) {
           for (int c = 0; c < n; ++c)
-            if (l.span[c] > 1 && c + l.span[c] > n) l.span[c] = 1;
+            if (l.span[c] > 1 && c + l.span[c] > n) {
+              // A cut block of three leaves its second cell plain, centred.
+              for (int k = c + 1; k < n; ++k) {
+                l.span[k] = 1;
+                l.align[k] = 2;
+              }
+              l.span[c] = 1;
+            }
           for (int c = n; c < columns; ++c) l.kept[c] = l.text[c];
           for (int c = n; c < kColumns; ++c) {
             l.text[c] = "";

@@ -207,7 +207,8 @@ class Session {
   }
 
   // What the window shows of the document, line by line: every cell's text
-  // (a block's in its first cell), block, bold, alignment, line and painted
+  // as a Label File gives it back (a block's in its first cell), block,
+  // bold, alignment, line and painted
   // colour, the client fields, the font, its size and the dimensions.
   // Cells under the selection's highlight or an open edit give no colour.
   static std::vector<std::string> View(MainEditingWindow* w) {
@@ -215,6 +216,9 @@ class Session {
     const auto q = [](const QString& t) {
       return '"' + QString(t).replace("\n", "\\n").toStdString() + '"';
     };
+    // A text as a Label File gives it back (the reader trims the blanks
+    // round a field), which is all a second program can show.
+    const auto saved = [&q](const QString& t) { return q(ReadBack(t)); };
     for (int st = 1; st <= 2; ++st) {
       ListboxMergable* g = st == 1 ? w->GridList() : w->GridList2();
       const QImage image = g->Widget()->grab().toImage();
@@ -245,14 +249,14 @@ class Session {
           const fw::TextArea* e = g->ActiveCell();
           if (e && e->Visible()) colour.clear();
           v.push_back("strip " + std::to_string(st) + " cell " + std::to_string(r) + "," +
-                      std::to_string(c) + ": " + q(g->fw::Listbox::Cell(r, c)) + " over " +
+                      std::to_string(c) + ": " + saved(g->fw::Listbox::Cell(r, c)) + " over " +
                       std::to_string(info.Columns) + (g->CellBold(r, c) ? " bold" : "") +
                       " aligned " + std::to_string(g->CellAlignment(r, c)) +
                       (g->CellBorderLeft(r, c) == 4 ? " line" : "") + " " + colour.toStdString());
         }
     }
-    v.push_back("client " + q(w->TextClientName()->Text()) + " number " +
-                q(w->TextPatchbayNumber()->Text()));
+    v.push_back("client " + saved(w->TextClientName()->Text()) + " number " +
+                saved(w->TextPatchbayNumber()->Text()));
     v.push_back("font " + q(w->CurrentFont()->Text()) + " size " + q(w->FontSizeField()->Text()));
     v.push_back("dimensions " + q(w->TextFieldHeight()->Text()) + " " +
                 q(w->TextFieldWidth()->Text()) + " " + q(w->TextFieldPoints()->Text()) + " " +
@@ -1765,17 +1769,24 @@ class Session {
           cell = cell.intersected(image.rect());
           // Over the cell, clear of its edges: the background shows round
           // the text.
+          // Dark pixels are the text's (every fill is light), so a cell its
+          // text nearly covers is judged by what little fill shows.
           int same = 0, all = 0;
           for (int y = cell.top() + 1; y < cell.bottom(); ++y)
             for (int x = cell.left() + 3; x < cell.right() - 2; ++x) {
+              const QRgb px = image.pixel(x, y);
+              if (Near(px, want)) ++same;
+              else if (qGray(px) < 100) continue;
               ++all;
-              if (Near(image.pixel(x, y), want)) ++same;
             }
           if (all > 0 && same * 4 <= all)
             expect(false,
                    at + "painted " +
                        QColor(image.pixel(cell.left() + 3, cell.top() + 1)).name().toStdString() +
-                       " round its text, expected " + QColor(want).name().toStdString());
+                       " round its text \"" + g->fw::Listbox::Cell(r, c).toStdString() +
+                       "\" (size " + std::to_string(g->TextSize()) + ", " + std::to_string(same) +
+                       " of " + std::to_string(all) + " pixels), expected " +
+                       QColor(want).name().toStdString());
           else ++checks;
         }
       }

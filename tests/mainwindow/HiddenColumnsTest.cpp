@@ -281,3 +281,24 @@ TEST_F(HiddenColumns, UnmergeAndMergeAtACutPairStayWithinTheStrip) {
   EXPECT_EQ(Strip(1)->CellInfo(0, 24).Columns, 1);
   EXPECT_EQ(Own(1, 0, 22), "LEFT");
 }
+
+// A block of three that the layout cuts at its third column is dissolved;
+// the cells of it left in sight are centred, as every label cell is.
+// Decision (docs/decisions.md): a cut block of three leaves its cells centred.
+TEST_F(HiddenColumns, ABlockOfThreeCutByTheLayoutLeavesItsCellsCentred) {
+  LayOut(kFortyEightNoGap);
+  ASSERT_NO_FATAL_FAILURE(Enter(1, 0, 22, "TRIO"));
+  Click(1, 0, 22);
+  w().CenterMerge();
+  // A pair next to a pair, as a Label File can hold it: one block of three.
+  Table().Cell(T::MergedRows, 23, "1");
+  SaveTo(Path("trio.lbl"));
+  OpenFrom(Path("trio.lbl"));
+  ASSERT_EQ(Strip(1)->CellInfo(0, 24).LeftColumn, 22);
+  ASSERT_NO_FATAL_FAILURE(VideoBay());
+  EXPECT_EQ(Own(1, 0, 22), "TRIO");
+  for (int c : {22, 23}) {
+    EXPECT_EQ(Strip(1)->CellInfo(0, c).LeftColumn, c);
+    EXPECT_EQ(Strip(1)->CellAlignment(0, c), fw::Listbox::AlignCenter) << c;
+  }
+}
