@@ -135,8 +135,14 @@ void Bold(const Label& label, const GridSelection& selection) {
   const bool bold = t.strip->CellBold(t.row, t.column);
   t.strip->CellBold(t.row, t.column, !bold);
   // A block's bold is its first cell's: the flag goes where the table's
-  // bold is applied from.
-  label.table.Cell(t.boldRow(), t.strip->CellLeft(t.row, t.column), bold ? kClear : kSet);
+  // bold is applied from. Taken off, it leaves every column of the block,
+  // since a flag on any of them (a file can hold one) makes the block bold.
+  const int left = t.strip->CellLeft(t.row, t.column);
+  label.table.Cell(t.boldRow(), left, bold ? kClear : kSet);
+  if (bold) {
+    const int last = std::min(left + t.strip->CellInfo(t.row, left).Columns, T::Columns);
+    for (int c = left + 1; c < last; ++c) label.table.Cell(t.boldRow(), c, kClear);
+  }
 }
 
 void Colour(const Label& label, const GridSelection& selection, int colorClick) {

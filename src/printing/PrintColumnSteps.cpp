@@ -23,12 +23,13 @@ void PrintColumnDivider(fw::Graphics& g, const PrintMetrics& m, const PrintedStr
 
 namespace {
 
-// One text centred on x + offset by its regular-weight width.
+// One text centred on x + offset by its regular-weight width. A pair is
+// bold when either of its columns says so, as the strip shows it.
 void drawText(fw::Graphics& g, const PrintedStrip& s, int row, int column, double x, double offset,
-              int baseline, int boldRow) {
+              int baseline, int boldRow, bool pair) {
   const QString text = s.strip.Cell(row, column);
   const double half = g.StringWidth(text) / 2;
-  if (s.FlagSet(boldRow, column)) g.Bold(true);
+  if (s.FlagSet(boldRow, column) || (pair && s.FlagSet(boldRow, column + 1))) g.Bold(true);
   g.DrawString(text, fw::whole(x - half + offset), baseline);
   g.Bold(false);
 }
@@ -50,8 +51,10 @@ void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip&
   // strip's last column prints as that one cell, as the strip shows it.
   const bool mergedTop = s.FlagSet(s.mergeTopRow, column) && s.HasCell(0, column + 1);
   const bool mergedBottom = s.FlagSet(s.mergeBottomRow, column) && s.HasCell(1, column + 1);
-  if (top && mergedTop) drawText(g, s, 0, column, x, merged, m.TopTextY, s.boldTopRow);
-  if (bottom && mergedBottom) drawText(g, s, 1, column, x, merged, m.BottomTextY, s.boldBottomRow);
-  if (top && !mergedTop) drawText(g, s, 0, column, x, single, m.TopTextY, s.boldTopRow);
-  if (bottom && !mergedBottom) drawText(g, s, 1, column, x, single, m.BottomTextY, s.boldBottomRow);
+  if (top && mergedTop) drawText(g, s, 0, column, x, merged, m.TopTextY, s.boldTopRow, true);
+  if (bottom && mergedBottom)
+    drawText(g, s, 1, column, x, merged, m.BottomTextY, s.boldBottomRow, true);
+  if (top && !mergedTop) drawText(g, s, 0, column, x, single, m.TopTextY, s.boldTopRow, false);
+  if (bottom && !mergedBottom)
+    drawText(g, s, 1, column, x, single, m.BottomTextY, s.boldBottomRow, false);
 }

@@ -1111,6 +1111,10 @@ class Session {
           const bool now = !l.bold[a];
           l.bold[a] = now;
           m.T(Model::BoldRow(s, r), a) = now ? "1" : "0";
+          // Taken off, it leaves the block's other columns too.
+          if (!now)
+            for (int k = a + 1; k < a + l.span[a] && k < kColumns; ++k)
+              m.T(Model::BoldRow(s, r), k) = "0";
         }
         m.MarkChanged();
         return true;

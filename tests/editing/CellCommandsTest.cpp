@@ -379,6 +379,15 @@ TEST_F(CellCommandsTest, BoldTogglesAndIsRecordedWhereTheGridAppliesIt) {
   EXPECT_FALSE(strip2.CellBold(1, 8));
   EXPECT_EQ(Flags(T::BoldRows, 2, 1, 8, 9), QStringList({"0", "0"}));
   ExpectTableSaysWhatTheStripsShow();
+
+  // A file can set a pair's bold on its second column, which shows the
+  // pair bold; Bold then takes it off the whole pair.
+  table.Cell(T::BoldRows + 3, 9, "1");
+  strip2.CellBold(1, 9, true);
+  ASSERT_TRUE(strip2.CellBold(1, 8));
+  CellCommands::Bold(label, At(2, 1, 8));
+  EXPECT_FALSE(strip2.CellBold(1, 8));
+  EXPECT_EQ(Flags(T::BoldRows, 2, 1, 8, 9), QStringList({"0", "0"}));
 }
 
 TEST_F(CellCommandsTest, NoStripOrACellOutsideItChangesNothing) {

@@ -134,6 +134,19 @@ TEST_F(SystemSpacingLabel, TextsWithTheirBaselinesBoldAndMerges) {
   }
 }
 
+// A file may set a pair's bold flag on its second column; the strip then
+// shows the whole pair bold, and so must the page. A plain cell's
+// neighbour's flag stays the neighbour's.
+TEST_F(SystemSpacingLabel, APairBoldOnItsSecondColumnPrintsBold) {
+  table.Cell(14, 4, "1");  // KICK: 3-4
+  table.Cell(15, 1, "1");  // OUT at 0 is plain
+  Print();
+  const auto band1 = drawn(Ops(fw::DrawOp::String, 1));
+  ASSERT_GE(band1.size(), 3);
+  EXPECT_EQ(band1[1], Text("OUT", 44, 90, false));
+  EXPECT_EQ(band1[2], Text("KICK", 132, 77, true));
+}
+
 TEST_F(SystemSpacingLabel, PrintOffsetsMoveTheBaselines) {
   Print(5, 3);  // top texts 5 higher than TopY + 12, bottom texts 3 below BottomY
   const auto band1 = drawn(Ops(fw::DrawOp::String, 1));
