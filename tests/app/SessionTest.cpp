@@ -53,6 +53,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -104,18 +105,29 @@ enum class Kind {
   New,     // a: answer to the question, text: the save dialog's answer
   Open,    // a: answer, text: the open dialog's answer, text2: a save dialog's
   Print,
+  Resize,  // a, b: the window's new width and height
 };
 enum Cmd { Copy, Paste, Merge, Unmerge, Draw, Erase, Bold, FontUp, FontDown, kCmds };
 const char* const kCmdNames[] = {"Copy",  "Paste", "Merge",  "Unmerge", "Draw",
                                  "Erase", "Bold",  "FontUp", "FontDown"};
 const char* const kShortcuts[] = {"Cmd+C", "Cmd+V", "Cmd+F", "Cmd+R", "Cmd+D",
                                   "Cmd+E", nullptr, nullptr, nullptr};
+// Input a user gives the window while one of the step's dialogs is up.
+enum class During { Nothing, Click, Key, Shortcut, Button };
+const char* const kDuringShortcuts[] = {"Cmd+N", "Cmd+O", "Cmd+S", "Cmd+P",
+                                        "Cmd+V", "Cmd+F", "Cmd+D", "Cmd+R"};
+const Qt::Key kDuringKeys[] = {Qt::Key_Q, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Right};
+const char* const kDuringButtons[] = {"Bold", "Merge", "Apply", "yellow"};
 
 struct Action {
   Kind kind = Kind::Apply;
   int a = 0, b = 0, c = 0, d = 0;
   Qt::Key key = Qt::Key_unknown;
   QString text, text2;
+  // While the step's first dialog is up: what (da: strip or item, db, dc:
+  // the cell clicked).
+  During during = During::Nothing;
+  int da = 0, db = 0, dc = 0;
 
   std::string Describe() const {
     std::ostringstream o;
@@ -161,6 +173,18 @@ struct Action {
           << ", open dialog " << dialog(text);
         break;
       case Kind::Print: o << "Print to a file (Cmd+P)"; break;
+      case Kind::Resize: o << "resize the window to " << a << " x " << b; break;
+    }
+    switch (during) {
+      case During::Nothing: break;
+      case During::Click:
+        o << "; with the dialog up, click strip " << da << " cell " << db << "," << dc;
+        break;
+      case During::Key:
+        o << "; with the dialog up, key " << QKeySequence(kDuringKeys[da]).toString().toStdString();
+        break;
+      case During::Shortcut: o << "; with the dialog up, " << kDuringShortcuts[da]; break;
+      case During::Button: o << "; with the dialog up, the " << kDuringButtons[da] << " button"; break;
     }
     return o.str();
   }
@@ -230,12 +254,22 @@ class Session {
           if (info.LeftColumn != c) continue;
           const QRect cell = g->CellRect(r, c);
           QString colour;
-          // The colour most of the cell shows; the highlight is left out.
+          // The colour most of the cell shows round its (dark) text; a
+          // cell showing the highlight gives none.
+          const auto isHighlight = [](QRgb px) {
+            return qBlue(px) >= 240 && qRed(px) <= 40 && qGreen(px) >= 110 && qGreen(px) <= 150;
+          };
           QHash<QRgb, int> counts;
+          int light = 0, highlighted = 0;
           const QRect inside = cell.adjusted(3, 1, -3, -1).intersected(image.rect());
           for (int y = inside.top(); y <= inside.bottom(); ++y)
-            for (int x = inside.left(); x <= inside.right(); ++x)
-              ++counts[image.pixel(x, y) & 0xffffff];
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+              const QRgb px = image.pixel(x, y) & 0xffffff;
+              if (isHighlight(px)) ++highlighted;
+              if (qGray(px) < 100) continue;
+              ++counts[px];
+              ++light;
+            }
           QRgb most = 0;
           int best = 0;
           for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -243,9 +277,7 @@ class Session {
               best = it.value();
               most = it.key();
             }
-          const bool highlight =
-              qBlue(most) >= 240 && qRed(most) <= 40 && qGreen(most) >= 110 && qGreen(most) <= 150;
-          if (best > 0 && !highlight) colour = QColor(most).name();
+          if (best > 0 && highlighted * 10 < light) colour = QColor(most).name();
           const fw::TextArea* e = g->ActiveCell();
           if (e && e->Visible()) colour.clear();
           v.push_back("strip " + std::to_string(st) + " cell " + std::to_string(r) + "," +
@@ -255,6 +287,13 @@ class Session {
                       (g->CellBorderLeft(r, c) == 4 ? " line" : "") + " " + colour.toStdString());
         }
     }
+    // The texts kept for columns the layout does not show.
+    const auto& hidden = w->HiddenLabelTexts();
+    for (std::size_t line = 0; line < hidden.size(); ++line)
+      for (std::size_t c = 0; c < hidden[line].size(); ++c)
+        if (!hidden[line][c].isEmpty())
+          v.push_back("hidden line " + std::to_string(line) + " column " + std::to_string(c) +
+                      ": " + saved(hidden[line][c]));
     v.push_back("client " + saved(w->TextClientName()->Text()) + " number " +
                 saved(w->TextPatchbayNumber()->Text()));
     v.push_back("font " + q(w->CurrentFont()->Text()) + " size " + q(w->FontSizeField()->Text()));
@@ -284,9 +323,12 @@ class Session {
     for (const QByteArray& line : file.readAll().split('\n'))
       if (!line.isEmpty()) theirs.push_back(line.toStdString());
     ++checks;
+    // A cell's line ends in its colour, " #rrggbb" (its text can hold a
+    // " #" too).
     const auto stripColour = [](std::string line) {
-      const std::size_t hash = line.rfind(" #");
-      if (hash != std::string::npos && line.find(" cell ") != std::string::npos) line.erase(hash);
+      const std::size_t n = line.size();
+      if (line.find(" cell ") != std::string::npos && n >= 8 && line.compare(n - 8, 2, " #") == 0)
+        line.erase(n - 8);
       return line;
     };
     for (std::size_t i = 0; i < std::max(mine.size(), theirs.size()); ++i) {
@@ -609,6 +651,15 @@ class Session {
       }
       if (roll < 40) return key({Qt::Key_Backspace, Qt::Key_K, Qt::Key_7});
     }
+    if (Pick(80) == 0) {
+      static const std::vector<QSize> sizes = {{1366, 768}, {1280, 720}, {1536, 864},
+                                               {800, 600},  {1920, 1080}, {1920, 900}};
+      const QSize size = PickOf(sizes);
+      a.kind = Kind::Resize;
+      a.a = size.width();
+      a.b = size.height();
+      return a;
+    }
     const int roll = Pick(100);
     if (roll < 40) {
       a.kind = Kind::Click;
@@ -673,6 +724,21 @@ class Session {
     } else {
       a.kind = Kind::Print;
     }
+    // Now and then the user goes on clicking and typing while a dialog
+    // of the step is up.
+    if (a.kind >= Kind::Save && a.kind <= Kind::Print && Pick(3) == 0) {
+      a.during = During(1 + Pick(4));
+      switch (a.during) {
+        case During::Click:
+          a.da = 1 + Pick(2);
+          a.db = Pick(2);
+          a.dc = Pick(std::max(1, m_.visible));
+          break;
+        case During::Key: a.da = Pick(int(std::size(kDuringKeys))); break;
+        case During::Shortcut: a.da = Pick(int(std::size(kDuringShortcuts))); break;
+        default: a.da = Pick(int(std::size(kDuringButtons))); break;
+      }
+    }
     return a;
   }
 
@@ -709,6 +775,7 @@ class Session {
       }
       case Kind::Command:
         if (a.b == 0 && EditorTakes(m, Cmd(a.a))) return PredictEditorCopyPaste(m, Cmd(a.a));
+        if (a.b == 0 && FieldTakes(m, Cmd(a.a))) return PredictFieldPaste(m);
         return PredictCommand(m, Cmd(a.a));
       case Kind::Colour: {
         m.CommandPreamble();
@@ -811,6 +878,7 @@ class Session {
         m.TemporaryLayout();
         m.ApplyTable();
         return true;
+      case Kind::Resize: return true;  // the window scrolls; nothing else changes
     }
     return false;
   }
@@ -995,6 +1063,18 @@ class Session {
     if (cmd == Paste) return !m.clipboard.isEmpty();
     return false;
   }
+  // A focused field keeps Cmd+V while there is something to paste (its
+  // caret is always at its end here, and nothing in it is selected, so
+  // Cmd+C goes to the menu).
+  static bool FieldTakes(const Model& m, Cmd cmd) {
+    return !m.editor && m.FieldFocused() && cmd == Paste && !m.clipboard.isEmpty();
+  }
+  bool PredictFieldPaste(Model& m) {
+    if (m.clipboard.contains('\n') || m.clipboard.contains('\r')) return false;  // left out
+    if (m.focus == Focus::Name || m.focus == Focus::Number) return PredictType(m, m.clipboard);
+    m.dims[std::size_t(int(m.focus) - int(Focus::Height))] += m.clipboard;
+    return true;
+  }
   // The editor's own copy and paste are not reported as keys: a paste
   // marks the document when the edit ends with another text.
   bool PredictEditorCopyPaste(Model& m, Cmd cmd) {
@@ -1169,7 +1249,8 @@ class Session {
           // the cell shows stays, and so does its flag; a block keeps its
           // flags.
           if (!onBlock) {
-            m.T(Model::MergeRow(dest, R), C) = from.merge;
+            // A pair cannot start in the label's last column.
+            m.T(Model::MergeRow(dest, R), C) = C < L ? from.merge : QString("0");
             m.T(Model::LineRow(dest, R), C) = l.line[C] ? QString("1") : from.line;
           }
         }
@@ -1196,7 +1277,7 @@ class Session {
             l.line[C] = false;  // the range steps take the divider away first
             if (known) {
               l.text[C] = cell.text;
-              m.T(Model::MergeRow(dest, R), C) = cell.merge;
+              m.T(Model::MergeRow(dest, R), C) = C < L ? cell.merge : QString("0");
               m.T(Model::LineRow(dest, R), C) = cell.line;
             }
             ++C;
@@ -1255,12 +1336,47 @@ class Session {
     Settle();
   }
 
+  // What the user does while a dialog is up: the window must drop it.
+  void InputDuringDialog(const Action& a) {
+    switch (a.during) {
+      case During::Nothing: return;
+      case During::Click: {
+        ListboxMergable* s = Strip(a.da);
+        QTest::mouseClick(s->Widget(), Qt::LeftButton, Qt::NoModifier,
+                          s->CellRect(a.db, a.dc).center());
+        break;
+      }
+      case During::Key: {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : w_->TopWidget(), kDuringKeys[a.da]);
+        break;
+      }
+      case During::Shortcut: fw::Application::Instance()->PressKey(kDuringShortcuts[a.da]); break;
+      case During::Button: {
+        fw::BevelButton* buttons[] = {w_->ToolButtonBold(), w_->ToolButtonMerge(),
+                                      w_->GreenCheckButton(), w_->ToolButtonYellow()};
+        QTest::mouseClick(buttons[a.da]->Widget(), Qt::LeftButton);
+        break;
+      }
+    }
+    Settle();
+  }
+  // The input of a.during goes with the first dialog answer the step
+  // scripts, so it arrives while that dialog is up.
+  std::function<void()> Meanwhile() {
+    std::function<void()> f;
+    std::swap(f, meanwhile_);
+    return f;
+  }
+
   void Perform(const Action& a, const Model& next) {
     page_.reset();
+    meanwhile_ = {};
+    if (a.during != During::Nothing) meanwhile_ = [this, a] { InputDuringDialog(a); };
     // Every message the step should show is answered: the question as the
     // action says, the others with OK.
     for (const Message& msg : next.messages)
-      fw::MessageBox::Script().Push(msg.style == 67 ? a.a : int(fw::MessageBox::OK));
+      fw::MessageBox::Script().Push(msg.style == 67 ? a.a : int(fw::MessageBox::OK), Meanwhile());
     switch (a.kind) {
       case Kind::Click: {
         ListboxMergable* s = Strip(a.a);
@@ -1322,7 +1438,7 @@ class Session {
         Shortcut("Cmd+S");
         break;
       case Kind::SaveAs:
-        fw::FileDialogs::Script().Push(a.text);
+        fw::FileDialogs::Script().Push(a.text, Meanwhile());
         FileRow(3);
         break;
       case Kind::New:
@@ -1332,19 +1448,25 @@ class Session {
         break;
       case Kind::Open:
         ScriptQuestion(a.a, a.text2, next);
-        if (OpenDialogShown(a, next)) fw::FileDialogs::Script().Push(a.text);
+        if (OpenDialogShown(a, next)) fw::FileDialogs::Script().Push(a.text, Meanwhile());
         if (a.b) Shortcut("Cmd+O");
         else FileRow(1);
         break;
       case Kind::Print:
         page_ = std::make_shared<fw::RecordingSurface>();
-        fw::PrintDialog::Script().Push(fw::Graphics(page_, 1100, 850));
+        fw::PrintDialog::Script().Push(fw::Graphics(page_, 1100, 850), Meanwhile());
         Shortcut("Cmd+P");
         break;
+      case Kind::Resize:
+        w_->Restore();
+        w_->TopWidget()->resize(a.a, a.b);
+        Settle();
+        break;
     }
+    meanwhile_ = {};
   }
   void ScriptSaveDialog(const QString& answer) {
-    if (m_.file.isEmpty()) fw::FileDialogs::Script().Push(answer);
+    if (m_.file.isEmpty()) fw::FileDialogs::Script().Push(answer, Meanwhile());
   }
   // The question is asked when the document holds unsaved changes; Yes on
   // an untitled document shows the save dialog.
@@ -1356,7 +1478,7 @@ class Session {
   void ScriptQuestion(int answer, const QString& saveDialog, const Model& next) {
     if (!Asked(next)) return;
     if (answer == fw::MessageBox::Yes && m_.file.isEmpty())
-      fw::FileDialogs::Script().Push(saveDialog);
+      fw::FileDialogs::Script().Push(saveDialog, Meanwhile());
   }
   bool OpenDialogShown(const Action& a, const Model& next) const {
     if (!Asked(next)) return true;
@@ -1780,7 +1902,7 @@ class Session {
             for (int x = cell.left() + 3; x < cell.right() - 2; ++x) {
               const QRgb px = image.pixel(x, y);
               if (Near(px, want)) ++same;
-              else if (qGray(px) < 100) continue;
+              else if (TextOver(px, want)) continue;
               ++all;
             }
           if (all > 0 && same * 4 <= all)
@@ -1801,6 +1923,26 @@ class Session {
   static bool Near(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) <= 4 && std::abs(qGreen(a) - qGreen(b)) <= 4 &&
            std::abs(qBlue(a) - qBlue(b)) <= 4;
+  }
+  // A pixel of text drawn over `fill`: black or white text, or its
+  // smoothed edge, a mix of the two.
+  static bool TextOver(QRgb px, QRgb fill) {
+    const int p[] = {qRed(px), qGreen(px), qBlue(px)};
+    const int f[] = {qRed(fill), qGreen(fill), qBlue(fill)};
+    for (const int ink : {0, 255}) {
+      int widest = 0;
+      for (int i = 1; i < 3; ++i)
+        if (std::abs(ink - f[i]) > std::abs(ink - f[widest])) widest = i;
+      const int span = ink - f[widest];
+      if (span == 0) continue;
+      const double t = double(p[widest] - f[widest]) / span;
+      if (t < 0.05 || t > 1.05) continue;
+      bool mix = true;
+      for (int i = 0; i < 3; ++i)
+        if (std::abs(f[i] + t * (ink - f[i]) - p[i]) > 12) mix = false;
+      if (mix) return true;
+    }
+    return false;
   }
 
   // The background a cell should show: white, its column's colour (up to
@@ -1842,7 +1984,11 @@ class Session {
         const Line& l = m_.L(st, r);
         for (int c = 0; c < m_.columns; ++c) {
           if (l.span[std::size_t(c)] == 0 || l.text[std::size_t(c)].isEmpty()) continue;
-          const bool merged = m_.table[std::size_t(Model::MergeRow(st, r))][std::size_t(c)] == "1";
+          // A pair cut by the layout at the strip's last column prints as
+          // that one cell.
+          const bool merged =
+              m_.table[std::size_t(Model::MergeRow(st, r))][std::size_t(c)] == "1" &&
+              c + 1 < m_.columns;
           if (merged && c == G) continue;  // where that text stands is left open
           const QString& text = l.text[std::size_t(c)];
           const bool bold = l.bold[std::size_t(c)];
@@ -1870,7 +2016,8 @@ class Session {
             if (!found && f.str().empty())
               f << "(j) strip " << st << " cell " << r << "," << c << ": \"" << text.toStdString()
                 << "\" is not printed at (" << x << ", " << y << ")" << (bold ? " in bold" : "")
-                << " in band " << band << "; printed at:" << near.toStdString();
+                << " in band " << band << " (dimensions " << h << ", " << w << ", " << P << ", "
+                << gaps << "); printed at:" << near.toStdString();
           }
         }
       }
@@ -1996,6 +2143,7 @@ class Session {
   Model m_;
   Model stepFrom_;      // the model before the step being taken
   bool child_ = false;  // the second program of (h)
+  std::function<void()> meanwhile_;  // the input of a step's During
   QString lastSave_;
   std::vector<std::string> lastSaveView_;
   bool rowSelected_[2][2] = {};
