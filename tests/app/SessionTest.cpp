@@ -184,7 +184,9 @@ struct Action {
         o << "; with the dialog up, key " << QKeySequence(kDuringKeys[da]).toString().toStdString();
         break;
       case During::Shortcut: o << "; with the dialog up, " << kDuringShortcuts[da]; break;
-      case During::Button: o << "; with the dialog up, the " << kDuringButtons[da] << " button"; break;
+      case During::Button:
+        o << "; with the dialog up, the " << kDuringButtons[da] << " button";
+        break;
     }
     return o.str();
   }
@@ -652,7 +654,7 @@ class Session {
       if (roll < 40) return key({Qt::Key_Backspace, Qt::Key_K, Qt::Key_7});
     }
     if (Pick(80) == 0) {
-      static const std::vector<QSize> sizes = {{1366, 768}, {1280, 720}, {1536, 864},
+      static const std::vector<QSize> sizes = {{1366, 768}, {1280, 720},  {1536, 864},
                                                {800, 600},  {1920, 1080}, {1920, 900}};
       const QSize size = PickOf(sizes);
       a.kind = Kind::Resize;
@@ -2141,8 +2143,8 @@ class Session {
   std::unique_ptr<App> app_;
   MainEditingWindow* w_ = nullptr;
   Model m_;
-  Model stepFrom_;      // the model before the step being taken
-  bool child_ = false;  // the second program of (h)
+  Model stepFrom_;                   // the model before the step being taken
+  bool child_ = false;               // the second program of (h)
   std::function<void()> meanwhile_;  // the input of a step's During
   QString lastSave_;
   std::vector<std::string> lastSaveView_;
