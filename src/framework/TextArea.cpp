@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 #include <utility>
@@ -38,7 +39,20 @@ class TextArea::EditWidget : public QTextEdit {
     return result;
   }
   void keyPressEvent(QKeyEvent* e) override {
-    if (owner_->keyPressed(e->key(), e->text(), e->modifiers())) QTextEdit::keyPressEvent(e);
+    if (!owner_->keyPressed(e->key(), e->text(), e->modifiers())) return;
+    // Qt takes Return on an empty line whose paragraph has a format of its
+    // own (the alignment every paragraph here gets) as "clear the format"
+    // and starts no new line; in a text area Return always starts one, in
+    // the paragraph's format.
+    if (e->matches(QKeySequence::InsertParagraphSeparator) && !isReadOnly()) {
+      QTextCursor c = textCursor();
+      c.insertBlock();
+      setTextCursor(c);
+      ensureCursorVisible();
+      e->accept();
+      return;
+    }
+    QTextEdit::keyPressEvent(e);
   }
   void contextMenuEvent(QContextMenuEvent* e) override {
     owner_->ContextualClick(e->pos().x(), e->pos().y());

@@ -326,6 +326,41 @@ TEST_P(EachStrip, EscapeRestoresTheOldTextAndStillEndsTheEdit) {
   }
 }
 
+// A cell once edited reopens on a click in a multi-line editor, where every
+// Return starts a new line and the edit goes on, also on an empty line (the
+// cell's text is centred, which a text editor may take for a format that a
+// Return on an empty line clears instead).
+TEST_P(EachStrip, ReturnInAReopenedCellStartsANewLineEvenOnAnEmptyLine) {
+  const int s = GetParam();
+  const auto reopen = [&](int column) {
+    Click(s, 1, column);
+    Key(s, Qt::Key_Return);
+    EXPECT_NE(OpenEditor(s), nullptr);
+    Click(s, 1, 20);  // ends the edit: the cell has type 4
+    EXPECT_EQ(OpenEditor(s), nullptr);
+    Click(s, 1, column);
+    fw::TextArea* editor = OpenEditor(s);
+    EXPECT_TRUE(editor && editor->MultiLine());
+    return editor;
+  };
+  fw::TextArea* editor = reopen(4);  // an empty cell
+  ASSERT_NE(editor, nullptr);
+  EditorKey(editor, Qt::Key_Return);
+  EXPECT_EQ(editor->Text(), "\n");
+  EXPECT_EQ(OpenEditor(s), editor);
+
+  editor = reopen(5);
+  ASSERT_NE(editor, nullptr);
+  Type(editor, "Kick");
+  EditorKey(editor, Qt::Key_Return);
+  EditorKey(editor, Qt::Key_Return);
+  Type(editor, "Snare");
+  EXPECT_EQ(editor->Text(), "Kick\n\nSnare");
+  Click(s, 0, 9);  // ends the edit
+  EXPECT_EQ(Own(s, 1, 4), "\n");
+  EXPECT_EQ(Own(s, 1, 5), "Kick\n\nSnare");
+}
+
 INSTANTIATE_TEST_SUITE_P(Strips, EachStrip, ::testing::Values(1, 2));
 
 TEST_F(Strips, ReturnInABlockEditorStoresTheTextWithTwoCellActions) {
