@@ -73,6 +73,11 @@ void DissolveBlock(const Label& label, const Target& t, int column) {
   t.strip->UnMergeCells(t.row, column);
   for (int k = block.LeftColumn; k < block.LeftColumn + block.Columns; ++k)
     label.table.Cell(t.mergeRow(), k, kClear);
+  // Its first cell keeps the block's bold, which a flag on any of its
+  // columns can have given it (a file can hold one): the flag now stands
+  // at that cell, so the saved label shows what the strip shows.
+  label.table.Cell(t.boldRow(), block.LeftColumn,
+                   t.strip->CellBold(t.row, block.LeftColumn) ? kSet : kClear);
 }
 
 }  // namespace

@@ -1128,6 +1128,7 @@ class Session {
       if (w <= 1) return;
       m.UnMergeCells(s, r, at);
       for (int k = a; k < a + w; ++k) m.T(Model::MergeRow(s, r), k) = "0";
+      m.T(Model::BoldRow(s, r), a) = l.bold[a] ? "1" : "0";  // the bold its first cell keeps
     };
     switch (cmd) {
       case Copy:

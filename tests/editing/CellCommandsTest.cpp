@@ -390,6 +390,18 @@ TEST_F(CellCommandsTest, BoldTogglesAndIsRecordedWhereTheGridAppliesIt) {
   EXPECT_EQ(Flags(T::BoldRows, 2, 1, 8, 9), QStringList({"0", "0"}));
 }
 
+// A pair bold through its second column's flag (as a file can hold it)
+// keeps its bold in its first cell when unmerged, and the table says so.
+TEST_F(CellCommandsTest, UnmergeKeepsABoldThatCameFromTheSecondColumn) {
+  CellCommands::Merge(label, At(2, 1, 8), limits);
+  table.Cell(T::BoldRows + 3, 9, "1");
+  strip2.CellBold(1, 9, true);
+  ASSERT_TRUE(strip2.CellBold(1, 8));
+  CellCommands::Unmerge(label, At(2, 1, 9));
+  EXPECT_TRUE(strip2.CellBold(1, 8));
+  EXPECT_EQ(Flag(T::BoldRows, 2, 1, 8), "1");
+}
+
 TEST_F(CellCommandsTest, NoStripOrACellOutsideItChangesNothing) {
   const auto tableNow = [&] {
     QStringList l;
