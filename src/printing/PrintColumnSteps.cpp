@@ -23,13 +23,14 @@ void PrintColumnDivider(fw::Graphics& g, const PrintMetrics& m, const PrintedStr
 
 namespace {
 
-// One text centred on x + offset by its regular-weight width. A pair is
-// bold when either of its columns says so, as the strip shows it.
+// One text centred on x + offset by its regular-weight width. It is bold
+// when its flag says so or the strip shows its cell bold: a block is bold
+// when a flag on any of its columns says so (a file can hold one there).
 void drawText(fw::Graphics& g, const PrintedStrip& s, int row, int column, double x, double offset,
-              int baseline, int boldRow, bool pair) {
+              int baseline, int boldRow, bool shownBold) {
   const QString text = s.strip.Cell(row, column);
   const double half = g.StringWidth(text) / 2;
-  if (s.FlagSet(boldRow, column) || (pair && s.FlagSet(boldRow, column + 1))) g.Bold(true);
+  if (s.FlagSet(boldRow, column) || shownBold) g.Bold(true);
   g.DrawString(text, fw::whole(x - half + offset), baseline);
   g.Bold(false);
 }
@@ -42,6 +43,9 @@ void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip&
   g.Bold(false);
   const bool top = s.HasCell(0, column);
   const bool bottom = s.HasCell(1, column);
+  // The bold the strip shows, read while a block starting here is whole.
+  const bool boldTop = top && s.strip.CellBold(0, column);
+  const bool boldBottom = bottom && s.strip.CellBold(1, column);
   // Each cell must then hold only its own text.
   if (top) s.strip.UnMergeCells(0, column);
   if (bottom) s.strip.UnMergeCells(1, column);
@@ -51,10 +55,13 @@ void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip&
   // strip's last column prints as that one cell, as the strip shows it.
   const bool mergedTop = s.FlagSet(s.mergeTopRow, column) && s.HasCell(0, column + 1);
   const bool mergedBottom = s.FlagSet(s.mergeBottomRow, column) && s.HasCell(1, column + 1);
-  if (top && mergedTop) drawText(g, s, 0, column, x, merged, m.TopTextY, s.boldTopRow, true);
+  if (top && mergedTop)
+    drawText(g, s, 0, column, x, merged, m.TopTextY, s.boldTopRow,
+             boldTop || s.FlagSet(s.boldTopRow, column + 1));
   if (bottom && mergedBottom)
-    drawText(g, s, 1, column, x, merged, m.BottomTextY, s.boldBottomRow, true);
-  if (top && !mergedTop) drawText(g, s, 0, column, x, single, m.TopTextY, s.boldTopRow, false);
+    drawText(g, s, 1, column, x, merged, m.BottomTextY, s.boldBottomRow,
+             boldBottom || s.FlagSet(s.boldBottomRow, column + 1));
+  if (top && !mergedTop) drawText(g, s, 0, column, x, single, m.TopTextY, s.boldTopRow, boldTop);
   if (bottom && !mergedBottom)
-    drawText(g, s, 1, column, x, single, m.BottomTextY, s.boldBottomRow, false);
+    drawText(g, s, 1, column, x, single, m.BottomTextY, s.boldBottomRow, boldBottom);
 }

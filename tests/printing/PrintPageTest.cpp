@@ -147,6 +147,25 @@ TEST_F(SystemSpacingLabel, APairBoldOnItsSecondColumnPrintsBold) {
   EXPECT_EQ(band1[2], Text("KICK", 132, 77, true));
 }
 
+// Any block the strip shows bold prints bold, whichever of its columns
+// holds the flag (here a block of three on the bottom line).
+TEST_F(SystemSpacingLabel, ABlockTheStripShowsBoldPrintsBold) {
+  strip1.Cell(1, 11, "TRIO");
+  strip1.MergeCells(1, 11, 1, 3);
+  table.Cell(5, 11, "1");
+  table.Cell(15, 13, "1");
+  strip1.CellBold(1, 13, true);
+  ASSERT_TRUE(strip1.CellBold(1, 11));
+  Print();
+  bool found = false;
+  for (const auto& [text, x, y, bold] : drawn(Ops(fw::DrawOp::String, 1)))
+    if (text == "TRIO") {
+      found = true;
+      EXPECT_TRUE(bold);
+    }
+  EXPECT_TRUE(found);
+}
+
 TEST_F(SystemSpacingLabel, PrintOffsetsMoveTheBaselines) {
   Print(5, 3);  // top texts 5 higher than TopY + 12, bottom texts 3 below BottomY
   const auto band1 = drawn(Ops(fw::DrawOp::String, 1));
