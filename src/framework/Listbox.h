@@ -312,6 +312,12 @@ class Listbox : public Control {
   // True: result (<0, 0, >0) orders row1 against row2.
   virtual bool Event_CompareRows(int row1, int row2, int column, int& result);
 
+  // An edit may scroll the list sideways to show its editor. A list without
+  // a horizontal scroll bar gives the user no way back, so the position the
+  // edit started from is kept and returned to when the edit ends.
+  void holdScrollX();
+  void releaseScrollX();
+
  private:
   struct Impl;
   struct CellData;
@@ -393,6 +399,7 @@ class Listbox : public Control {
   bool hasHeading_ = false;
   int scrollPosition_ = 0;
   int scrollPositionX_ = 0;
+  int editScrollX_ = -1;  // where the open edit started; -1: none held
   QString textFont_ = QStringLiteral("System");
   double textSize_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;

@@ -35,6 +35,7 @@ void Listbox::EditCell(int row, int column) {
   commitEdit();
   if (row >= ListCount() || column >= ColumnCount()) return;  // a handler removed it
   scrollRowIntoView(row);
+  holdScrollX();
   scrollColumnIntoView(column);
   CellEditor* e = d_->editor;
   const CellData& c = d_->rows[std::size_t(row)].cells[std::size_t(column)];
@@ -130,11 +131,22 @@ void Listbox::endEdit(bool write) {
   editRow_ = editColumn_ = -1;
   const QString text = d_->editor->Text();
   d_->editor->Visible(false);
+  releaseScrollX();
   if (!write) return;
   if (row < ListCount() && column < ColumnCount()) setText(row, column, text);
   Event_CellAction(row, column);
   Event_CellLostFocus(row, column);
   d_->originalText.clear();
+}
+
+void Listbox::holdScrollX() {
+  if (editScrollX_ < 0) editScrollX_ = scrollPositionX_;
+}
+
+void Listbox::releaseScrollX() {
+  const int x = editScrollX_;
+  editScrollX_ = -1;
+  if (x >= 0 && !scrollBarH_) ScrollPositionX(x);
 }
 
 void Listbox::cancelEdit() {

@@ -41,6 +41,7 @@ void ListboxMergable::UnregisterEF(MergedLBEF* editor) {
   editors_.erase(std::remove(editors_.begin(), editors_.end(), editor), editors_.end());
   if (inUse) {
     EditingStatus = EditStatus::NotEditing;
+    releaseScrollX();
     if (editBlock_) editBlock_->BeingEdited = false;
     editBlock_.reset();
   }
@@ -112,6 +113,7 @@ bool ListboxMergable::AbandonEdit(MergedCells& block) {
   block.BeingEdited = false;
   EditingStatus = EditStatus::NotEditing;
   editBlock_.reset();
+  releaseScrollX();
   return false;
 }
 
@@ -148,6 +150,7 @@ bool ListboxMergable::PlaceEditor(MergedLBEF& e, const std::shared_ptr<MergedCel
   b.BeingEdited = true;
 
   // Across, in pixels from the grid's left edge.
+  holdScrollX();
   const int bpx = Border() ? 1 : 0;
   int x = 0;
   for (int c = 0; c < L; ++c) x += Column(c).WidthActual();
@@ -310,6 +313,7 @@ bool ListboxMergable::CommitEdit(MergedLBEF& editor) {
     return true;
   }
   EditingStatus = EditStatus::NotEditing;
+  releaseScrollX();
   CustomEdit(false);
   if (auto b = tag.As<MergedCells>()) b->BeingEdited = false;
   if (editBlock_) editBlock_->BeingEdited = false;
@@ -328,6 +332,7 @@ bool ListboxMergable::CommitEdit(MergedLBEF& editor) {
 // leaves the editing state all the same.
 void ListboxMergable::DropEdit(MergedLBEF& editor) {
   EditingStatus = EditStatus::NotEditing;
+  releaseScrollX();
   CustomEdit(false);
   if (editBlock_) editBlock_->BeingEdited = false;
   editBlock_.reset();

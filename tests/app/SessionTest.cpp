@@ -1840,6 +1840,15 @@ class Session {
         // inside its own edge).
         int x = 0;
         const int cell0 = g->CellRect(0, 0).x(), number0 = numbers->CellRect(0, 0).x();
+        // Out of an edit (which may scroll a strip to show its editor), the
+        // label's first column stands over the first point number, inside
+        // each list's frame.
+        const int frame = g->Border() ? 1 : 0, numbersFrame = numbers->Border() ? 1 : 0;
+        if (!m_.editor || m_.editor->strip != st)
+          expect(at.x() + cell0 - frame == numbersAt.x() + number0 - numbersFrame,
+                 name + "column 0 painted at " + std::to_string(at.x() + cell0 - frame) +
+                     ", its point number at " +
+                     std::to_string(numbersAt.x() + number0 - numbersFrame));
         for (int c = 0; c < lay.columns && c < g->ColumnCount(); ++c) {
           QRect cell = g->CellRect(0, c), number = numbers->CellRect(0, c);
           cell.translate(-cell0, 0);

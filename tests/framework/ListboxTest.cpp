@@ -284,6 +284,24 @@ TEST_F(ListFixture, EditCellShowsTheEditorAndLosingTheFocusCommits) {
   }
 }
 
+// Without a horizontal scroll bar the user has no way back from where the
+// editor took the list; with one the list stays where it is.
+TEST_F(ListFixture, AnEditScrollsToItsCellAndWithoutAScrollBarBackAtItsEnd) {
+  show();
+  list.ColumnWidths("150,150,150");  // 450 pixels in a view of 298
+  for (bool bar : {false, true}) {
+    SCOPED_TRACE(bar ? "scroll bar" : "no scroll bar");
+    list.ScrollBarHorizontal(bar);
+    list.ScrollPositionX(0);
+    list.EditCell(0, 2);
+    const int scrolled = list.ScrollPositionX();
+    EXPECT_GT(scrolled, 0);
+    other.SetFocus();
+    EXPECT_FALSE(list.ActiveCell()->Visible());
+    EXPECT_EQ(list.ScrollPositionX(), bar ? scrolled : 0);
+  }
+}
+
 TEST_F(ListFixture, EditorKeysEndTheEdit) {
   show();
   logCellEvents();

@@ -406,8 +406,10 @@ void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
 
 class EditorInView : public Strip, public ::testing::WithParamInterface<ViewCase> {};
 
-// The strip narrowed to 300 px: rows visible from grid x 1 to 298.
-TEST_P(EditorInView, TheBlockIsBroughtIntoView) {
+// The strip narrowed to 300 px: rows visible from grid x 1 to 298. The strip
+// has no scroll bar to scroll back with, so the edit's end returns it to
+// where it was.
+TEST_P(EditorInView, TheBlockIsBroughtIntoViewForTheEdit) {
   const ViewCase& c = GetParam();
   grid.Width(300);
   grid.ScrollPositionX(c.scrollBefore);
@@ -418,6 +420,9 @@ TEST_P(EditorInView, TheBlockIsBroughtIntoView) {
   EXPECT_EQ(editor.Left(), c.left);
   EXPECT_EQ(editor.Width(), c.width);
   EXPECT_TRUE(editor.Visible());
+  other.SetFocus();
+  EXPECT_FALSE(editor.Visible());
+  EXPECT_EQ(grid.ScrollPositionX(), c.scrollBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strip, EditorInView,
