@@ -3,6 +3,7 @@
 #include "framework/Listbox.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -92,7 +93,11 @@ bool Listbox::View::event(QEvent* e) {
 }
 void Listbox::View::keyPressEvent(QKeyEvent* e) { list_->keyPress(e->key(), e->text()); }
 void Listbox::View::contextMenuEvent(QContextMenuEvent* e) { list_->contextualClick(e->pos()); }
-void Listbox::View::focusInEvent(QFocusEvent*) { list_->Refresh(); }
+void Listbox::View::focusInEvent(QFocusEvent* e) {
+  // A click's press finishes the scroll back itself.
+  if (e->reason() != Qt::MouseFocusReason) list_->finishScrollBack();
+  list_->Refresh();
+}
 void Listbox::View::focusOutEvent(QFocusEvent*) { list_->Refresh(); }
 
 // ---- Construction

@@ -400,6 +400,10 @@ class Listbox : public Control {
   int scrollPosition_ = 0;
   int scrollPositionX_ = 0;
   int editScrollX_ = -1;  // where the open edit started; -1: none held
+  // Where a click on the list that ended an edit scrolls back to, once the
+  // press has been read at the position the user saw; -1: nothing waits.
+  int scrollBackPending_ = -1;
+  void finishScrollBack();
   QString textFont_ = QStringLiteral("System");
   double textSize_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;

@@ -302,6 +302,23 @@ TEST_F(ListFixture, AnEditScrollsToItsCellAndWithoutAScrollBarBackAtItsEnd) {
   }
 }
 
+// A click that ends such an edit lands on the cell the user saw under the
+// pointer, though the list scrolls back under it.
+TEST_F(ListFixture, AClickThatEndsAScrolledEditHitsTheCellShownUnderThePointer) {
+  show();
+  logCellEvents();
+  list.ColumnWidths("150,150,150");
+  list.EditCell(0, 2);
+  ASSERT_GT(list.ScrollPositionX(), 0);
+  const QPoint seen = list.CellRect(1, 1).center();
+  log.clear();
+  click(seen);
+  EXPECT_EQ(list.ScrollPositionX(), 0);
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_TRUE(log[2].startsWith("click 1,1 at ")) << log[2].toStdString();
+  EXPECT_EQ(list.ListIndex(), 1);
+}
+
 TEST_F(ListFixture, EditorKeysEndTheEdit) {
   show();
   logCellEvents();
