@@ -455,6 +455,49 @@ TEST_P(OptionKeys, KeepWhatWasTyped) {
 
 INSTANTIATE_TEST_SUITE_P(Strips, OptionKeys, ::testing::ValuesIn(kOptionKeyCases));
 
+// A Shift-click or Cmd-click on a cell of the selected row (the top line,
+// where A10, A11 and A12 were typed and the editor is open on A10 again)
+// opens no editor: Delete and Backspace then empty the current cell, which
+// is A10 after a Shift-click (the end of a range) and A12 after a Cmd-click.
+// Decision (docs/decisions.md): a click with Shift or Cmd opens no editor.
+struct ModifierClickCase {
+  const char* what;
+  Qt::KeyboardModifiers mods;
+  Qt::Key key;
+  QStringList texts;  // columns 10 to 12 afterwards
+};
+void PrintTo(const ModifierClickCase& c, std::ostream* os) { *os << c.what; }
+class ModifierClicks : public Strips, public ::testing::WithParamInterface<ModifierClickCase> {};
+
+const ModifierClickCase kModifierClickCases[] = {
+    {"Shift, Delete", Qt::ShiftModifier, Qt::Key_Delete, {"", "A11", "A12"}},
+    {"Shift, Backspace", Qt::ShiftModifier, Qt::Key_Backspace, {"", "A11", "A12"}},
+    {"Cmd, Delete", Qt::ControlModifier, Qt::Key_Delete, {"A10", "A11", ""}},
+    {"Cmd, Backspace", Qt::ControlModifier, Qt::Key_Backspace, {"A10", "A11", ""}},
+};
+
+TEST_P(ModifierClicks, InTheSelectedRowOpenNoEditorAndTheKeysActOnTheCurrentCell) {
+  const ModifierClickCase& c = GetParam();
+  for (int column : {10, 11, 12}) {
+    Click(1, 0, column);
+    Key(1, Qt::Key_Return);
+    ASSERT_NE(OpenEditor(1), nullptr);
+    Type(OpenEditor(1), QString("A%1").arg(column));
+  }
+  Click(1, 0, 10);
+  ASSERT_NE(OpenEditor(1), nullptr);
+  w().FileIsDirty(0);
+  Click(1, 0, 12, c.mods);
+  EXPECT_EQ(OpenEditor(1), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), Strip(1)->Widget());
+  QTest::keyClick(QApplication::focusWidget(), c.key);
+  EXPECT_EQ(OpenEditor(1), nullptr);
+  EXPECT_EQ(QStringList({Own(1, 0, 10), Own(1, 0, 11), Own(1, 0, 12)}), c.texts);
+  EXPECT_EQ(w().FileIsDirty(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, ModifierClicks, ::testing::ValuesIn(kModifierClickCases));
+
 // A cell once edited opens on a click once its row is selected, also after
 // it was merged into a pair while its row was selected.
 TEST_F(Strips, APairMergedInTheSelectedRowOpensOnTheNextClick) {
