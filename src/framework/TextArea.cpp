@@ -43,9 +43,8 @@ class TextArea::EditWidget : public QTextEdit {
   void keyPressEvent(QKeyEvent* e) override {
     if (!owner_->keyPressed(e->key(), e->text(), e->modifiers())) return;
     // Qt takes Return on an empty line whose paragraph has a format of its
-    // own (the alignment every paragraph here gets) as "clear the format"
-    // and starts no new line; in a text area Return always starts one, in
-    // the paragraph's format.
+    // own as "clear the format" and starts no new line; in a text area
+    // Return always starts one, in the paragraph's format.
     if (e->matches(QKeySequence::InsertParagraphSeparator) && !isReadOnly()) {
       QTextCursor c = textCursor();
       c.insertBlock();
@@ -102,9 +101,10 @@ class TextArea::EditWidget : public QTextEdit {
 namespace {
 
 // Qt wraps a run without a break opportunity, such as a long word, by
-// measuring the rest of the run again for every line it makes: a paragraph
-// of some thousand such characters takes seconds. A text longer than this
-// wraps at any character, which costs the same for every line.
+// measuring the rest of the run again for every line it makes: a run of
+// 30,000 characters takes a quarter of a second to lay out, one of 300,000
+// half a minute. A text this long or longer wraps at any character, which
+// costs the same for every line.
 constexpr qsizetype kWrapAnywhereFrom = 10000;
 
 QTextOption::WrapMode wordWrapFor(qsizetype length) {
