@@ -28,23 +28,23 @@ QStringList& FileDialogs::ShownFilters() {
 
 static QString scripted(const QString& what, const QString& filter) {
   FileDialogs::ShownFilters() << filter;
-  if (auto answer = FileDialogs::Script().Pop()) return *answer;
+  if (auto answer = FileDialogs::Script().Ask()) return *answer;
   Seams::Unanswered(what);
   return {};
 }
 
 QString FileDialogs::GetOpenFile(const QVector<FileType>& types, const QString& title) {
   const QString filter = FileTypeFilter(types);
-  const ModalInput::Scope modal;
   if (Seams::Active()) return scripted(QStringLiteral("open dialog"), filter);
+  const ModalInput::Scope modal;
   return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, {}, filter);
 }
 
 QString FileDialogs::GetSaveFile(const QVector<FileType>& types, const QString& suggestedName,
                                  const QString& title) {
   const QString filter = FileTypeFilter(types);
-  const ModalInput::Scope modal;
   if (Seams::Active()) return scripted(QStringLiteral("save dialog"), filter);
+  const ModalInput::Scope modal;
   QString path =
       QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedName, filter);
   if (!path.isEmpty() && !types.isEmpty() && !types.first().extensions.isEmpty()) {

@@ -11,9 +11,8 @@ namespace {
 
 int ask(const QString& text, int style, const QString& title) {
   const bool yesNoCancel = (style & 7) == 3;
-  const ModalInput::Scope modal;
   if (Seams::Active()) {
-    if (auto answer = MessageBox::Script().Pop()) return *answer;
+    if (auto answer = MessageBox::Script().Ask()) return *answer;
     Seams::Unanswered(QStringLiteral("message box \"%1\" (style %2)").arg(text).arg(style));
     return yesNoCancel ? MessageBox::Cancel : MessageBox::OK;
   }
@@ -56,6 +55,10 @@ std::function<void(int)>& MessageBox::Answered() {
 
 int MessageBox::Show(const QString& text, int style, const QString& title) {
   Log().push_back({text, style, title});
+  // The box counts as up until its answer has been reported, so nothing the
+  // report sets off starts another command in the middle of the one that
+  // asked.
+  const ModalInput::Scope modal;
   const int button = ask(text, style, title);
   if (Answered()) Answered()(button);
   return button;

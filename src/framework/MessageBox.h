@@ -16,7 +16,8 @@ class MessageBox {
   static int Show(const QString& text, int style = 0, const QString& title = {});
 
   // Told the code of the button that closed every box, scripted answers
-  // included, before Show returns: the application keeps the last one.
+  // included, before Show returns and while the box still counts as up
+  // (ModalInput): the application keeps the last one.
   static std::function<void(int button)>& Answered();
 
   // Test seam: the answers of the next boxes, and a log of what was shown.

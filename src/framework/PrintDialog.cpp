@@ -73,20 +73,20 @@ std::unique_ptr<QPrinter> PrintDialog::NewPrinter(const PrinterSetup* setup,
 
 std::optional<Graphics> PrintDialog::Show(const std::shared_ptr<PrinterSetup>& setup,
                                           double unitsPerMm, bool landscapeByDefault) {
-  const ModalInput::Scope modal;
   if (Seams::Active()) {
     Shown().push_back(setup);
     ShownLandscape().push_back(setup ? setup->Landscape() : landscapeByDefault);
-    if (auto path = PrintToFileScript().Pop()) {
+    if (auto path = PrintToFileScript().Ask()) {
       auto printer = NewPrinter(setup.get(), landscapeByDefault, false);
       printer->setOutputFormat(QPrinter::PdfFormat);
       printer->setOutputFileName(*path);
       return openPage(std::move(printer), unitsPerMm);
     }
-    if (auto answer = Script().Pop()) return *answer;
+    if (auto answer = Script().Ask()) return *answer;
     Seams::Unanswered(QStringLiteral("print dialog"));
     return std::nullopt;
   }
+  const ModalInput::Scope modal;
   auto printer = NewPrinter(setup.get(), landscapeByDefault, true);
   QPrintDialog dialog(printer.get(), nullptr);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -35,12 +35,12 @@ void PrinterSetup::ApplyTo(QPrinter& printer, bool choosePrinter) const {
 }
 
 bool PrinterSetup::PageSetupDialog() {
-  const ModalInput::Scope modal;
   if (Seams::Active()) {
-    if (auto answer = Script().Pop()) return *answer ? (*answer)(*this) : false;
+    if (auto answer = Script().Ask()) return *answer ? (*answer)(*this) : false;
     Seams::Unanswered(QStringLiteral("page-setup dialog"));
     return false;
   }
+  const ModalInput::Scope modal;
   QPrinter printer(QPrinter::HighResolution);
   ApplyTo(printer);
   QPageSetupDialog dialog(&printer, nullptr);

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "framework/ModalInput.h"
+
 namespace fw {
 
 // Under test, dialogs and other blocking services are answered from queues
@@ -20,8 +22,7 @@ class Seams {
 
 // A queue of scripted answers for one kind of question. An answer may come
 // with something the user does while the question is up (a click or a key
-// on another window): it runs when the question is asked, before the answer
-// is given.
+// on another window).
 template <class T>
 class ScriptedAnswers {
  public:
@@ -30,10 +31,15 @@ class ScriptedAnswers {
   }
   void Clear() { queue_.clear(); }
   bool Empty() const { return queue_.empty(); }
-  std::optional<T> Pop() {
+  // The next answer, given as the dialog would give it: the dialog is up
+  // (a ModalInput::Scope, `owner` being the window shown modally, if any)
+  // while what the user does meanwhile is delivered, then it answers.
+  // Nothing when no answer is left.
+  std::optional<T> Ask(const Window* owner = nullptr) {
     if (queue_.empty()) return std::nullopt;
     Entry e = std::move(queue_.front());
     queue_.pop_front();
+    const ModalInput::Scope modal(owner);
     if (e.meanwhile) e.meanwhile();
     return std::move(e.answer);
   }

@@ -535,7 +535,7 @@ void Window::ShowModal() {
   modalLoop_ = &loop;
   QTimer watchdog;
   if (Seams::Active()) {
-    if (auto step = ModalScript().Pop())
+    if (auto step = ModalScript().Ask(this))
       QTimer::singleShot(0, &loop, [this, s = *step] { s(*this); });
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [this] {

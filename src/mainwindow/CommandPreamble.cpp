@@ -1,6 +1,5 @@
 // What every command does first: the text being typed becomes part of the
-// document, so a command never acts on, saves or prints an older text. And
-// the turn that keeps one command from starting inside another's dialog.
+// document, so a command never acts on, saves or prints an older text.
 #include "framework/Control.h"
 #include "framework/TextArea.h"
 #include "mainwindow/MainEditingWindow.h"
@@ -18,24 +17,4 @@ void MainEditingWindow::CommitPendingEdits() {
   if (focused == TextClientName()) TextClientName_LostFocus(TextClientName());
   else if (focused == TextPatchbayNumber()) TextPatchbayNumber_LostFocus(TextPatchbayNumber());
   else if (focused == TextClientNotes()) TextClientNotes_LostFocus(TextClientNotes());
-}
-
-bool MainEditingWindow::StartCommand() {
-  if (commandDepth_ > 0 && !ownStep_) return false;
-  ownStep_ = false;
-  ++commandDepth_;
-  return true;
-}
-
-void MainEditingWindow::EndCommand() {
-  if (commandDepth_ > 0) --commandDepth_;
-}
-
-void MainEditingWindow::OwnStep(const std::function<void()>& step) {
-  struct Handed {
-    bool& flag;
-    ~Handed() { flag = false; }
-  } handed{ownStep_};
-  ownStep_ = true;
-  step();
 }

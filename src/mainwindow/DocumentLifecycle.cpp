@@ -5,8 +5,8 @@
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
+#include "framework/ModalInput.h"
 #include "framework/Numbers.h"
-#include "mainwindow/CommandTurn.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
 
@@ -53,7 +53,7 @@ void MainEditingWindow::BeforeClosing() {
   // answer sets CancelClicked itself.
   switch (fw::MessageBox::Show(kUnsavedQuestion, 67)) {
     case fw::MessageBox::Yes:
-      OwnStep([this] { SavingFiles(); });
+      SaveDocument();
       // A save that did not happen (its dialog cancelled, the file not
       // created) leaves the changes unsaved: the operation stops as on
       // Cancel rather than lose them.
@@ -69,8 +69,7 @@ void MainEditingWindow::BeforeClosing() {
 }
 
 void MainEditingWindow::NewFile() {
-  const CommandTurn turn(*this);
-  if (turn.Refused()) return;
+  if (fw::ModalInput::Active()) return;
   BeforeClosing();
   if (CancelClicked()) return;
   // What stays on screen is the new document's: the client fields as they
@@ -98,10 +97,9 @@ void MainEditingWindow::NewFile() {
 }
 
 void MainEditingWindow::ExitProgram() {
-  // Not from inside another command (a close request then is refused by the
-  // window's close handler, without a question).
-  const CommandTurn turn(*this);
-  if (turn.Refused()) return;
+  // Not from inside another command's dialog (a close request then is
+  // refused by the window's close handler, without a question).
+  if (fw::ModalInput::Active()) return;
   CancelClicked(false);
   BeforeClosing();
   if (!CancelClicked()) fw::Application::Instance()->Quit(0);

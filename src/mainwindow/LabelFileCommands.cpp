@@ -11,7 +11,7 @@
 #include "framework/FileDialogs.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
-#include "mainwindow/CommandTurn.h"
+#include "framework/ModalInput.h"
 #include "mainwindow/MainEditingWindow.h"
 
 namespace {
@@ -64,13 +64,13 @@ std::array<LabelLines::Line, 4> MainEditingWindow::LabelLines() const {
 }
 
 void MainEditingWindow::SavingFiles() {
-  const CommandTurn turn(*this);
-  if (!turn.Refused()) Save(*this);
+  if (!fw::ModalInput::Active()) SaveDocument();
 }
 
+void MainEditingWindow::SaveDocument() { Save(*this); }
+
 void MainEditingWindow::SavingAsFiles() {
-  const CommandTurn turn(*this);
-  if (turn.Refused()) return;
+  if (fw::ModalInput::Active()) return;
   const std::shared_ptr<fw::FolderItem> previous = TheFile();
   TheFile(nullptr);
   // A cancelled dialog leaves the document without a file (the next Save
@@ -79,8 +79,7 @@ void MainEditingWindow::SavingAsFiles() {
 }
 
 void MainEditingWindow::OpeningFiles() {
-  const CommandTurn turn(*this);
-  if (turn.Refused()) return;
+  if (fw::ModalInput::Active()) return;
   BeforeClosing();
   if (CancelClicked()) return;
   // Changes let go with No are given up only when another document takes

@@ -2,7 +2,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "document/DocumentOnStrips.h"
@@ -390,19 +389,16 @@ class MainEditingWindow : public fw::Window {
 
   // ---- One command at a time
   // New, Open, Save, Save As, Print, Page Setup, quitting, the test print
-  // and the user patchbays dialog each take a turn (CommandTurn.h): while one
-  // runs, with its questions and dialogs up, no other starts, whatever
-  // reached it, and a close request is refused.
-  bool CommandRunning() const { return commandDepth_ > 0; }
-  // Starts a command's turn: false while another command runs, unless the
-  // running one hands this call its turn (OwnStep). EndCommand ends a turn
-  // that started.
-  bool StartCommand();
-  void EndCommand();
-  // Runs a step of the running command that is a command of its own (the
-  // save that Yes to the unsaved-changes question runs, the test print's
-  // print): it starts within the running command's turn.
-  void OwnStep(const std::function<void()>& step);
+  // and the user patchbays dialog do nothing while a dialog, message box or
+  // modal window is up (fw::ModalInput), whatever reached them, and a close
+  // request then is refused. A running command waits for input only inside
+  // its dialogs, so that is the only place another one can start from.
+  // A command's own steps that are commands of their own (the save that Yes
+  // to the unsaved-changes question runs, the test print's print) call the
+  // work below, which does not ask again: it is part of the command that
+  // runs it.
+  void SaveDocument();
+  void PrintDocument();
 
   // ---- Commands
   // Every command runs this first: an open in-cell edit is committed and a
@@ -474,8 +470,6 @@ class MainEditingWindow : public fw::Window {
   std::int32_t groupSpacingLocation_ = 0;
   std::int32_t columsCountLabels_ = 48;
   bool cancelClicked_ = false;
-  int commandDepth_ = 0;
-  bool ownStep_ = false;
   // The last unsaved-changes question was answered No: the changes are
   // given up for whatever replaces the document.
   bool changesGivenUp_ = false;

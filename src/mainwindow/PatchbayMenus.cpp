@@ -3,7 +3,7 @@
 // the four dimension fields, opening the user dialog.
 #include "document/PatchbayDefinition.h"
 #include "document/SystemPatchbays.h"
-#include "mainwindow/CommandTurn.h"
+#include "framework/ModalInput.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
 
@@ -49,8 +49,7 @@ void MainEditingWindow::UserBayCombo_Change(fw::PopupMenu* menu) {
 }
 
 void MainEditingWindow::LabelSpacingEditButton2_Action(fw::BevelButton*) {
-  const CommandTurn turn(*this);
-  if (turn.Refused()) return;
+  if (fw::ModalInput::Active()) return;
   CommitPendingEdits();
   // The file's rows replace what an earlier Cancel left in the dialog.
   UserPatchbays& bays = UserPatchbays::Instance();
@@ -59,8 +58,7 @@ void MainEditingWindow::LabelSpacingEditButton2_Action(fw::BevelButton*) {
 }
 
 void MainEditingWindow::GreenSaveButton_Action(fw::BevelButton*) {
-  const CommandTurn turn(*this);
-  if (turn.Refused()) return;
+  if (fw::ModalInput::Active()) return;
   CommitPendingEdits();
   UserPatchbays& bays = UserPatchbays::Instance();
   bays.Show();

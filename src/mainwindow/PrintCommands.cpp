@@ -1,16 +1,15 @@
 // Printing and page setup on the main window.
 #include "document/ValueWindow.h"
+#include "framework/ModalInput.h"
 #include "framework/PrintDialog.h"
 #include "framework/PrinterSetup.h"
-#include "mainwindow/CommandTurn.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "printing/PrintPage.h"
 
 // Always a fresh setup, landscape whatever the user chose or whether the
 // dialog was confirmed: the two printed strips need the page's width.
 void MainEditingWindow::PageSetup() {
-  const CommandTurn turn(*this);
-  if (turn.Refused()) return;
+  if (fw::ModalInput::Active()) return;
   CommitPendingEdits();
   auto setup = std::make_shared<fw::PrinterSetup>();
   PrinterSetup(setup);
@@ -18,12 +17,14 @@ void MainEditingWindow::PageSetup() {
   setup->Landscape(true);
 }
 
+void MainEditingWindow::PrintFiles() {
+  if (!fw::ModalInput::Active()) PrintDocument();
+}
+
 // One page, drawn in drawing units of 1/3.7 mm from the paper's corner, so
 // that the label prints true to scale; without a page setup the dialog
 // opens in landscape, where the 1000-unit-wide page fits.
-void MainEditingWindow::PrintFiles() {
-  const CommandTurn turn(*this);
-  if (turn.Refused()) return;
+void MainEditingWindow::PrintDocument() {
   CommitPendingEdits();
   std::optional<fw::Graphics> page =
       fw::PrintDialog::Show(PrinterSetup(), PrintUnitsPerMm, /*landscapeByDefault=*/true);

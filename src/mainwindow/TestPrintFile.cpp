@@ -9,7 +9,7 @@
 #include "document/ValueWindow.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageBox.h"
-#include "mainwindow/CommandTurn.h"
+#include "framework/ModalInput.h"
 #include "mainwindow/MainEditingWindow.h"
 
 #ifndef QUORVIN_TEST_PRINT_FILE
@@ -30,8 +30,7 @@ bool Resolves(const QString& location) {
 }
 
 void OpenAndPrint(MainEditingWindow& w) {
-  const CommandTurn turn(w);
-  if (turn.Refused()) return;
+  if (fw::ModalInput::Active()) return;
   w.CommitPendingEdits();
   w.BeforeClosing();
   if (w.CancelClicked()) return;
@@ -54,7 +53,7 @@ void OpenAndPrint(MainEditingWindow& w) {
   // Restoring the client fields may have marked the document changed.
   w.Title(w.TheFile()->Name());
   w.FileIsDirty(0);
-  w.OwnStep([&w] { w.PrintFiles(); });
+  w.PrintDocument();
 }
 
 }  // namespace TestPrintFile

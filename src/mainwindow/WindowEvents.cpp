@@ -17,11 +17,11 @@ void MainEditingWindow::Event_Open() {
 
 void MainEditingWindow::Event_Close() {}
 
-// A close request (a quit closes every window) that arrives while a command
-// or a dialog is under way is refused without a question: the command being
-// run, or the question being answered, decides.
+// A close request (a quit closes every window) that arrives while a dialog
+// is up is refused without a question: the command that showed it, or the
+// question being answered, decides.
 bool MainEditingWindow::Event_CancelClose(bool) {
-  if (CommandRunning() || fw::ModalInput::Active()) return true;
+  if (fw::ModalInput::Active()) return true;
   ExitProgram();
   return CancelClicked();
 }
