@@ -40,10 +40,10 @@ using listbox::splitLines;
 
 // ---- The widget
 
-// Qt gives a clicked widget the focus before its press arrives, which
-// would end an open edit, and scroll the list back, before the press is
-// read. The list takes the focus from a click itself (focusFromClick), so
-// Qt gives the widget the focus by Tab only.
+// Qt gives a clicked widget the focus before the press arrives: an open edit
+// would end, and the list scroll back, before the press is read. The press
+// takes the focus itself (focusFromClick), so the widget takes it from Qt by
+// Tab only.
 Listbox::View::View(Listbox* list) : list_(list) {
   setFocusPolicy(Qt::TabFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -298,8 +298,8 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   // scrolling sideways as little as shows it; none when the grid shows no
   // row.
   std::optional<QRect> EditorBounds(const MergedCells& block);
-  // The editor takes the look of the block's text: (row, column) is the
-  // cell clicked, whose bold, italic and underline it shows.
+  // The editor takes the look of the block's text; the bold, italic and
+  // underline are those of the cell the edit was asked for.
   void StyleEditor(MergedLBEF& editor, const MergedCells& block, int row, int column);
   bool CommitEdit(MergedLBEF& editor);
   void DropEdit(MergedLBEF& editor);
