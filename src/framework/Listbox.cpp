@@ -3,7 +3,6 @@
 #include "framework/Listbox.h"
 
 #include <QContextMenuEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,14 +40,20 @@ using listbox::splitLines;
 
 // ---- The widget
 
+// Qt gives a clicked widget the focus before the press arrives: an open edit
+// would end, and the list scroll back, before the press is read. The press
+// takes the focus itself (focusFromClick), so the widget takes it from Qt by
+// Tab only.
 Listbox::View::View(Listbox* list) : list_(list) {
-  setFocusPolicy(Qt::StrongFocus);
+  setFocusPolicy(Qt::TabFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(false);
   vbar_ = new QScrollBar(Qt::Vertical, this);
   hbar_ = new QScrollBar(Qt::Horizontal, this);
   vbar_->hide();
   hbar_->hide();
+  vbar_->installEventFilter(this);
+  hbar_->installEventFilter(this);
   QObject::connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) {
     if (!syncing_) list_->ScrollPosition(v);
   });
@@ -91,13 +96,17 @@ bool Listbox::View::event(QEvent* e) {
   }
   return QWidget::event(e);
 }
+// A press on the list's scroll bars gives the list the focus, as one on its
+// rows does.
+bool Listbox::View::eventFilter(QObject* watched, QEvent* e) {
+  if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+      list_->Enabled())
+    list_->focusFromClick({});
+  return QWidget::eventFilter(watched, e);
+}
 void Listbox::View::keyPressEvent(QKeyEvent* e) { list_->keyPress(e->key(), e->text()); }
 void Listbox::View::contextMenuEvent(QContextMenuEvent* e) { list_->contextualClick(e->pos()); }
-void Listbox::View::focusInEvent(QFocusEvent* e) {
-  // A click's press finishes the scroll back itself.
-  if (e->reason() != Qt::MouseFocusReason) list_->finishScrollBack();
-  list_->Refresh();
-}
+void Listbox::View::focusInEvent(QFocusEvent*) { list_->Refresh(); }
 void Listbox::View::focusOutEvent(QFocusEvent*) { list_->Refresh(); }
 
 // ---- Construction

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/Color.h"
@@ -389,6 +390,10 @@ class Listbox : public Control {
   // Whether the list's key event answered the key.
   bool keyPress(int qtKey, const QString& text);
   void contextualClick(const QPoint& p);
+  // The list takes the focus from a click itself, which ends an open edit
+  // and may scroll the list back from where the edit took it: returns p on
+  // the cell the user saw under the pointer.
+  QPoint focusFromClick(const QPoint& p);
 
   std::unique_ptr<Impl> d_;
   QString initialValue_;
@@ -399,11 +404,7 @@ class Listbox : public Control {
   bool hasHeading_ = false;
   int scrollPosition_ = 0;
   int scrollPositionX_ = 0;
-  int editScrollX_ = -1;  // where the open edit started; -1: none held
-  // Where a click on the list that ended an edit scrolls back to, once the
-  // press has been read at the position the user saw; -1: nothing waits.
-  int scrollBackPending_ = -1;
-  void finishScrollBack();
+  std::optional<int> editScrollX_;  // where the open edit started
   QString textFont_ = QStringLiteral("System");
   double textSize_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;

@@ -1,9 +1,8 @@
 // The in-cell editor: opening, placing, its keys, committing and cancelling.
 #include "framework/Listbox.h"
 
-#include <QApplication>
-#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "framework/Keys.h"
 #include "framework/ListboxPrivate.h"
@@ -141,29 +140,12 @@ void Listbox::endEdit(bool write) {
 }
 
 void Listbox::holdScrollX() {
-  finishScrollBack();
-  if (editScrollX_ < 0) editScrollX_ = scrollPositionX_;
+  if (!editScrollX_) editScrollX_ = scrollPositionX_;
 }
 
 void Listbox::releaseScrollX() {
-  const int x = editScrollX_;
-  editScrollX_ = -1;
-  if (x < 0 || scrollBarH_ || x == scrollPositionX_) return;
-  if (QApplication::focusWidget() == d_->view) {
-    // The focus comes to the list itself: by a click, the press that
-    // follows still has to find the cell it was aimed at (the list's
-    // focus-in finishes any other way at once).
-    scrollBackPending_ = x;
-    QTimer::singleShot(0, d_->view, [this] { finishScrollBack(); });
-    return;
-  }
-  ScrollPositionX(x);
-}
-
-void Listbox::finishScrollBack() {
-  const int x = scrollBackPending_;
-  scrollBackPending_ = -1;
-  if (x >= 0) ScrollPositionX(x);
+  const std::optional<int> x = std::exchange(editScrollX_, std::nullopt);
+  if (x && !scrollBarH_) ScrollPositionX(*x);
 }
 
 void Listbox::cancelEdit() {

@@ -20,22 +20,22 @@ constexpr int kScrollWheelRows = 3;
 
 // ---- Mouse and keys
 
+QPoint Listbox::focusFromClick(const QPoint& p) {
+  const int scrolledX = scrollPositionX_;
+  if (!HasFocus()) SetFocus();
+  return p + QPoint(scrolledX - scrollPositionX_, 0);
+}
+
 void Listbox::mousePress(const QPoint& pressed, Qt::MouseButton button, Qt::KeyboardModifiers mods,
                          bool doubleClick) {
-  if (!Enabled() || button != Qt::LeftButton) return;
-  QPoint p = pressed;
+  if (!Enabled()) return;
+  const QPoint p = focusFromClick(pressed);
+  if (button != Qt::LeftButton) return;
   if (doubleClick && d_->pressed) {
     // The press of this second click has been handled already.
     if (d_->pressDefault && RowFromXY(p.x(), p.y()) >= 0) Event_DoubleClick();
     return;
   }
-  // Taking the focus ends an edit in progress first, which may scroll the
-  // list back from where the edit took it: the press stays on the cell the
-  // user saw under the pointer.
-  const int scrolledX = scrollPositionX_;
-  if (!HasFocus()) SetFocus();
-  finishScrollBack();
-  p.rx() += scrolledX - scrollPositionX_;
   d_->pressed = true;
   d_->resizeColumn = -1;
   d_->pressDefault = !Event_MouseDown(p.x(), p.y());

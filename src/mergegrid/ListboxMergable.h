@@ -1,8 +1,10 @@
 #pragma once
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "listbox/ListboxClass.h"
@@ -297,9 +299,21 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   // Editing
   bool PlaceEditor(MergedLBEF& editor, const std::shared_ptr<MergedCells>& block, int row,
                    int column);
-  bool AbandonEdit(MergedCells& block);
+  // Scrolls the block's rows into view and selects its top row.
+  void BringBlockIntoView(const MergedCells& block);
+  // Where the editor goes over the block, in the grid's coordinates, after
+  // scrolling sideways as little as shows it; none when the grid shows no
+  // row.
+  std::optional<QRect> EditorBounds(const MergedCells& block);
+  // The editor takes the look of the block's text; the bold, italic and
+  // underline are those of the cell the edit was asked for.
+  void StyleEditor(MergedLBEF& editor, const MergedCells& block, int row, int column);
   bool CommitEdit(MergedLBEF& editor);
   void DropEdit(MergedLBEF& editor);
+  // Every way out of a registered editor's edit ends here: the grid stops
+  // editing, the block is no longer marked and the list returns to where
+  // the edit started.
+  void LeaveEditing();
   bool EditedCellInList(const MergedLBEF& editor) const;
   // The grid going away: its editors no longer reach it.
   void ReleaseEditors();

@@ -39,12 +39,7 @@ void ListboxMergable::UnregisterEF(MergedLBEF* editor) {
   if (EFNoScroll == editor) EFNoScroll = nullptr;
   if (EFScroll == editor) EFScroll = nullptr;
   editors_.erase(std::remove(editors_.begin(), editors_.end(), editor), editors_.end());
-  if (inUse) {
-    EditingStatus = EditStatus::NotEditing;
-    releaseScrollX();
-    if (editBlock_) editBlock_->BeingEdited = false;
-    editBlock_.reset();
-  }
+  if (inUse) LeaveEditing();
 }
 
 void ListboxMergable::ReleaseEditors() {
@@ -118,21 +113,40 @@ void ListboxMergable::EditCell(int row, int column) {
   fw::Listbox::EditCell(row, column);
 }
 
-bool ListboxMergable::AbandonEdit(MergedCells& block) {
-  block.BeingEdited = false;
-  EditingStatus = EditStatus::NotEditing;
-  editBlock_.reset();
-  releaseScrollX();
-  return false;
-}
-
 bool ListboxMergable::PlaceEditor(MergedLBEF& e, const std::shared_ptr<MergedCells>& block, int row,
                                   int column) {
   MergedCells& b = *block;
-  const int T = b.TopRow, L = b.LeftColumn, LR = b.LastRow(), LC = b.LastColumn();
+  BringBlockIntoView(b);
+  b.BeingEdited = true;
+  holdScrollX();
+  const std::optional<QRect> bounds = EditorBounds(b);
+  if (!bounds) {
+    b.BeingEdited = false;
+    LeaveEditing();
+    return false;
+  }
+  // The editor is a control of the window: window coordinates.
+  e.SetBounds(Left() + bounds->x(), Top() + bounds->y(), bounds->width(), bounds->height());
+  e.Row = b.TopRow;
+  e.column = b.LeftColumn;
+  StyleEditor(e, b, row, column);
+  e.OriginalText = Cell(b.TopRow, b.LeftColumn);
+  e.Text(e.OriginalText);
+  editBlock_ = block;
+  GridEvent_CellGotFocus(b.TopRow, b.LeftColumn);
 
-  // Into view, with selection reports off; the final selection of the top
-  // row is reported once.
+  e.Enabled(true);
+  e.Visible(true);
+  e.ScrollIntoView();
+  e.SelectAll();
+  e.SetFocus();
+  return true;
+}
+
+// Selection reports are off meanwhile; the final selection of the top row is
+// reported once.
+void ListboxMergable::BringBlockIntoView(const MergedCells& b) {
+  const int T = b.TopRow, LR = b.LastRow();
   const bool s = SupressChange;
   SupressChange = true;
   if (T < ScrollPosition()) {
@@ -156,10 +170,12 @@ bool ListboxMergable::PlaceEditor(MergedLBEF& e, const std::shared_ptr<MergedCel
   ListIndex(-1);
   SupressChange = s;
   ListIndex(T);
-  b.BeingEdited = true;
+}
+
+std::optional<QRect> ListboxMergable::EditorBounds(const MergedCells& b) {
+  const int T = b.TopRow, L = b.LeftColumn, LR = b.LastRow(), LC = b.LastColumn();
 
   // Across, in pixels from the grid's left edge.
-  holdScrollX();
   const int bpx = Border() ? 1 : 0;
   int x = 0;
   for (int c = 0; c < L; ++c) x += Column(c).WidthActual();
@@ -183,7 +199,7 @@ bool ListboxMergable::PlaceEditor(MergedLBEF& e, const std::shared_ptr<MergedCel
       break;
     }
   }
-  if (r < 0) return AbandonEdit(b);
+  if (r < 0) return std::nullopt;
   r += 1;
   if (w >= r) {
     w = r;
@@ -206,7 +222,7 @@ bool ListboxMergable::PlaceEditor(MergedLBEF& e, const std::shared_ptr<MergedCel
       break;
     }
   }
-  if (lastVisible < 0) return AbandonEdit(b);
+  if (lastVisible < 0) return std::nullopt;
 
   // Insets: the block's edge lines stay in sight.
   int bs = fw::Listbox::CellBorderBottom(LR, L);
@@ -236,12 +252,11 @@ bool ListboxMergable::PlaceEditor(MergedLBEF& e, const std::shared_ptr<MergedCel
   if (rs == 0 && LC + 1 < ColumnCount()) rs = fw::Listbox::CellBorderLeft(T, LC + 1);
   if (rs == 0) rs = GridLinesVertical();
   if (rs == BorderDouble) w -= 1;
-  // The editor is a control of the window: window coordinates.
-  e.SetBounds(Left() + x, Top() + top, w - 1, height);
+  return QRect(x, top, w - 1, height);
+}
 
-  // Filling.
-  e.Row = T;
-  e.column = L;
+void ListboxMergable::StyleEditor(MergedLBEF& e, const MergedCells& b, int row, int column) {
+  const int T = b.TopRow, L = b.LeftColumn;
   const int align = fw::Listbox::CellAlignment(T, L);
   e.Alignment(align != 0 ? align : ColumnAlignment(L));
   if (T % 2 != 0)
@@ -249,23 +264,19 @@ bool ListboxMergable::PlaceEditor(MergedLBEF& e, const std::shared_ptr<MergedCel
                 : BackColor() != 0  ? BackColor()
                                     : ListBackgroundColor());
   else e.BackColor(BackColor() != 0 ? BackColor() : ListBackgroundColor());
-  e.OriginalText = Cell(T, L);
-  e.Text(e.OriginalText);
   e.TextColor(0);  // the platform's standard text colour
   e.TextFont(TextFont());
   e.TextSize(TextSize());
   e.Bold(CellBold(row, column) || Bold());
   e.Italic(CellItalic(row, column) || Italic());
   e.Underline(CellUnderline(row, column) || Underline());
-  editBlock_ = block;
-  GridEvent_CellGotFocus(T, L);
+}
 
-  e.Enabled(true);
-  e.Visible(true);
-  e.ScrollIntoView();
-  e.SelectAll();
-  e.SetFocus();
-  return true;
+void ListboxMergable::LeaveEditing() {
+  EditingStatus = EditStatus::NotEditing;
+  if (editBlock_) editBlock_->BeingEdited = false;
+  editBlock_.reset();
+  releaseScrollX();
 }
 
 // ---- Reports of a registered editor
@@ -321,12 +332,9 @@ bool ListboxMergable::CommitEdit(MergedLBEF& editor) {
     DropEdit(editor);
     return true;
   }
-  EditingStatus = EditStatus::NotEditing;
-  releaseScrollX();
-  CustomEdit(false);
   if (auto b = tag.As<MergedCells>()) b->BeingEdited = false;
-  if (editBlock_) editBlock_->BeingEdited = false;
-  editBlock_.reset();
+  LeaveEditing();
+  CustomEdit(false);
   fw::Listbox::Cell(row, column, Uniform(editor.Text()));
   GridEvent_CellAction(row, column);
   GridEvent_CellLostFocus(row, column);
@@ -340,11 +348,8 @@ bool ListboxMergable::CommitEdit(MergedLBEF& editor) {
 // open): nothing is written and no edit is reported as done, but the grid
 // leaves the editing state all the same.
 void ListboxMergable::DropEdit(MergedLBEF& editor) {
-  EditingStatus = EditStatus::NotEditing;
-  releaseScrollX();
+  LeaveEditing();
   CustomEdit(false);
-  if (editBlock_) editBlock_->BeingEdited = false;
-  editBlock_.reset();
   editor.Text(QString());
   editor.OriginalText.clear();
   RepaintCell(-1, -1);

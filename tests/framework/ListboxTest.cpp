@@ -319,6 +319,55 @@ TEST_F(ListFixture, AClickThatEndsAScrolledEditHitsTheCellShownUnderThePointer) 
   EXPECT_EQ(list.ListIndex(), 1);
 }
 
+// A press of any button gives the list the focus and ends the edit before
+// the press is read.
+TEST_F(ListFixture, APressOfAnyButtonEndsAScrolledEdit) {
+  show();
+  list.ColumnWidths("150,150,150");
+  list.onMouseDown = [&](int x, int y) {
+    log.push_back(QString("down %1,%2").arg(list.RowFromXY(x, y)).arg(list.ColumnFromXY(x, y)));
+    return true;
+  };
+  struct Case {
+    Qt::MouseButton button;
+    Log log;  // only the left button's press reaches the handler
+  };
+  const Case cases[] = {
+      {Qt::LeftButton, {"down 1,1"}}, {Qt::RightButton, {}}, {Qt::MiddleButton, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    list.ScrollPositionX(0);
+    list.EditCell(0, 2);
+    ASSERT_GT(list.ScrollPositionX(), 0);
+    const QPoint seen = list.CellRect(1, 1).center();
+    log.clear();
+    QTest::mouseClick(list.Widget(), c.button, Qt::NoModifier, seen);
+    EXPECT_FALSE(list.ActiveCell()->Visible());
+    EXPECT_EQ(list.EditRow(), -1);
+    EXPECT_TRUE(list.HasFocus());
+    EXPECT_EQ(list.ScrollPositionX(), 0);
+    EXPECT_EQ(log, c.log);
+  }
+}
+
+// The scroll bar is part of the list: pressing it ends the edit as a press
+// on a row does.
+TEST_F(ListFixture, APressOnTheScrollBarEndsTheEdit) {
+  show();
+  for (int i = 0; i < 10; ++i) list.AddRow("more");
+  QWidget* bar = nullptr;
+  for (QWidget* w : list.Widget()->findChildren<QWidget*>())
+    if (w->isVisible()) bar = w;
+  ASSERT_NE(bar, nullptr);
+  list.Cell(1, 0, "d");
+  list.EditCell(1, 0);
+  QTest::keyClicks(editor(), "new");
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, 3));
+  EXPECT_FALSE(list.ActiveCell()->Visible());
+  EXPECT_EQ(list.Cell(1, 0), "new");
+  EXPECT_TRUE(list.HasFocus());
+}
+
 TEST_F(ListFixture, EditorKeysEndTheEdit) {
   show();
   logCellEvents();
