@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -28,15 +27,14 @@
 #include "app/SplashScreen.h"
 #include "app/StartUp.h"
 #include "document/LabelPalette.h"
-#include "document/ValueWindow.h"
 #include "framework/Application.h"
 #include "framework/FileDialogs.h"
 #include "framework/ImplicitInstance.h"
 #include "framework/MessageBox.h"
 #include "framework/PrintDialog.h"
-#include "framework/ProgramFolder.h"
 #include "mainwindow/MainEditingWindow.h"
-#include "mainwindow/UserPatchbays.h"
+#include "support/DocumentFiles.h"
+#include "support/ProgramFolderFixture.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -103,37 +101,23 @@ Printed WherePrinted(const Label& l) {
   return {firstBand + 1, kPieceLeft + 2 * 7.0 + 10.0 + 7.0 * (l.column - 25) + half};
 }
 
-class Journey : public ::testing::Test {
+class Journey : public ProgramFolderTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    fw::ProgramFolder::Override(dir_.path());
-    ASSERT_NO_FATAL_FAILURE(PutFile(dir_.filePath("user.bay"), "Mine,6,7,40,5\n"));
-    DiscardWindows();
-    fw::MessageBox::Script().Clear();
-    fw::MessageBox::Log().clear();
-    fw::Application::QuitLog().clear();
-    fw::PrintDialog::ShownLandscape().clear();
+    ASSERT_NO_FATAL_FAILURE(ProgramFolderTest::SetUp());
+    fw::ImplicitInstance<SplashScreen>::Discard();
+    ASSERT_NO_FATAL_FAILURE(files_.Begin());
     SplashScreen::Period() = 20;
   }
   void TearDown() override {
     EndProgram();
     SplashScreen::Period() = 5000;
-    fw::ProgramFolder::Override({});
-    EXPECT_TRUE(fw::MessageBox::Script().Empty()) << "a scripted answer was not asked for";
-    EXPECT_TRUE(fw::FileDialogs::Script().Empty()) << "a file dialog was not shown";
-    EXPECT_TRUE(fw::PrintDialog::PrintToFileScript().Empty()) << "the print dialog was not shown";
-    fw::MessageBox::Script().Clear();
-    fw::FileDialogs::Script().Clear();
-    fw::PrintDialog::PrintToFileScript().Clear();
-    fw::PrintDialog::Shown().clear();
-    fw::PrintDialog::ShownLandscape().clear();
+    ProgramFolderTest::TearDown();
+    files_.End();
   }
 
   static void DiscardWindows() {
-    fw::ImplicitInstance<MainEditingWindow>::Discard();
-    ValueWindow::Discard();
-    UserPatchbays::Discard();
+    ProgramFolderTest::DiscardWindows();
     fw::ImplicitInstance<SplashScreen>::Discard();
   }
 
@@ -299,7 +283,7 @@ class Journey : public ::testing::Test {
       ADD_FAILURE() << "pdftotext is missing: scripts/setup installs poppler-utils";
       return {};
     }
-    const QString html = dir_.filePath("page.html");
+    const QString html = files_.Path("page.html");
     QProcess p;
     p.start(tool, {"-bbox", Pdf(), html});
     EXPECT_TRUE(p.waitForFinished(60000));
@@ -330,10 +314,10 @@ class Journey : public ::testing::Test {
     }
     QProcess p;
     p.start(tool,
-            {"-r", "254", "-y", "0", "-H", "1000", "-singlefile", Pdf(), dir_.filePath("page")});
+            {"-r", "254", "-y", "0", "-H", "1000", "-singlefile", Pdf(), files_.Path("page")});
     EXPECT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QImage(dir_.filePath("page.ppm"));
+    return QImage(files_.Path("page.ppm"));
   }
 
   // The header holds the client fields' values, the labels' texts print in
@@ -413,14 +397,10 @@ class Journey : public ::testing::Test {
     }
   }
 
-  QString File() const { return dir_.filePath("journey.lbl"); }
-  QString Pdf() const { return dir_.filePath("journey.pdf"); }
-  static std::vector<int> Quits() {
-    const auto& log = fw::Application::QuitLog();
-    return {log.begin(), log.end()};
-  }
+  QString File() const { return files_.Path("journey.lbl"); }
+  QString Pdf() const { return files_.Path("journey.pdf"); }
 
-  QTemporaryDir dir_;
+  DocumentFiles files_;
   std::unique_ptr<App> app_;
   MainEditingWindow* w_ = nullptr;
 };

@@ -2,31 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "app/SplashScreen.h"
 #include "app/StartUp.h"
-#include "document/ValueWindow.h"
 #include "framework/Application.h"
 #include "framework/ImplicitInstance.h"
-#include "framework/MessageBox.h"
-#include "framework/ProgramFolder.h"
 #include "mainwindow/MainEditingWindow.h"
-#include "mainwindow/UserPatchbays.h"
-#include "support/TestFiles.h"
+#include "support/ProgramFolderFixture.h"
 
 // The program as start-up leaves it, in a program folder of its own whose
 // user.bay holds one definition, its window shown and active, with the
 // user's clicks and keys at hand. Every message box must be scripted.
-class RunningProgram : public ::testing::Test {
+class RunningProgram : public ProgramFolderTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    fw::ProgramFolder::Override(dir_.path());
-    ASSERT_NO_FATAL_FAILURE(PutFile(dir_.filePath("user.bay"), "Mine,6,7,40,5\n"));
-    discard();
+    ASSERT_NO_FATAL_FAILURE(ProgramFolderTest::SetUp());
     SplashScreen::Period() = 20;
     app_ = StartQuorvin(*fw::Application::Instance());
     w_ = &MainEditingWindow::Instance();
@@ -34,21 +26,15 @@ class RunningProgram : public ::testing::Test {
     w_->TopWidget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w_->TopWidget()));
   }
+  // The windows go, then the application object, as at the end of main().
   void TearDown() override {
-    discard();
+    DiscardWindows();
     fw::ImplicitInstance<SplashScreen>::Discard();
     SplashScreen::Period() = 5000;
     app_.reset();
-    fw::ProgramFolder::Override({});
-    EXPECT_TRUE(fw::MessageBox::Script().Empty()) << "a scripted answer was not asked for";
-    fw::MessageBox::Script().Clear();
+    ProgramFolderTest::TearDown();
   }
-  static void discard() {
-    fw::ImplicitInstance<MainEditingWindow>::Discard();
-    ValueWindow::Discard();
-    UserPatchbays::Discard();
-  }
-  QString file(const QString& name) { return dir_.filePath(name); }
+  QString file(const QString& name) { return ProgramFile(name); }
 
   // ---- The user's steps; the window handles each before the next.
   static void Click(QWidget* widget, QPoint at = {}) {
@@ -71,7 +57,4 @@ class RunningProgram : public ::testing::Test {
 
   std::unique_ptr<App> app_;
   MainEditingWindow* w_ = nullptr;
-
- private:
-  QTemporaryDir dir_;
 };

@@ -1,30 +1,17 @@
 #pragma once
 #include <QApplication>
-#include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
-#include "framework/FileDialogs.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestFiles.h"
 
 // The real main window with the commands' selection, table and files at
 // hand.
-class CellCommandWindowTest : public MainWindowTest {
+class CellCommandWindowTest : public MainWindowFilesTest {
  protected:
   using T = TrackedValuesTable;
-
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    fw::FileDialogs::Script().Clear();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(fw::FileDialogs::Script().Empty()) << "a scripted dialog was not shown";
-    fw::FileDialogs::Script().Clear();
-    MainWindowTest::TearDown();
-  }
 
   // The one place where a test picks the current cell, as the user does: a
   // click on the cell. An editor the click opens on an already selected cell
@@ -82,22 +69,9 @@ class CellCommandWindowTest : public MainWindowTest {
     w().Title("Quorvin Version 2.0");
   }
 
-  QString Path(const QString& name) { return files_.filePath(name); }
-  // Save As, the dialog answered with path.
-  void SaveTo(const QString& path) {
-    fw::FileDialogs::Script().Push(path);
-    w().SavingAsFiles();
-  }
-  void OpenFrom(const QString& path) {
-    fw::FileDialogs::Script().Push(path);
-    w().OpeningFiles();
-  }
   // The fields of a table row's line in a saved file: the four text lines
   // come first, then one line per table row.
   static QStringList FileTableRow(const QString& path, int row) {
     return FileLineFields(path, 4 + row);
   }
-
- private:
-  QTemporaryDir files_;
 };

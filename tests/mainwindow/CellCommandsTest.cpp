@@ -113,7 +113,7 @@ TEST_F(CellCommands, MergesAndUnmergesSurviveSaveAndOpenAsTheStripsShowThem) {
   };
   expectBlocks();
   const QString path = Path("merges.lbl");
-  SaveTo(path);
+  SaveAsTo(path);
   expectBlocks();
   const auto fields = [](const QStringList& l, int from, int to) {
     return l.mid(from, to - from + 1);
@@ -137,7 +137,7 @@ TEST_F(CellCommands, DrawAndEraseSetAndClearTheLineAndItsFlag) {
   EXPECT_EQ(Flag(T::BorderRows, 1, 1, 8), "1");
   EXPECT_EQ(w().FileIsDirty(), 1);
   const QString path = Path("lines.lbl");
-  SaveTo(path);
+  SaveAsTo(path);
   EXPECT_EQ(FileTableRow(path, 11).value(8), "1");
   EXPECT_TRUE(Lined(1, 1, 8));
 
@@ -145,7 +145,7 @@ TEST_F(CellCommands, DrawAndEraseSetAndClearTheLineAndItsFlag) {
   EXPECT_FALSE(Lined(1, 1, 8));
   EXPECT_EQ(Flag(T::BorderRows, 1, 1, 8), "0");
   EXPECT_EQ(w().FileIsDirty(), 1);
-  SaveTo(path);
+  SaveAsTo(path);
   EXPECT_EQ(FileTableRow(path, 11).value(8), "0");
   EXPECT_FALSE(Lined(1, 1, 8));
 
@@ -159,7 +159,7 @@ TEST_F(CellCommands, DrawAndEraseSetAndClearTheLineAndItsFlag) {
   EXPECT_FALSE(Lined(2, 0, 14));
   EXPECT_EQ(Flag(T::BorderRows, 2, 0, 15), "0");
   EXPECT_EQ(w().FileIsDirty(), 1);
-  SaveTo(path);
+  SaveAsTo(path);
   EXPECT_EQ(FileTableRow(path, 12).value(15), "0");
   w().UnCenterMerge();
   EXPECT_FALSE(Lined(2, 0, 15));
@@ -173,7 +173,7 @@ TEST_F(CellCommands, BoldTwiceMarksTheDocumentBothTimes) {
   EXPECT_EQ(Flag(T::BoldRows, 2, 1, 3), "1");
   EXPECT_EQ(w().FileIsDirty(), 1);
   const QString path = Path("bold.lbl");
-  SaveTo(path);
+  SaveAsTo(path);
   EXPECT_EQ(FileTableRow(path, 17).value(3), "1");
   EXPECT_TRUE(Strip(2)->CellBold(1, 3));
 
@@ -234,7 +234,7 @@ TEST_P(FontSizeSteps, FontSizeStepsReachBothStripsTheFieldAndTheTable) {
     }
   }
   const QString path = Path("size.lbl");
-  SaveTo(path);
+  SaveAsTo(path);
   EXPECT_EQ(FileTableRow(path, T::BayStyleRow).value(T::FontSizeColumn), c.steps.back().text);
 }
 
@@ -263,7 +263,7 @@ TEST_P(StoredFontSize, AStoredFontSizeIsOpenedOnlyWithinOneToAThousandPoints) {
   Strip(1)->Cell(0, 0, "Kick");
   Table().Cell(T::BayStyleRow, T::FontSizeColumn, c.stored);
   const QString path = Path("stored.lbl");
-  SaveTo(path);
+  SaveAsTo(path);
   ASSERT_EQ(FileTableRow(path, T::BayStyleRow).value(T::FontSizeColumn), c.stored);
   // What the window shows before the file is opened again.
   w().FontSizeField()->Text("10");
@@ -299,7 +299,7 @@ TEST_P(ColourCodeOnStrip, ColourGoesToTheSelectedStripsColumnOnly) {
           << row << "," << column;
   EXPECT_EQ(w().FileIsDirty(), 1);
   const QString path = Path("colour.lbl");
-  SaveTo(path);
+  SaveAsTo(path);
   EXPECT_EQ(FileTableRow(path, first).value(7), QString::number(code));
   EXPECT_EQ(FileTableRow(path, first + 1).value(7), QString::number(code));
 }

@@ -5,13 +5,11 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
 #include <vector>
 
-#include "framework/FileDialogs.h"
 #include "framework/Graphics.h"
 #include "framework/PrintDialog.h"
 #include "support/MainWindowFixture.h"
@@ -24,24 +22,8 @@ const QStringList kSystemSpacing{"7", "7", "48", "10"};
 const QStringList kTwentyFour{"7", "7", "24", "0"};
 const QStringList kFortyEightNoGap{"7", "7", "48", "0"};
 
-class HiddenColumns : public MainWindowTest {
+class HiddenColumns : public MainWindowFilesTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(files_.isValid());
-    fw::FileDialogs::Script().Clear();
-    fw::PrintDialog::Script().Clear();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(fw::FileDialogs::Script().Empty()) << "a scripted dialog was not shown";
-    EXPECT_TRUE(fw::PrintDialog::Script().Empty()) << "a print dialog was not shown";
-    fw::FileDialogs::Script().Clear();
-    fw::PrintDialog::Script().Clear();
-    fw::PrintDialog::Shown().clear();
-    fw::PrintDialog::ShownLandscape().clear();
-    MainWindowTest::TearDown();
-  }
-
   T& Table() { return ValueWindow::Table(); }
   ListboxMergable* Strip(int s) { return s == 1 ? w().GridList() : w().GridList2(); }
   QString Own(int s, int row, int column) { return Strip(s)->fw::Listbox::Cell(row, column); }
@@ -80,15 +62,6 @@ class HiddenColumns : public MainWindowTest {
     ASSERT_EQ(Strip(1)->ColumnCount(), 24);
   }
 
-  QString Path(const QString& name) { return files_.filePath(name); }
-  void SaveTo(const QString& path) {
-    fw::FileDialogs::Script().Push(path);
-    w().SavingFiles();
-  }
-  void OpenFrom(const QString& path) {
-    fw::FileDialogs::Script().Push(path);
-    w().OpeningFiles();
-  }
   // The fields of a saved file's first four lines, the label's texts.
   static std::vector<QStringList> SavedTexts(const QString& path) {
     QFile file(path);
@@ -133,9 +106,6 @@ class HiddenColumns : public MainWindowTest {
     ASSERT_EQ(Strip(1)->CellInfo(0, 24).LeftColumn, 23);
     ASSERT_NO_FATAL_FAILURE(VideoBay());
   }
-
- private:
-  QTemporaryDir files_;
 };
 
 }  // namespace

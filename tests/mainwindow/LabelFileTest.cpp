@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -29,21 +28,13 @@ const QString kQuestion =
 const QString kNotOpened = "[0] The file could not be opened.";
 const QString kNotCreated = "The file could not be created!";
 
-class LabelFileTest : public MainWindowTest {
+class LabelFileTest : public MainWindowFilesTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(files_.isValid());
-    fw::FileDialogs::Script().Clear();
-  }
   void TearDown() override {
-    EXPECT_TRUE(fw::FileDialogs::Script().Empty()) << "a scripted dialog was not shown";
-    fw::FileDialogs::Script().Clear();
     fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None);
-    MainWindowTest::TearDown();
+    MainWindowFilesTest::TearDown();
   }
 
-  QString Path(const QString& name) { return files_.filePath(name); }
   T& Table() { return ValueWindow::Table(); }
 
   // A label as the editing commands leave it: texts on all four lines, a
@@ -78,15 +69,6 @@ class LabelFileTest : public MainWindowTest {
     w().TitleUnsavedChanges();
   }
 
-  void SaveTo(const QString& path) {
-    fw::FileDialogs::Script().Push(path);
-    w().SavingFiles();
-  }
-  void OpenFrom(const QString& path) {
-    fw::FileDialogs::Script().Push(path);
-    w().OpeningFiles();
-  }
-
   QStringList TableRow(int row) { return RowTexts(&Table(), row); }
 
   struct Snapshot {
@@ -109,9 +91,6 @@ class LabelFileTest : public MainWindowTest {
     s.dirty = w().FileIsDirty();
     return s;
   }
-
- private:
-  QTemporaryDir files_;
 };
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_P(OneCellPaste, TheTextGoesToTheBlockShownAndTheSavedLabelShowsTheSame) {
   EXPECT_EQ(w().FileIsDirty(), 1);
 
   const QString path = Path("pasted.lbl");
-  SaveTo(path);
+  SaveAsTo(path);
   expectShown("saved");
   EXPECT_EQ(FileLineFields(path, 2).value(c.first), QString("SRC"));  // Top 2
   w().NewFile();

@@ -18,22 +18,8 @@ namespace {
 
 using T = TrackedValuesTable;
 
-class PrintFiles : public MainWindowTest {
+class PrintFiles : public MainWindowFilesTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    fw::PrintDialog::Script().Clear();
-    fw::PrintDialog::Shown().clear();
-    fw::PrintDialog::ShownLandscape().clear();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(fw::PrintDialog::Script().Empty()) << "a print dialog was not shown";
-    fw::PrintDialog::Script().Clear();
-    fw::PrintDialog::Shown().clear();
-    fw::PrintDialog::ShownLandscape().clear();
-    MainWindowTest::TearDown();
-  }
-
   T& Table() { return ValueWindow::Table(); }
 
   // Prints onto a fresh recording page.

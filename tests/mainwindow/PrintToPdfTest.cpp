@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <vector>
 
 #include "framework/PrintDialog.h"
@@ -23,25 +22,12 @@ constexpr double kUnitsPerMm = 3.7;
 
 int Pixel(double units) { return int(units / kUnitsPerMm * kPixelsPerMm); }
 
-class PrintToPdf : public MainWindowTest {
+class PrintToPdf : public MainWindowFilesTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(dir.isValid());
-    fw::PrintDialog::Shown().clear();
-    fw::PrintDialog::ShownLandscape().clear();
-  }
-  void TearDown() override {
-    fw::PrintDialog::PrintToFileScript().Clear();
-    fw::PrintDialog::Shown().clear();
-    fw::PrintDialog::ShownLandscape().clear();
-    MainWindowTest::TearDown();
-  }
-
   // Prints the window's document into a PDF file, as the user choosing a
   // file in the print dialog, and renders its one page in grey.
   QImage PrintAndRender() {
-    const QString pdf = dir.filePath("label.pdf");
+    const QString pdf = Path("label.pdf");
     fw::PrintDialog::PrintToFileScript().Push(pdf);
     w().PrintFiles();
     const QString renderer = QStandardPaths::findExecutable("pdftoppm");
@@ -50,10 +36,10 @@ class PrintToPdf : public MainWindowTest {
       return {};
     }
     QProcess p;
-    p.start(renderer, {"-r", "254", "-gray", "-png", "-singlefile", pdf, dir.filePath("page")});
+    p.start(renderer, {"-r", "254", "-gray", "-png", "-singlefile", pdf, Path("page")});
     EXPECT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    QImage page(dir.filePath("page.png"));
+    QImage page(Path("page.png"));
     EXPECT_FALSE(page.isNull());
     return page.convertToFormat(QImage::Format_Grayscale8);
   }
@@ -71,8 +57,6 @@ class PrintToPdf : public MainWindowTest {
     }
     return middles;
   }
-
-  QTemporaryDir dir;
 };
 
 }  // namespace

@@ -12,25 +12,19 @@
 
 namespace {
 
-class TestPrint : public MainWindowTest {
+class TestPrint : public MainWindowFilesTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(MainWindowFilesTest::SetUp());
     saved = TestPrintFile::Location();
-    fw::PrintDialog::Script().Clear();
-    fw::PrintDialog::Shown().clear();
   }
   void TearDown() override {
     TestPrintFile::Location() = saved;
-    EXPECT_TRUE(fw::PrintDialog::Script().Empty()) << "a print dialog was not shown";
-    fw::PrintDialog::Script().Clear();
-    fw::PrintDialog::Shown().clear();
-    MainWindowTest::TearDown();
+    MainWindowFilesTest::TearDown();
   }
 
   QString Copy(const QString& name) {
-    const QString path = dir.filePath(name);
+    const QString path = Path(name);
     EXPECT_TRUE(QFile::copy(QStringLiteral(QUORVIN_TEST_DIR "/golden/label.lbl"), path));
     return path;
   }
@@ -42,7 +36,6 @@ class TestPrint : public MainWindowTest {
     w().TestPring_Action(w().TestPring());
   }
 
-  QTemporaryDir dir;
   QString saved;
   std::shared_ptr<fw::RecordingSurface> page;
 };
@@ -69,7 +62,7 @@ TEST_F(TestPrint, OpensTheFileAndPrintsIt) {
   EXPECT_EQ(w().Title(), "test.lbl");
   EXPECT_EQ(w().FileIsDirty(), 0);
   ASSERT_NE(w().TheFile(), nullptr);
-  EXPECT_EQ(w().TheFile()->NativePath(), dir.filePath("test.lbl"));
+  EXPECT_EQ(w().TheFile()->NativePath(), Path("test.lbl"));
   // The file's texts, its merge at column 5 and its settings.
   EXPECT_EQ(w().GridList()->fw::Listbox::Cell(0, 5), "Kick");
   EXPECT_EQ(w().GridList()->CellInfo(0, 6).LeftColumn, 5);
@@ -101,15 +94,15 @@ TEST_F(TestPrint, CancelOnTheQuestionStops) {
 // that is missing or not a Label File says so and changes nothing.
 TEST_F(TestPrint, ALocationThatIsNoFileOrNoLabelFile) {
   w().GridList()->Cell(0, 48, "kept");
-  TestPrintFile::Location() = dir.filePath("no folder/test.lbl");
+  TestPrintFile::Location() = Path("no folder/test.lbl");
   w().TestPring_Action(w().TestPring());
   EXPECT_TRUE(Shown().isEmpty());
 
-  PutFile(dir.filePath("bad.lbl"), "not a label\n");
+  PutFile(Path("bad.lbl"), "not a label\n");
   for (const QString& name : {QStringLiteral("missing.lbl"), QStringLiteral("bad.lbl")}) {
     SCOPED_TRACE(name.toStdString());
     fw::MessageBox::Log().clear();
-    TestPrintFile::Location() = dir.filePath(name);
+    TestPrintFile::Location() = Path(name);
     fw::MessageBox::Script().Push(fw::MessageBox::OK);
     w().TestPring_Action(w().TestPring());
     EXPECT_EQ(Shown(), QStringList({"The file could not be opened."}));  // style 48

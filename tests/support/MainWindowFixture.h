@@ -1,49 +1,25 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <vector>
 
 #include "document/TrackedValuesTable.h"
 #include "document/ValueWindow.h"
-#include "framework/Application.h"
-#include "framework/ImplicitInstance.h"
+#include "framework/FileDialogs.h"
 #include "framework/MessageBox.h"
-#include "framework/ProgramFolder.h"
 #include "mainwindow/MainEditingWindow.h"
-#include "mainwindow/UserPatchbays.h"
-#include "support/TestFiles.h"
+#include "support/DocumentFiles.h"
+#include "support/ProgramFolderFixture.h"
 
-// The real main window, built and opened as at start-up, in a program
-// folder of its own whose user.bay holds one definition. Every message box
-// must be scripted; the ones shown are in Shown().
-class MainWindowTest : public ::testing::Test {
+// The real main window, built and opened as at start-up in a program folder
+// of its own. Every message box must be scripted; the ones shown are in
+// Shown().
+class MainWindowTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    fw::ProgramFolder::Override(dir_.path());
-    ASSERT_NO_FATAL_FAILURE(PutFile(dir_.filePath("user.bay"), "Mine,6,7,40,5\n"));
-    DiscardWindows();
-    fw::MessageBox::Script().Clear();
-    fw::MessageBox::Log().clear();
-    fw::Application::QuitLog().clear();
+    ASSERT_NO_FATAL_FAILURE(ProgramFolderTest::SetUp());
     MainEditingWindow::Instance();
     fw::MessageBox::Log().clear();
-  }
-
-  void TearDown() override {
-    EXPECT_TRUE(fw::MessageBox::Script().Empty()) << "a scripted answer was not asked for";
-    fw::MessageBox::Script().Clear();
-    DiscardWindows();
-    fw::ProgramFolder::Override({});
-  }
-
-  static void DiscardWindows() {
-    fw::ImplicitInstance<MainEditingWindow>::Discard();
-    ValueWindow::Discard();
-    UserPatchbays::Discard();
   }
 
   MainEditingWindow& w() { return MainEditingWindow::Instance(); }
@@ -61,12 +37,6 @@ class MainWindowTest : public ::testing::Test {
     w().TextFieldPoints()->Text(f[2]);
     w().TextFieldGaps()->Text(f[3]);
   }
-  // The exit codes of the quits asked for (an empty QVector cannot be
-  // compared under the sanitizer).
-  static std::vector<int> Quits() {
-    const auto& log = fw::Application::QuitLog();
-    return {log.begin(), log.end()};
-  }
   // The message boxes shown: text, and style when it is not 48.
   static QStringList Shown() {
     QStringList l;
@@ -79,7 +49,39 @@ class MainWindowTest : public ::testing::Test {
     for (int c = 0; c < list->ColumnCount(); ++c) l << list->Cell(row, c);
     return l;
   }
+};
+
+// The main window with documents saved into and opened from a folder of
+// the test's own, each dialog answered with a path as the user would pick
+// it (see DocumentFiles).
+class MainWindowFilesTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(files_.Begin());
+  }
+  void TearDown() override {
+    files_.End();
+    MainWindowTest::TearDown();
+  }
+
+  QString Path(const QString& name) const { return files_.Path(name); }
+  // Save, its dialog answered with path. Only a document without a file
+  // shows one: the answer left over fails the test.
+  void SaveTo(const QString& path) {
+    fw::FileDialogs::Script().Push(path);
+    w().SavingFiles();
+  }
+  // Save As, which always asks: path.
+  void SaveAsTo(const QString& path) {
+    fw::FileDialogs::Script().Push(path);
+    w().SavingAsFiles();
+  }
+  void OpenFrom(const QString& path) {
+    fw::FileDialogs::Script().Push(path);
+    w().OpeningFiles();
+  }
 
  private:
-  QTemporaryDir dir_;
+  DocumentFiles files_;
 };

@@ -96,41 +96,17 @@ class RecordingWindow : public MainEditingWindow {
   }
 };
 
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "document/ValueWindow.h"
-#include "framework/MessageBox.h"
-#include "framework/ProgramFolder.h"
-#include "mainwindow/UserPatchbays.h"
-#include "support/TestFiles.h"
+#include "support/ProgramFolderFixture.h"
 
 // A recording main window, built and opened as at start-up in a program
-// folder of its own whose user.bay holds one definition.
-class RecordingWindowTest : public ::testing::Test {
+// folder of its own.
+class RecordingWindowTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    fw::ProgramFolder::Override(dir_.path());
-    ASSERT_NO_FATAL_FAILURE(PutFile(dir_.filePath("user.bay"), "Mine,6,7,40,5\n"));
-    DiscardWindows();
-    fw::MessageBox::Script().Clear();
-    fw::MessageBox::Log().clear();
+    ASSERT_NO_FATAL_FAILURE(ProgramFolderTest::SetUp());
     window_ = &RecordingWindow::Make();
-  }
-  void TearDown() override {
-    DiscardWindows();
-    fw::ProgramFolder::Override({});
-    EXPECT_TRUE(fw::MessageBox::Script().Empty());
-    fw::MessageBox::Script().Clear();
-  }
-  static void DiscardWindows() {
-    fw::ImplicitInstance<MainEditingWindow>::Discard();
-    ValueWindow::Discard();
-    UserPatchbays::Discard();
   }
   RecordingWindow& w() { return *window_; }
   void ShowActive() {
@@ -141,6 +117,5 @@ class RecordingWindowTest : public ::testing::Test {
   }
 
  private:
-  QTemporaryDir dir_;
   RecordingWindow* window_ = nullptr;
 };
