@@ -1,7 +1,9 @@
 #include "framework/Label.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <functional>
 
 #include "framework/Text.h"
 #include "framework/TextFit.h"
@@ -9,7 +11,27 @@
 namespace fw {
 
 namespace {
-QLabel* label(const Label* l) { return static_cast<QLabel*>(l->Widget()); }
+
+// Measures its text for the box only once it comes into sight: most labels
+// are made hidden (the help panel, the hidden value window's tables) and
+// many never show, while laying out a long wrapped text at one size after
+// another is among the dearest steps of making a window.
+class LabelWidget : public QLabel {
+ public:
+  bool fitOnShow = false;
+  std::function<void()> fit;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Show && fitOnShow) {
+      fitOnShow = false;
+      fit();
+    }
+    return QLabel::event(e);
+  }
+};
+
+LabelWidget* label(const Label* l) { return static_cast<LabelWidget*>(l->Widget()); }
 
 // Whether text shows whole in a box of size in font f, laid out as the
 // label lays it out; line breaks at its end show nothing.
@@ -25,10 +47,12 @@ bool showsWhole(const QFont& f, QString text, QSize size, bool wrap) {
 // Shows the label's text in its style's font, or as large as it fits the
 // label's box where it does not.
 void showFittingFont(const Label& l) {
-  QLabel* w = label(&l);
+  LabelWidget* w = label(&l);
   const QSize size(l.Width(), l.Height());
   QFont f = l.StyleFont();
-  if (!size.isEmpty() && !w->text().isEmpty())
+  // Out of sight it keeps the style's font until it shows.
+  w->fitOnShow = !w->isVisible();
+  if (!w->fitOnShow && !size.isEmpty() && !w->text().isEmpty())
     f = LargestFittingFont(f, [&](const QFont& candidate) {
       return showsWhole(candidate, w->text(), size, w->wordWrap());
     });
@@ -37,7 +61,8 @@ void showFittingFont(const Label& l) {
 }  // namespace
 
 Label::Label(const QString& name) : Control(name) {
-  auto* w = new QLabel;
+  auto* w = new LabelWidget;
+  w->fit = [this] { showFittingFont(*this); };
   w->setTextFormat(Qt::PlainText);
   SetWidget(w);
   apply();

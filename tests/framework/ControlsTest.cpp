@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -279,6 +281,55 @@ TEST(Label, ARecordTakesEffectAsAWhole) {
   EXPECT_EQ(q->text(), "one");
   label.Bold(false);
   EXPECT_FALSE(q->font().bold());
+}
+
+// Whatever changes while a label is out of sight (its text, its box), it
+// shows its text whole once it is in sight again, at the largest pixel size
+// that fits: its 12-pixel style wherever the text fits at that.
+TEST(Label, ShowsItsTextWholeWhenItComesIntoSightAfterChangesOutOfSight) {
+  // In Liberation Sans 153 pixels wide at 12 pixels, 140 at 11, 128 at 10.
+  const QString kLong = QStringLiteral("Move top text down from line");
+  const QString kShort = QStringLiteral("Points");
+  const struct Case {
+    const char* what;
+    bool shownBefore;  // in sight once before the change, with the text and width before
+    QString textBefore;
+    int widthBefore;
+    bool labelHides;  // the label hides itself for the change, rather than its host
+    QString text;     // the text and the box's width when back in sight
+    int width;
+    int pixels;  // the size it shows in
+  } cases[] = {
+      {"made out of sight with a long text", false, {}, 0, false, kLong, 130, 10},
+      {"a long text set while hidden", true, kShort, 130, true, kLong, 130, 10},
+      {"a short text set while hidden", true, kLong, 130, true, kShort, 130, 12},
+      {"narrowed while its host is hidden", true, kLong, 400, false, kLong, 130, 10},
+      {"widened while its host is hidden", true, kLong, 130, false, kLong, 400, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget host;
+    host.resize(500, 40);
+    fw::Label label;
+    label.Host(&host);
+    label.TextSize(12);
+    auto* q = static_cast<QLabel*>(label.Widget());
+    if (c.shownBefore) {
+      label.Text(c.textBefore);
+      label.SetBounds(0, 0, c.widthBefore, 16);
+      host.show();
+      ASSERT_TRUE(q->isVisible());
+      if (c.labelHides) label.Visible(false);
+      else host.hide();
+    }
+    label.Text(c.text);
+    label.SetBounds(0, 0, c.width, 16);
+    if (c.labelHides) label.Visible(true);
+    host.show();
+    ASSERT_TRUE(q->isVisible());
+    EXPECT_EQ(QFontInfo(q->font()).pixelSize(), c.pixels);
+    EXPECT_LE(QFontMetrics(q->font()).horizontalAdvance(c.text), c.width);
+  }
 }
 
 TEST(SimpleControls, RaiseTheirEvents) {
