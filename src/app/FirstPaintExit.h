@@ -1,6 +1,8 @@
 #pragma once
 
-class QObject;
+namespace fw {
+class Window;
+}
 
 // Timing the start-up from outside. With QUORVIN_EXIT_AT_FIRST_PAINT set in
 // the environment, start-up skips the splash screen and the program ends as
@@ -13,6 +15,6 @@ namespace FirstPaintExit {
 bool Requested();
 // Watches the window's content area; its first paint (and the flush of that
 // paint pass) ends the program.
-void Arm(QObject* content);
+void Arm(fw::Window& window);
 
 }  // namespace FirstPaintExit

@@ -1,10 +1,7 @@
 #include "app/StartUp.h"
 
-#include <QEvent>
-#include <QObject>
 #include <QThread>
 #include <QThreadPool>
-#include <QTimer>
 
 #include "app/FirstPaintExit.h"
 #include "app/MainMenuBar.h"
@@ -21,32 +18,18 @@ namespace {
 // drawings are many and small, and starting those threads and handing the
 // pieces over costs more than it saves (about a tenth of the time to the
 // first painted window): one helper thread does until then.
-class PaintThreadsAfterFirstPaint : public QObject {
- public:
-  explicit PaintThreadsAfterFirstPaint(QObject* parent) : QObject(parent) {
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-  }
-  // All of them again once the window's content has painted.
-  void Watch(QObject* content) {
-    setParent(content);
-    content->installEventFilter(this);
-  }
+void OnePaintThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(
-          0, [] { QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount()); });
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
+// All of them again once the window's content has painted.
+void AllPaintThreadsAfterFirstPaint(fw::Window& window) {
+  window.AfterContentPaints(
+      [] { QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount()); });
+}
 
 }  // namespace
 
 std::unique_ptr<App> StartQuorvin(fw::Application& application) {
-  auto* paintThreads = new PaintThreadsAfterFirstPaint(&application);
+  OnePaintThread();
   PictureCatalogue::ReadAhead();
   ZelmoFileTypes::Types();
   StartDocumentServices();
@@ -65,8 +48,8 @@ std::unique_ptr<App> StartQuorvin(fw::Application& application) {
     // An error during the splash ended the program: no window follows.
     if (application.QuitRequested()) return;
     MainEditingWindow& window = MainEditingWindow::Instance();
-    paintThreads->Watch(window.ContentObject());
-    if (FirstPaintExit::Requested()) FirstPaintExit::Arm(window.ContentObject());
+    if (FirstPaintExit::Requested()) FirstPaintExit::Arm(window);
+    AllPaintThreadsAfterFirstPaint(window);
   });
   return app;
 }

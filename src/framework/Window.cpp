@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "framework/Application.h"
 #include "framework/Control.h"
@@ -26,6 +27,7 @@ class WindowWidgets {
   static bool close(Window* w) { return w->closeRequested(false); }
   static void hidden(Window* w) { w->hidden(); }
   static void resized(Window* w, QSize s) { w->contentResized(s.width(), s.height()); }
+  static void areaResized(Window* w, QSize s) { w->areaResized(s); }
   static void paint(Window* w, QWidget* content) { w->paintContent(content); }
   static bool wheel(Window* w, QWheelEvent* e);
 };
@@ -49,25 +51,28 @@ class WindowFrame : public QMainWindow {
 };
 
 // The window's content area below the menu bar. It holds the area the
-// controls lie on, which scrolls when the window is smaller than it; it
-// takes no focus and no keys, and draws nothing of its own, so at the
-// design's size or larger the window looks as without it.
+// controls lie on, which fills it and, when the window is smaller than the
+// design (the area's minimum size), scrolls inside it; it takes no focus and
+// no keys, and draws nothing of its own, so at the design's size or larger
+// the window looks as without it.
 class WindowScroller : public QScrollArea {
  public:
   explicit WindowScroller(Window* w) : window_(w) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
-    setWidgetResizable(false);
+    setWidgetResizable(true);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
   }
 
  protected:
-  // The window's content size (resizeEvent reports the viewport's).
+  // The window's content size (resizeEvent reports the viewport's),
+  // reported once the area has taken its size from it.
   bool event(QEvent* e) override {
+    const bool done = QScrollArea::event(e);
     if (e->type() == QEvent::Resize)
       WindowWidgets::resized(window_, static_cast<QResizeEvent*>(e)->size());
-    return QScrollArea::event(e);
+    return done;
   }
   // Shift and the wheel scroll sideways, a step a notch as downwards.
   void wheelEvent(QWheelEvent* e) override {
@@ -94,6 +99,7 @@ class WindowContent : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override { WindowWidgets::paint(window_, this); }
+  void resizeEvent(QResizeEvent*) override { WindowWidgets::areaResized(window_, size()); }
   void wheelEvent(QWheelEvent* e) override { e->setAccepted(WindowWidgets::wheel(window_, e)); }
 
  private:
@@ -128,7 +134,6 @@ Window::Window() {
   topWidget_ = new WindowFrame(this);
   scroller_ = new WindowScroller(this);
   content_ = new WindowContent(this);
-  content_->resize(width_, height_);
   scroller_->setWidget(content_);
   // The scroll area fills what it holds; the content paints as it always
   // did, over the window's own background.
@@ -138,6 +143,7 @@ Window::Window() {
   applyLimits();
   placeTopWidget();
   applyMenuBar();
+  layOutHidden();
 }
 
 Window::~Window() {
@@ -154,8 +160,8 @@ void Window::Construct() {
   if (constructed_ || constructing_) return;
   constructing_ = true;
   Layout();
-  designWidth_ = width_;
-  designHeight_ = height_;
+  // The area never gets smaller than the design: below it, it scrolls.
+  content_->setMinimumSize(width_, height_);
   CreateControls();
   applyTabOrder();
   constructing_ = false;
@@ -265,39 +271,50 @@ void Window::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   const int w = std::clamp(width, minWidth_, std::max(minWidth_, maxWidth_));
   const int h = std::clamp(height, minHeight_, std::max(minHeight_, maxHeight_));
-  contentResized(w, h);
+  const bool resized = w != width_ || h != height_;
+  width_ = w;
+  height_ = h;
   if (!resizeable_) applyLimits();
+  // Shown, the window lays itself out at once, the area and its controls
+  // included.
   placeTopWidget();
+  layOutHidden();
+  if (resized && constructed_) Event_Resized();
 }
 
+// Resized by the user or the system: the area has taken its size already.
 void Window::contentResized(int w, int h) {
   if (w == width_ && h == height_) return;
   width_ = w;
   height_ = h;
-  const QSize area = areaFor(w, h);
+  if (constructed_) Event_Resized();
+}
+
+void Window::areaResized(QSize area) {
   const int dw = area.width() - areaWidth_, dh = area.height() - areaHeight_;
   areaWidth_ = area.width();
   areaHeight_ = area.height();
-  content_->resize(area);
-  if (!constructed_) return;
-  anchor(nullptr, dw, dh);
-  Event_Resized();
+  if (constructed_) anchor(nullptr, dw, dh);
 }
 
-// The window's size, or the design's where the window is smaller: then the
-// scroll bars take their room from the sight, which may call for the other
-// bar too.
-QSize Window::areaFor(int w, int h) const {
-  if (designWidth_ <= 0 || designHeight_ <= 0) return {w, h};
-  const int barHeight = scroller_->horizontalScrollBar()->sizeHint().height();
-  const int barWidth = scroller_->verticalScrollBar()->sizeHint().width();
-  bool across = w < designWidth_, down = h < designHeight_;
-  for (int i = 0; i < 2; ++i) {
-    across = across || (down && w - barWidth < designWidth_);
-    down = down || (across && h - barHeight < designHeight_);
+// Qt lays a hidden window out when it shows it, but the controls' places
+// are the window's state before that: code sizes a window and reads or
+// moves its controls before showing it. So the scroll area takes the
+// window's size and lays itself out now, as it does when shown: each pass
+// sizes the area for the sight and places the scroll bars that calls for.
+// A pass that leaves the sight as it was ends it; the bars settle within
+// four (the sight of the old size, then one bar, then the other).
+void Window::layOutHidden() {
+  if (topWidget_->isVisible()) return;
+  scroller_->resize(width_, height_);
+  for (int pass = 0; pass < 4; ++pass) {
+    const QSize sight = scroller_->viewport()->size();
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scroller_, &relayout);
+    if (scroller_->viewport()->size() == sight) break;
   }
-  return {std::max(w - (down ? barWidth : 0), designWidth_),
-          std::max(h - (across ? barHeight : 0), designHeight_)};
+  // Hidden, the area hears of its new size only when shown.
+  areaResized(content_->size());
 }
 
 QRect Window::VisibleArea() const {
@@ -312,13 +329,10 @@ void Window::ScrollTo(int x, int y) {
 }
 
 void Window::ScrollIntoView(const QRect& r) {
-  const QRect sight = VisibleArea();
-  auto along = [](int at, int sightLength, int from, int length) {
-    if (from + length > at + sightLength) at = from + length - sightLength;
-    return std::min(at, from);
-  };
-  ScrollTo(along(sight.x(), sight.width(), r.x(), r.width()),
-           along(sight.y(), sight.height(), r.y(), r.height()));
+  // The far corner first, then the near one, so that a rectangle larger
+  // than the sight keeps its left and top edges in it.
+  scroller_->ensureVisible(r.x() + r.width(), r.y() + r.height(), 0, 0);
+  scroller_->ensureVisible(r.x(), r.y(), 0, 0);
 }
 
 void Window::MinWidth(int v) {
@@ -479,10 +493,17 @@ void Window::Backdrop(std::shared_ptr<Picture> picture) {
 }
 
 void Window::paintContent(QWidget* content) {
-  QPainter p(content);
-  if (hasBackColor_)
-    p.fillRect(content->rect(), QColor(Red(backColor_), Green(backColor_), Blue(backColor_)));
-  if (backdrop_) backdrop_->Draw(p, 0, 0);
+  {
+    QPainter p(content);
+    if (hasBackColor_)
+      p.fillRect(content->rect(), QColor(Red(backColor_), Green(backColor_), Blue(backColor_)));
+    if (backdrop_) backdrop_->Draw(p, 0, 0);
+  }
+  for (auto& then : std::exchange(afterPaint_, {})) QTimer::singleShot(0, std::move(then));
+}
+
+void Window::AfterContentPaints(std::function<void()> then) {
+  afterPaint_.push_back(std::move(then));
 }
 
 // ---- Showing and closing

@@ -160,8 +160,14 @@ class Window : public Object, public Designable {
   void Visible(bool v);
   void Show() { Visible(true); }
   void Hide() { Visible(false); }
+  // Runs `then` once, at the turn of the event loop after the window's
+  // content area next paints: the rest of that paint pass (the controls on
+  // it and the flush to the screen) is done by then.
+  void AfterContentPaints(std::function<void()> then);
+
   // ---- Scrolling, when the window is smaller than its design
-  // The area the controls lie in: the window's size, at least the design's.
+  // The area the controls lie in: the window's size, at least the design's
+  // (the size the window had when its Layout hook ended).
   int AreaWidth() const { return areaWidth_; }
   int AreaHeight() const { return areaHeight_; }
   // The part of the area in sight, in window coordinates.
@@ -200,8 +206,6 @@ class Window : public Object, public Designable {
   // scrolls inside the window when the window is smaller than the design).
   QMainWindow* TopWidget() const { return topWidget_; }
   QWidget* ContentWidget() const { return content_; }
-  // The same content area, for watching its events from above the framework.
-  QObject* ContentObject() const { return content_; }
   // The Qt menu bar the window shows, or null.
   QMenuBar* MenuBarWidget() const;
   // The window whose Qt window holds the widget, or null (a Qt dialog, a
@@ -248,7 +252,8 @@ class Window : public Object, public Designable {
   void anchor(Control* container, int dw, int dh);
   bool closeRequested(bool appQuitting);  // CancelClose, then the Close events
   void contentResized(int w, int h);
-  QSize areaFor(int w, int h) const;
+  void areaResized(QSize area);
+  void layOutHidden();
   void hidden();
   void paintContent(QWidget* content);
 
@@ -265,7 +270,6 @@ class Window : public Object, public Designable {
   std::shared_ptr<Picture> backdrop_;
   int left_ = 0, top_ = 0, width_ = 300, height_ = 300;
   int areaWidth_ = 300, areaHeight_ = 300;
-  int designWidth_ = 0, designHeight_ = 0;  // 0: not built yet
   int minWidth_ = 64, minHeight_ = 64, maxWidth_ = 32000, maxHeight_ = 32000;
   int frame_ = FrameDocument;
   bool resizeable_ = true, closeButton_ = true, minimizeButton_ = true, maximizeButton_ = true;
@@ -281,6 +285,7 @@ class Window : public Object, public Designable {
   bool closed_ = false;
   bool closing_ = false;
   QEventLoop* modalLoop_ = nullptr;
+  std::vector<std::function<void()>> afterPaint_;
 };
 
 }  // namespace fw

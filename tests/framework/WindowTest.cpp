@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -222,6 +225,103 @@ TEST(Window, BelowItsDesignSizeTheControlsKeepTheirPlacesInAnAreaOfThatSize) {
   w->SetBounds(w->Left(), w->Top(), 500, 350);
   EXPECT_EQ(QSize(w->AreaWidth(), w->AreaHeight()), QSize(500, 350));
   EXPECT_EQ(QPoint(panel->Left(), panel->Top()), QPoint(120, 30));
+}
+
+// Wider than the design but lower: only the vertical bar shows, and the area
+// gives it its room rather than reach under it (which would call for a
+// horizontal bar too). Hidden or shown, the area takes its size at once.
+TEST(Window, WiderThanItsDesignButLowerOnlyTheVerticalBarShows) {
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "shown" : "hidden");
+    auto w = fw::Window::Create<DemoWindow>();
+    const auto* scroller = w->TopWidget()->findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    const int bar = scroller->verticalScrollBar()->sizeHint().width();
+    ASSERT_GT(bar, 0);
+    ASSERT_LT(bar, 80);
+    fw::Rectangle* panel = w->panel();
+    panel->LockLeft(false);
+    panel->LockRight(true);
+    if (shown) {
+      w->Show();
+      QCoreApplication::processEvents();
+    }
+    w->SetBounds(w->Left(), w->Top(), 480, 200);
+    if (shown) QCoreApplication::processEvents();
+    EXPECT_EQ(QSize(w->AreaWidth(), w->AreaHeight()), QSize(480 - bar, 300));
+    EXPECT_EQ(w->ContentWidget()->size(), QSize(480 - bar, 300));
+    // The panel keeps its distance of 180 to the area's right edge.
+    EXPECT_EQ(panel->Left(), 480 - bar - 180 - 200);
+    if (shown) {
+      EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+      EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+      w->ScrollTo(50, 50);
+      EXPECT_EQ(w->VisibleArea(), QRect(0, 50, 480 - bar, 200));
+    }
+  }
+}
+
+// As little scrolling as brings the rectangle into sight; one larger than
+// the sight shows its top-left part.
+TEST(Window, ScrollIntoViewScrollsAsLittleAsNeeded) {
+  auto w = fw::Window::Create<DemoWindow>();
+  w->Show();
+  w->SetBounds(w->Left(), w->Top(), 250, 200);
+  QCoreApplication::processEvents();
+  const QSize sight = w->VisibleArea().size();
+  ASSERT_LT(sight.width(), 250);
+  ASSERT_LT(sight.height(), 200);
+  const QPoint end(5000, 5000);  // scrolled as far as the area goes
+  const int any = -1;
+  struct Case {
+    const char* what;
+    QPoint from;
+    QRect r;
+    int left, top, right, bottom;  // the sight's edges afterwards
+  };
+  const Case cases[] = {
+      {"in sight", QPoint(0, 0), QRect(10, 10, 20, 20), 0, 0, any, any},
+      {"beyond the far edges", QPoint(0, 0), QRect(300, 250, 40, 30), any, any, 339, 279},
+      {"across the far edges", QPoint(0, 0), QRect(200, 170, 40, 30), any, any, 239, 199},
+      {"before the near edges", end, QRect(20, 30, 50, 40), 20, 30, any, any},
+      {"larger, from the start", QPoint(0, 0), QRect(20, 30, 300, 250), 20, 30, any, any},
+      {"larger, from the end", end, QRect(20, 30, 300, 250), 20, 30, any, any},
+      {"wider only", QPoint(0, 0), QRect(20, 250, 300, 10), 20, any, any, 259},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w->ScrollTo(c.from.x(), c.from.y());
+    w->ScrollIntoView(c.r);
+    const QRect now = w->VisibleArea();
+    EXPECT_EQ(now.size(), sight);
+    if (c.left != any) {
+      EXPECT_EQ(now.left(), c.left);
+    }
+    if (c.top != any) {
+      EXPECT_EQ(now.top(), c.top);
+    }
+    if (c.right != any) {
+      EXPECT_EQ(now.right(), c.right);
+    }
+    if (c.bottom != any) {
+      EXPECT_EQ(now.bottom(), c.bottom);
+    }
+  }
+}
+
+// A step that waits for the window's first paint runs once, after it.
+TEST(Window, AStepRunsOnceAfterTheContentPaints) {
+  auto w = fw::Window::Create<DemoWindow>();
+  int runs = 0;
+  w->AfterContentPaints([&runs] { ++runs; });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(runs, 0);  // hidden: nothing painted yet
+  w->Show();
+  for (int i = 0; i < 200 && runs == 0; ++i) QTest::qWait(10);
+  EXPECT_EQ(runs, 1);
+  w->ContentWidget()->repaint();
+  QTest::qWait(20);
+  EXPECT_EQ(runs, 1);
 }
 
 TEST(Window, ReportsTheMouseWheelInSteps) {
