@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <initializer_list>
 
 #include "framework/BevelButton.h"
 #include "framework/Canvas.h"
@@ -112,15 +113,25 @@ TEST(TextField, KeyDownSeesKeyStringsAndSwallowsWhatItAnswers) {
             (QStringList{"1", "a", "2", fw::Keys::Return, fw::Keys::Tab, fw::Keys::Backspace}));
 }
 
-TEST(BevelButton, MenuValueIsTheChosenRowOrMinusOne) {
+namespace {
+// A shown button with a drop-down menu of these rows.
+struct DropDownButton {
+  explicit DropDownButton(std::initializer_list<const char*> rows) {
+    host.resize(200, 100);
+    button.Host(&host);
+    button.SetBounds(10, 10, 50, 40);
+    host.show();
+    button.HasMenu(1);
+    for (const char* row : rows) button.AddRow(row);
+  }
   QWidget host;
-  host.resize(200, 100);
   fw::BevelButton button;
-  button.Host(&host);
-  button.SetBounds(10, 10, 50, 40);
-  host.show();
-  button.HasMenu(1);
-  for (const char* row : {"New Project", "Open Project", "Save Project"}) button.AddRow(row);
+};
+}  // namespace
+
+TEST(BevelButton, MenuValueIsTheChosenRowOrMinusOne) {
+  DropDownButton b{"New Project", "Open Project", "Save Project"};
+  fw::BevelButton& button = b.button;
   std::vector<int> actions;
   button.onMouseDown = [&](int, int) {
     button.MenuValue(-1);
@@ -146,14 +157,8 @@ TEST(BevelButton, MenuValueIsTheChosenRowOrMinusOne) {
 // own mouse handling waits below it; the menu must outlive that handling,
 // and go once the click is over.
 TEST(BevelButton, TheMenuOutlivesARowsActionThatShowsADialog) {
-  QWidget host;
-  host.resize(200, 100);
-  fw::BevelButton button;
-  button.Host(&host);
-  button.SetBounds(10, 10, 50, 40);
-  host.show();
-  button.HasMenu(1);
-  for (const char* row : {"Print Label", "Page Setup"}) button.AddRow(row);
+  DropDownButton b{"Print Label", "Page Setup"};
+  fw::BevelButton& button = b.button;
   QPointer<QMenu> menu;
   std::vector<int> chosen;
   std::vector<bool> menuAfterDialog;
