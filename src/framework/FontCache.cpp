@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/Graphics.h"
+#include "framework/TextStyle.h"
 
 namespace fw {
 
@@ -28,9 +29,7 @@ constexpr std::size_t kMaxFonts = 64;
 
 QFont makeFont(const DrawState& s, double dpi, double devicePerUnit) {
   QFont f;
-  if (s.textFont != QLatin1String("System") && s.textFont != QLatin1String("SmallSystem") &&
-      !s.textFont.isEmpty())
-    f.setFamily(s.textFont);
+  if (!IsSystemFontName(s.textFont)) f.setFamily(s.textFont);
   // A text size is in the surface's own units (pixels on screen).
   f.setPointSizeF(std::max(0.5, EffectiveTextSize(s) * devicePerUnit * 72.0 / dpi));
   if (devicePerUnit != 1) f.setHintingPreference(QFont::PreferNoHinting);

@@ -34,7 +34,12 @@ class LabelWidget : public QLabel {
 LabelWidget* label(const Label* l) { return static_cast<LabelWidget*>(l->Widget()); }
 
 // Whether text shows whole in a box of size in font f, laid out as the
-// label lays it out; line breaks at its end show nothing.
+// label lays it out; line breaks at its end show nothing. Measured here
+// rather than by the QLabel's own size hints: those round a line's width
+// up, count blanks and line breaks at the ends, widen tabs and, at some
+// sizes, give a line a pixel more height, so fitted by them some texts
+// that show whole today would shrink a size; and each try would have to
+// set its font on the widget, which makes Qt redo the widget's layout.
 bool showsWhole(const QFont& f, QString text, QSize size, bool wrap) {
   while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
   const QFontMetrics fm(f);

@@ -9,6 +9,7 @@
 #include "framework/ListboxPrivate.h"
 #include "framework/Picture.h"
 #include "framework/TextFit.h"
+#include "framework/TextStyle.h"
 
 namespace fw {
 
@@ -264,15 +265,19 @@ void Listbox::paintLines(Graphics& dg, const std::vector<int>& widths, int rh) {
 // list's size.
 static void headingStyle(Graphics& g, const QString& font, double size, const QString& text,
                          int room) {
-  const bool system =
-      font.isEmpty() || font == QLatin1String("System") || font == QLatin1String("SmallSystem");
-  g.TextFont(system ? SystemFontFamily() : font);
+  g.TextFont(ControlFontFamily(font));
   g.TextSize(size);
-  if (text.isEmpty() || g.StringWidth(text) <= room) return;
-  for (int px = int(EffectiveTextSize(g.State())) - 1; px >= kSmallestFittingPixelSize; --px) {
-    g.TextSize(px);
-    if (g.StringWidth(text) <= room) return;
-  }
+  if (text.isEmpty()) return;
+  // The whole pixel sizes to try are those below the list's own size,
+  // which is tried as it is.
+  const int own = int(EffectiveTextSize(g.State()));
+  QFont start(g.TextFont());
+  start.setPixelSize(std::max(1, own));
+  const QFont fitting = LargestFittingFont(start, [&](const QFont& candidate) {
+    g.TextSize(candidate.pixelSize() < own ? candidate.pixelSize() : size);
+    return g.StringWidth(text) <= room;
+  });
+  g.TextSize(fitting.pixelSize() < own ? fitting.pixelSize() : size);
 }
 
 void Listbox::paintHeading(Graphics& g, const std::vector<int>& widths, const QRect& data) {

@@ -19,6 +19,7 @@
 #include "framework/Keys.h"
 #include "framework/MenuItem.h"
 #include "framework/Text.h"
+#include "framework/TextStyle.h"
 
 namespace fw {
 
@@ -116,9 +117,7 @@ QTextOption::WrapMode wordWrapFor(qsizetype length) {
 QFont fontFor(const QString& family, double size, bool bold, bool italic, bool underline,
               const QWidget* w) {
   QFont f = QApplication::font();
-  if (family != QLatin1String("System") && family != QLatin1String("SmallSystem") &&
-      !family.isEmpty())
-    f.setFamily(family);
+  if (!IsSystemFontName(family)) f.setFamily(family);
   const double px = size > 0 ? size : kDefaultTextSize;
   const double dpi = w && w->logicalDpiY() > 0 ? w->logicalDpiY() : 72.0;
   f.setPointSizeF(std::max(0.5, px * 72.0 / dpi));

@@ -1,19 +1,32 @@
 #include "framework/TextStyle.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
-#include "framework/TextFit.h"
-
 namespace fw {
+
+bool IsSystemFontName(const QString& name) {
+  return name.isEmpty() || name == QLatin1String("System") || name == QLatin1String("SmallSystem");
+}
+
+QString ControlFontFamily(const QString& name) {
+  if (!IsSystemFontName(name)) return name;
+  static const QString kStandIn = QStringLiteral("Liberation Sans");
+  // Asked once: the installed fonts do not change while the program runs.
+  // The list of installed families answers at once; only a family missing
+  // from it is looked up among the font configuration's aliases, which
+  // takes longer than anything else in choosing the controls' font.
+  static const bool installed = QFontDatabase::families().contains(kStandIn, Qt::CaseInsensitive) ||
+                                QFontDatabase::hasFamily(kStandIn);
+  return installed ? kStandIn : QApplication::font().family();
+}
 
 QFont TextStyle::StyleFont() const {
   QFont f = QApplication::font();
-  if (font_.isEmpty() || font_ == QLatin1String("System") || font_ == QLatin1String("SmallSystem"))
-    f.setFamily(SystemFontFamily());
-  else f.setFamily(font_);
+  f.setFamily(ControlFontFamily(font_));
   if (size_ > 0) {
     // The default unit is the design's: the controls were laid out for
     // texts whose size is counted in pixels.

@@ -9,6 +9,18 @@ class QWidget;
 
 namespace fw {
 
+// Whether a design's font name stands for the system font: "System",
+// "SmallSystem" or no name. Drawn surfaces (the strips, the number strips,
+// the in-cell editors, the printed page) and text areas show it in the
+// application's font: they leave the family alone where this holds.
+bool IsSystemFontName(const QString& name);
+
+// The family a control's text shows a design's font name in: for the
+// system font Liberation Sans, whose widths are those the design's controls
+// were laid out for, where it is installed, otherwise the application's
+// font; any other name as it is.
+QString ControlFontFamily(const QString& name);
+
 // The font settings a control's text is shown in. "System" (or "") is the
 // system font; size 0 is its standard size.
 class TextStyle {

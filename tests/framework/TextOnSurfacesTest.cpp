@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <QTextEdit>
+#include <string>
+#include <vector>
 
 #include "framework/FontCache.h"
 #include "framework/Graphics.h"
+#include "framework/Label.h"
+#include "framework/Listbox.h"
 #include "framework/Picture.h"
+#include "framework/PopupMenu.h"
+#include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "framework/Window.h"
 
@@ -180,6 +188,52 @@ TEST(TextMeasures, FollowTheApplicationsFont) {
 
 // A text measured on every paint is not laid out again, however many texts
 // each paint measures once, short or long.
+// Every name the design gives the system font ("System", "SmallSystem",
+// none) shows in Liberation Sans in the controls' texts, the list headings
+// among them, whose widths the controls were laid out for; drawn surfaces
+// (the strips, the printed page) and text areas (the in-cell editors) keep
+// the application's font for it, as the labels' own texts always have.
+TEST(SystemFontNames, AreLiberationSansInControlsOnlyWhateverTheirSpelling) {
+  const QString appFamily = QFontInfo(QGuiApplication::font()).family();
+  ASSERT_NE(appFamily.toStdString(), "Liberation Sans");  // else the two could not be told apart
+  for (const QString name : {"System", "SmallSystem", ""}) {
+    SCOPED_TRACE(name.toStdString());
+    fw::Label label;
+    label.TextFont(name);
+    EXPECT_EQ(QFontInfo(label.Widget()->font()).family().toStdString(), "Liberation Sans");
+    fw::PopupMenu menu;
+    menu.TextFont(name);
+    EXPECT_EQ(QFontInfo(menu.Widget()->font()).family().toStdString(), "Liberation Sans");
+
+    fw::Listbox list;
+    list.ColumnCount(1);
+    list.HasHeading(true);
+    list.Heading(0, "Name");
+    list.TextFont(name);
+    list.SetBounds(0, 0, 200, 100);
+    auto recorded = std::make_shared<fw::RecordingSurface>();
+    fw::Graphics lg(recorded, 200, 100);
+    list.Paint(lg);
+    std::vector<std::string> headingFonts;
+    for (const fw::DrawOp& op : recorded->Ops())
+      if (op.kind == fw::DrawOp::String && op.text == "Name")
+        headingFonts.push_back(op.state.textFont.toStdString());
+    EXPECT_EQ(headingFonts, std::vector<std::string>{"Liberation Sans"});
+
+    fw::TextArea area;
+    area.TextFont(name);
+    EXPECT_EQ(QFontInfo(area.Editor()->font()).family().toStdString(), appFamily.toStdString());
+
+    QImage image(200, 50, QImage::Format_ARGB32_Premultiplied);
+    fw::Graphics g(std::make_shared<fw::PainterSurface>(&image), 200, 50);
+    g.TextSize(12);
+    g.TextFont(appFamily);
+    const double inAppFont = g.StringWidth("Guitar amp L");
+    g.TextFont(name);
+    EXPECT_EQ(g.StringWidth("Guitar amp L"), inAppFont);
+  }
+}
+
 TEST(TextMeasures, KeptWhileInUseAcrossBusyPaints) {
   QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
   fw::CachedFont font(QFont(QStringLiteral("DejaVu Sans")), &image, 1);
