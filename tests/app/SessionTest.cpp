@@ -1231,12 +1231,12 @@ class Session {
     }
   }
 
-  // Option+Return and Option+Tab in an open edit. A block editor puts a
-  // line ending (single-line) or a tab in at the caret itself, and keeps
-  // the text; strip 2's block editor, while it is still multi-line, ends
-  // the edit on Option+Return, keeping the text. The list box's own editor
-  // takes Option+Return as Return (a line ending) and Option+Tab as Tab
-  // (the edit ends).
+  // Option+Return and Option+Tab in an open edit. A single-line block
+  // editor puts a line ending in at the caret itself and keeps the text;
+  // strip 2's block editor, while it is still multi-line, ends the edit on
+  // Option+Return, keeping the text. Option+Tab puts a tab in a block as
+  // typing would. The list box's own editor takes Option+Return as Return
+  // (a line ending) and Option+Tab as Tab (the edit ends).
   bool PredictEditorOptionKey(Model& m, Qt::Key key) {
     Editor& e = *m.editor;
     if (e.caret < 0) return false;
@@ -1267,6 +1267,12 @@ class Session {
     if (e.block && e.multiLine) {
       end();
       return true;
+    }
+    // In a block the line ending goes in at the caret, the text all kept,
+    // also while all of it is selected (the caret then stands at its end).
+    if (e.block && e.selectAll) {
+      e.selectAll = false;
+      e.caret = int(e.text.size());
     }
     e.Insert("\n");
     if (e.block || !e.multiLine) unreported();
