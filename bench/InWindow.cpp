@@ -199,6 +199,117 @@ bool Fail(const char* what) {
   return false;
 }
 
+// A label of 300,000 characters in strip 1's bottom cell 5, edited once
+// before, as a user who pasted it there: a click on its cell, opening its
+// editor (the second click on the selected line), one typed character and
+// closing the editor (a click on another cell), each to the end of its
+// repaint; the cell gets back the label `restore` afterwards.
+bool MeasureLongLabel(ListboxMergable& s, QWidget* top, const QString& restore, int runs) {
+  const int row = 1, column = 5;
+  const QString text = ScriptLabel(Script::Latin, 300000, column, 0);
+  s.Cell(row, column, text);
+  const QPoint cell = s.CellRect(row, column).center();
+  const QPoint elsewhere = s.CellRect(0, 20).center();
+  const auto click = [&](QPoint at) {
+    QTest::mouseClick(s.Widget(), Qt::LeftButton, {}, at);
+    Settle(5);
+  };
+  const auto timed = [&](QWidget* window, const std::function<void()>& action) {
+    PaintCounter painted(window);
+    const auto start = Clock::now();
+    action();
+    return UntilPainted(painted, start);
+  };
+  const auto timedClick = [&](QPoint at) {
+    return timed(top, [&] { QTest::mouseClick(s.Widget(), Qt::LeftButton, {}, at); });
+  };
+  const auto editor = [&]() -> QTextEdit* {
+    fw::TextArea* e = s.ActiveCell();
+    return e && e->Visible() ? e->Editor() : nullptr;
+  };
+  // Edited once (Return opens the editor), so that a click opens it.
+  click(cell);
+  QTest::keyClick(s.Widget(), Qt::Key_Return);
+  Settle();
+  if (!editor()) return Fail("no editor opened on the long label");
+  click(elsewhere);
+
+  // The reference: a plain QTextEdit of the editor's size, given the label
+  // and shown, and typed into.
+  QWidget reference;
+  reference.resize(400, 200);
+  auto* plain = new QTextEdit(&reference);
+  plain->setGeometry(QRect(QPoint(0, 0), s.CellRect(row, column).size()));
+  plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  plain->hide();
+  reference.show();
+  if (!QTest::qWaitForWindowExposed(&reference)) return Fail("the reference was not shown");
+  Settle();
+
+  Print(Alternate(
+      "300,000 characters: click on it", runs,
+      [&] {
+        const double ms = timedClick(cell);
+        click(elsewhere);
+        return ms;
+      },
+      nullptr));
+  Print(Alternate(
+      "  opening its editor", runs,
+      [&] {
+        click(cell);
+        const double ms = timedClick(cell);
+        if (!editor()) return 1e9;
+        click(elsewhere);
+        return ms;
+      },
+      [&] {
+        plain->hide();
+        plain->clear();
+        Settle(5);
+        return timed(&reference, [&] {
+          plain->setPlainText(text);
+          plain->show();
+        });
+      }));
+
+  click(cell);
+  click(cell);
+  QTextEdit* edit = editor();
+  if (!edit) return Fail("no editor opened on the long label");
+  QTest::keyClick(edit, Qt::Key_End);
+  plain->moveCursor(QTextCursor::End);
+  Settle();
+  const auto typeOne = [&](QWidget* window, QTextEdit* target) {
+    const double ms = timed(window, [&] { QTest::keyClick(target, 'x'); });
+    // Back to the label as it was, not counted.
+    QTest::keyClick(target, Qt::Key_Backspace);
+    Settle(5);
+    return ms;
+  };
+  Print(Alternate(
+      "  a typed character", runs, [&] { return typeOne(top, edit); },
+      [&] { return typeOne(&reference, plain); }));
+  if (edit->toPlainText() != text) return Fail("the typed characters did not come out");
+  click(elsewhere);
+
+  Print(Alternate(
+      "  closing its editor", runs,
+      [&] {
+        click(cell);
+        click(cell);
+        if (!editor()) return 1e9;
+        return timedClick(elsewhere);
+      },
+      nullptr));
+  if (s.Cell(row, column) != text) return Fail("the long label did not stay");
+  if (!fw::MessageBox::Log().isEmpty()) return Fail("a message box came up on the long label");
+  s.Cell(row, column, restore);
+  Settle();
+  return true;
+}
+
 }  // namespace
 
 bool MeasureInWindow(int runs) {
@@ -407,6 +518,10 @@ bool MeasureInWindow(int runs) {
     w.CommitPendingEdits();
     Settle();
   }
+
+  // ---- A label of 300,000 characters.
+  if (!MeasureLongLabel(*strips[0], top, labels[strips[0]][{1, 5}], runs)) return false;
+  Settle();
 
   // ---- SavingFiles and OpeningFiles of the full document, each until the
   // window has repainted after it.

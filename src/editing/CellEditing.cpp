@@ -6,6 +6,11 @@
 
 namespace CellEditing {
 
+static_assert(ListboxMergable::LongestEditableText == 500000, "the message names the length");
+const QString TooLongToEditMessage = QStringLiteral(
+    "This label is longer than 500,000 characters and cannot be edited here. It is kept as it "
+    "is: shown, saved and printed.");
+
 namespace {
 
 bool InStrip(const ListboxMergable& grid, int row, int column) {

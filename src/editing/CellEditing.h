@@ -23,6 +23,9 @@ ListboxMergable* SelectedStrip(ListboxMergable& strip1, ListboxMergable& strip2,
 bool EditCurrentCell(ListboxMergable& strip1, ListboxMergable& strip2, GridSelection& selection,
                      int row, int column);
 
+// Said instead of opening an editor on a label too long to edit.
+extern const QString TooLongToEditMessage;
+
 // An edit of (row, column) ended and its text is in the cell: the cell (a
 // block's top-left cell) gets type 4. A cell the strip no longer has is
 // left alone.

@@ -2,9 +2,6 @@
 #include "framework/Listbox.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 
@@ -44,6 +41,9 @@ void Listbox::EditCell(int row, int column) {
   editRow_ = row;
   editColumn_ = column;
   d_->originalText = c.text;
+  // The text first: it sets aside the text of the last edit, which the
+  // format would otherwise lay out again, once for each property.
+  e->Text(c.text);
   e->TextFont(textFont_);
   e->TextSize(textSize_);
   e->Bold(bold_ || c.bold);
@@ -54,7 +54,6 @@ void Listbox::EditCell(int row, int column) {
   const int align = c.alignment ? c.alignment : d_->columns[std::size_t(column)].alignment;
   e->Alignment(align == AlignDecimal ? AlignRight : align);
   e->MultiLine(effectiveType(row, column) == TypeEditableTextArea);
-  e->Text(c.text);
   placeEditor();
   Event_CellGotFocus(row, column);
   if (editRow_ != row || editColumn_ != column) return;  // the handler ended it
@@ -93,10 +92,10 @@ void Listbox::placeEditor() {
   const int w = std::max(0, r.width() - insetLeft - insetRight);
   const int h = std::max(0, r.height() - insetTop - insetBottom);
   d_->editor->SetBounds(Left() + r.x() + insetLeft, Top() + r.y() + insetTop, w, h);
-  // A single line sits where the cell's text does.
-  QTextEdit* edit = d_->editor->Editor();
-  const int line = QFontMetrics(edit->font()).height();
-  edit->document()->setDocumentMargin(
+  // A single line sits where the cell's text does. (The editor's text
+  // waits until it shows, in its final place.)
+  const int line = d_->editor->LineHeight();
+  d_->editor->DocumentMargin(
       d_->editor->MultiLine() ? 2 : std::clamp((r.height() - line) / 2 + 1 - insetTop, 1, 8));
 }
 

@@ -3,11 +3,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 #include <utility>
@@ -41,9 +43,8 @@ class TextArea::EditWidget : public QTextEdit {
   void keyPressEvent(QKeyEvent* e) override {
     if (!owner_->keyPressed(e->key(), e->text(), e->modifiers())) return;
     // Qt takes Return on an empty line whose paragraph has a format of its
-    // own (the alignment every paragraph here gets) as "clear the format"
-    // and starts no new line; in a text area Return always starts one, in
-    // the paragraph's format.
+    // own as "clear the format" and starts no new line; in a text area
+    // Return always starts one, in the paragraph's format.
     // Option+Return starts one too, as it does in the Mac's text areas; Qt
     // leaves it unanswered, so the key did nothing.
     const bool optionReturn = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
@@ -103,6 +104,18 @@ class TextArea::EditWidget : public QTextEdit {
 
 namespace {
 
+// Qt wraps a run without a break opportunity, such as a long word, by
+// measuring the rest of the run again for every line it makes: a run of
+// 30,000 characters takes a quarter of a second to lay out, one of 300,000
+// half a minute. A text this long or longer wraps at any character, which
+// costs the same for every line.
+constexpr qsizetype kWrapAnywhereFrom = 10000;
+
+QTextOption::WrapMode wordWrapFor(qsizetype length) {
+  return length >= kWrapAnywhereFrom ? QTextOption::WrapAnywhere
+                                     : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 // Text sizes are pixels, as on a drawing surface; 0 is the standard size.
 QFont fontFor(const QString& family, double size, bool bold, bool italic, bool underline,
               const QWidget* w) {
@@ -132,6 +145,11 @@ TextArea::TextArea(const QString& name) : Control(name), edit_(new EditWidget(th
   QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] {
     if (!settingText_) Event_TextChange();
   });
+  // Reported after a change and before the document lays it out: a typed,
+  // pasted or undone text that grows long is laid out in the wrapping that
+  // suits its length the first time.
+  QObject::connect(edit_->document(), &QTextDocument::contentsChange, edit_,
+                   [this] { applyWordWrap(); });
   MultiLine(false);
   applyFormat();
 }
@@ -158,12 +176,15 @@ void TextArea::Text(const QString& text) {
     pendingText_ = WithoutNul(text);
     textPending_ = true;
     if (ApplyingRecord()) formatHeld_ = true;
+    // The text it held goes now, so that formats set before the new text
+    // arrives, and the resizing on showing, lay out an empty document, not
+    // a long text nobody will see again.
+    if (!edit_->document()->isEmpty()) applyText(QString());
     return;
   }
   textPending_ = false;
   pendingText_.clear();
   applyText(text);
-  applyFormat();
 }
 
 // A hidden editor keeps its text aside until it is shown or its document is
@@ -174,12 +195,16 @@ void TextArea::applyPendingText() const {
   auto* self = const_cast<TextArea*>(this);
   self->textPending_ = false;
   self->applyText(std::exchange(self->pendingText_, QString()));
-  self->applyFormat();
 }
 
 void TextArea::applyText(const QString& text) {
+  const QString plainText = ReplaceLineEndings(WithoutNul(text), QStringLiteral("\n"));
   settingText_ = true;
-  edit_->setPlainText(ReplaceLineEndings(WithoutNul(text), QStringLiteral("\n")));
+  // A long text gets its wrapping before it comes in, so that it is laid
+  // out once; a short one gets its own after the old text has gone.
+  if (wordWrapFor(plainText.size()) == QTextOption::WrapAnywhere)
+    edit_->setWordWrapMode(QTextOption::WrapAnywhere);
+  edit_->setPlainText(plainText);
   settingText_ = false;
 }
 
@@ -307,15 +332,32 @@ void TextArea::EndApplyingRecord() {
     wrapPending_ = false;
     applyWrap();
   }
+  // The format first, while the document is empty or short: the text is
+  // then laid out once, in its final format.
+  applyFormat();
   if (textPending_ && edit_->isVisible()) {
     textPending_ = false;
     applyText(std::exchange(pendingText_, QString()));
   }
-  applyFormat();
 }
 
 void TextArea::applyWrap() {
   edit_->setLineWrapMode(multiLine_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TextArea::applyWordWrap() {
+  // Unchanged, it lays nothing out. The count holds the closing paragraph end.
+  edit_->setWordWrapMode(wordWrapFor(edit_->document()->characterCount() - 1));
+}
+
+void TextArea::DocumentMargin(int px) {
+  margin_ = px;
+  if (ApplyingRecord()) formatHeld_ = true;
+  else if (edit_->document()->documentMargin() != px) edit_->document()->setDocumentMargin(px);
+}
+
+int TextArea::LineHeight() const {
+  return QFontMetrics(fontFor(textFont_, textSize_, bold_, italic_, underline_, edit_)).height();
 }
 
 void TextArea::applyFormat() {
@@ -323,9 +365,11 @@ void TextArea::applyFormat() {
     formatHeld_ = true;
     return;
   }
+  // The whole text takes the document's font and alignment: the document
+  // lays itself out anew on each change of them, so only a change is made,
+  // and no paragraph or character gets a format of its own.
   const QFont f = fontFor(textFont_, textSize_, bold_, italic_, underline_, edit_);
-  edit_->setFont(f);
-  // The document lays itself out anew on each of these; skip what is unchanged.
+  if (edit_->font() != f) edit_->setFont(f);
   if (edit_->document()->defaultFont() != f) edit_->document()->setDefaultFont(f);
   QPalette pal = edit_->palette();
   const QPalette standard = QApplication::palette(edit_);
@@ -340,25 +384,11 @@ void TextArea::applyFormat() {
   if (alignment_ == 2) a = Qt::AlignHCenter;
   else if (alignment_ == 3) a = Qt::AlignRight;
   QTextOption opt = edit_->document()->defaultTextOption();
-  const auto wrap = multiLine_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap;
-  if (opt.alignment() != a || opt.wrapMode() != wrap) {
+  if (opt.alignment() != a) {
     opt.setAlignment(a);
-    opt.setWrapMode(wrap);
     edit_->document()->setDefaultTextOption(opt);
   }
-  // Existing paragraphs keep their own format; give them the new one.
-  const bool was = settingText_;
-  settingText_ = true;
-  QTextCursor c(edit_->document());
-  c.select(QTextCursor::Document);
-  QTextBlockFormat bf;
-  bf.setAlignment(a);
-  c.mergeBlockFormat(bf);
-  QTextCharFormat cf;
-  cf.setFont(f);
-  c.mergeCharFormat(cf);
-  edit_->setCurrentCharFormat(cf);
-  settingText_ = was;
+  if (edit_->document()->documentMargin() != margin_) edit_->document()->setDocumentMargin(margin_);
 }
 
 bool TextArea::keyPressed(int qtKey, const QString& text, Qt::KeyboardModifiers) {

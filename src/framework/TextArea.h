@@ -69,6 +69,10 @@ class TextArea : public Control {
   // Tab typed by the user is inserted instead of moving the focus.
   bool AcceptTabs() const { return acceptTabs_; }
   void AcceptTabs(bool b) { acceptTabs_ = b; }
+  // The room between the editor's edge and its text, in pixels.
+  void DocumentMargin(int px);
+  // The height of one line of its text in its current font, in pixels.
+  int LineHeight() const;
 
   // Raised for every key the user types, before the editor acts on it;
   // true consumes the key.
@@ -123,6 +127,8 @@ class TextArea : public Control {
   bool textPending_ = false;
   bool wrapPending_ = false;
   void applyWrap();
+  void applyWordWrap();
+  int margin_ = 2;
   void applyText(const QString& text);
   void applyPendingText() const;
 };

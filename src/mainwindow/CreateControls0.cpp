@@ -61,6 +61,7 @@ void MainEditingWindow::_CreateControls0() {
   Connect(GridList(), &fw::Control::onOpen, this, &W::GridList_Open);
   Connect(GridList(), &fw::Listbox::onCellKeyDown, this, &W::GridList_CellKeyDown);
   Connect(GridList(), &fw::Listbox::onCellGotFocus, this, &W::GridList_CellGotFocus);
+  Connect(GridList(), &ListboxMergable::onCellTooLongToEdit, this, &W::GridList_CellTooLongToEdit);
 
   // Strip 1's editor: single-line, without border or focus ring.
   Make<MergedLBEF>(
@@ -86,6 +87,7 @@ void MainEditingWindow::_CreateControls0() {
   Connect(GridList2(), &fw::Control::onOpen, this, &W::GridList2_Open);
   Connect(GridList2(), &fw::Listbox::onCellKeyDown, this, &W::GridList2_CellKeyDown);
   Connect(GridList2(), &fw::Listbox::onCellGotFocus, this, &W::GridList2_CellGotFocus);
+  Connect(GridList2(), &ListboxMergable::onCellTooLongToEdit, this, &W::GridList_CellTooLongToEdit);
 
   // Strip 2's editor: multi-line, styled, with border and focus ring, until
   // an edit makes it single-line.

@@ -6,6 +6,7 @@
 #include "editing/StripPainting.h"
 #include "editing/StripSelection.h"
 #include "framework/Keys.h"
+#include "framework/MessageBox.h"
 #include "mainwindow/MainEditingWindow.h"
 
 GridSelection MainEditingWindow::Selection() const {
@@ -119,6 +120,10 @@ void MainEditingWindow::GridList_DoubleClick(ListboxMergable*) {
 }
 void MainEditingWindow::GridList2_DoubleClick(ListboxMergable*) {
   EditCurrentCell(mRow(), mColumn());
+}
+
+void MainEditingWindow::GridList_CellTooLongToEdit(ListboxMergable*, int, int) {
+  fw::MessageBox::Show(CellEditing::TooLongToEditMessage, 48);
 }
 
 void MainEditingWindow::GridList_CellGotFocus(ListboxMergable* grid, int row, int column) {

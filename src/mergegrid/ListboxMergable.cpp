@@ -143,6 +143,10 @@ int ListboxMergable::GridEvent_EditingMode(int row, int column) {
   return onEditingMode ? onEditingMode(row, column) : 0;
 }
 
+void ListboxMergable::GridEvent_CellTooLongToEdit(int row, int column) {
+  if (onCellTooLongToEdit) onCellTooLongToEdit(row, column);
+}
+
 MergedLBEF* ListboxMergable::EF() const {
   if (EditScrollBar) return EFScroll ? EFScroll : EFNoScroll;
   return EFNoScroll ? EFNoScroll : EFScroll;

@@ -163,6 +163,12 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   // 1 asks for the scrolling editor, 2 for a registered editor also over a
   // plain cell; 0 (no handler) the default.
   std::function<int(int row, int column)> onEditingMode;
+  // An edit asked for on a cell whose text is longer than
+  // LongestEditableText: no editor opens, the text stays as it is.
+  std::function<void(int row, int column)> onCellTooLongToEdit;
+  // The editor lays its whole paragraph out anew on every key; beyond this
+  // length opening it and typing in it take about a second or more.
+  static constexpr qsizetype LongestEditableText = 500000;
   // True: the grid does not go on with a column resize for this drag.
   std::function<bool(int x, int y)> onMouseDrag;
 
@@ -212,6 +218,7 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   virtual bool GridEvent_CompareRows(int row1, int column1, int row2, int column2, int mergeFlags,
                                      int column, int& result);
   virtual int GridEvent_EditingMode(int row, int column);
+  virtual void GridEvent_CellTooLongToEdit(int row, int column);
   virtual void GridEvent_Change();
   virtual void GridEvent_GotFocus();
   virtual bool GridEvent_KeyDown(const QString& key);

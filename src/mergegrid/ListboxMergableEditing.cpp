@@ -74,6 +74,15 @@ void ListboxMergable::EditCell(int row, int column) {
   // An edit still open loses the focus here and is committed first.
   SetFocus();
   if (row >= ListCount() || column >= ColumnCount()) return;  // the commit's handlers removed it
+  {
+    const auto block = BlockAt(row, column);
+    const int anchorRow = block ? block->TopRow : row;
+    const int anchorColumn = block ? block->LeftColumn : column;
+    if (Cell(anchorRow, anchorColumn).size() > LongestEditableText) {
+      GridEvent_CellTooLongToEdit(anchorRow, anchorColumn);
+      return;
+    }
+  }
 
   int mode = GridEvent_EditingMode(row, column);
   if (mode == 1) {

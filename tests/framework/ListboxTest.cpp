@@ -679,11 +679,15 @@ TEST(TextArea, ADesignRecordLeavesTheTextInItsFormat) {
   EXPECT_EQ(e->document()->defaultTextOption().wrapMode(),
             QTextOption::WrapAtWordBoundaryOrAnywhere);
   EXPECT_EQ(e->palette().color(QPalette::Base), QColor(255, 255, 0));
+  // Every paragraph and piece of text shows in it: none keeps an alignment
+  // or a font of its own that differs.
   int blocks = 0;
   for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next(), ++blocks) {
-    EXPECT_EQ(b.blockFormat().alignment(), Qt::AlignRight) << blocks;
+    if (b.blockFormat().hasProperty(QTextFormat::BlockAlignment)) {
+      EXPECT_EQ(b.blockFormat().alignment(), Qt::AlignRight) << blocks;
+    }
     for (auto it = b.begin(); !it.atEnd(); ++it) {
-      const QFont f = it.fragment().charFormat().font();
+      const QFont f = it.fragment().charFormat().font().resolve(e->document()->defaultFont());
       EXPECT_TRUE(f.bold() && f.italic()) << it.fragment().text().toStdString();
     }
   }

@@ -1,0 +1,121 @@
+// Very long labels on the real window: editing them stays quick, and one
+// too long to edit is kept as it is.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include "framework/FileDialogs.h"
+#include "support/MainWindowFixture.h"
+
+namespace {
+
+class LongLabel : public MainWindowTest {
+ protected:
+  ListboxMergable* Strip() { return w().GridList(); }
+  // A click in the middle of a cell; the window then paints, as it does
+  // between two clicks of a user.
+  void Click(int row, int column) {
+    QTest::mouseClick(Strip()->Widget(), Qt::LeftButton, {},
+                      Strip()->CellRect(row, column).center());
+    QApplication::processEvents();
+  }
+  fw::TextArea* OpenEditor() {
+    fw::TextArea* e = Strip()->ActiveCell();
+    return e && e->Visible() ? e : nullptr;
+  }
+};
+
+// A label without a space in it: the editor of the strip's bottom line
+// wraps its lines, and such a run is the costly one to wrap. The whole round
+// takes well under a second here; laying the text out again for each
+// property of the editor, or wrapping it only between words, takes minutes.
+TEST_F(LongLabel, PastingOpeningAndClosingALongWordStayQuick) {
+  const QString word(60000, QLatin1Char('x'));
+  QElapsedTimer timer;
+  timer.start();
+
+  // Pasted into the editor of bottom cell 5, then committed by a click
+  // elsewhere.
+  Click(1, 5);
+  QTest::keyClick(Strip()->Widget(), Qt::Key_Return);
+  fw::TextArea* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  QApplication::clipboard()->setText(word);
+  QTest::keyClick(editor->Editor(), Qt::Key_V, Qt::ControlModifier);
+  Click(0, 20);
+  ASSERT_EQ(OpenEditor(), nullptr);
+  EXPECT_EQ(Strip()->Cell(1, 5), word);
+
+  // Opened again by two clicks (the first selects the line, the second
+  // opens the edited cell's editor, which wraps its lines), closed again.
+  for (int round = 0; round < 2; ++round) {
+    Click(1, 5);
+    Click(1, 5);
+    editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->Text(), word);
+    Click(0, 20);
+  }
+  // A letter typed at its end.
+  Click(1, 5);
+  Click(1, 5);
+  editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor->Editor(), Qt::Key_End);
+  QTest::keyClicks(editor->Editor(), "y");
+  Click(0, 20);
+  EXPECT_EQ(Strip()->Cell(1, 5), word + "y");
+  EXPECT_LT(timer.elapsed(), 20000);
+}
+
+// Decision (docs/decisions.md): a label longer than 500,000 characters is
+// not opened for editing; it is kept, shown, saved and opened again.
+TEST_F(LongLabel, ALabelTooLongToEditIsKeptAndSaidSo) {
+  const QString longest(500000, QLatin1Char('a'));
+  const QString tooLong = longest + QLatin1Char('b');
+  Strip()->Cell(1, 5, longest);
+  Strip()->Cell(1, 6, tooLong);
+
+  // The longest that may be edited opens.
+  Click(1, 5);
+  QTest::keyClick(Strip()->Widget(), Qt::Key_Return);
+  ASSERT_NE(OpenEditor(), nullptr);
+  EXPECT_EQ(OpenEditor()->Text(), longest);
+  Click(0, 20);
+
+  // One character more: said, and no editor, by Return and, once edited
+  // before, by a click on its selected line.
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  Click(1, 6);
+  QTest::keyClick(Strip()->Widget(), Qt::Key_Return);
+  EXPECT_EQ(OpenEditor(), nullptr);
+  Strip()->CellType(1, 6, fw::Listbox::TypeEditableTextArea);
+  Click(1, 6);
+  EXPECT_EQ(OpenEditor(), nullptr);
+  const QString said =
+      "This label is longer than 500,000 characters and cannot be edited here. It is kept as it "
+      "is: shown, saved and printed.";
+  EXPECT_EQ(Shown(), QStringList({said, said}));
+  EXPECT_EQ(Strip()->Cell(1, 6), tooLong);
+
+  // Saved and opened again whole.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("long.lbl");
+  fw::FileDialogs::Script().Push(path);
+  w().SavingFiles();
+  Strip()->Cell(1, 6, QString());
+  fw::FileDialogs::Script().Push(path);
+  w().OpeningFiles();
+  EXPECT_EQ(Strip()->Cell(1, 6), tooLong);
+  EXPECT_EQ(Strip()->Cell(1, 5), longest);
+  EXPECT_EQ(Shown(), QStringList({said, said}));
+}
+
+}  // namespace
