@@ -42,9 +42,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 // The windows reached through their class go while their widgets still can,
 // then the menus.
 Application::~Application() {
+  deleteIdle();
   Window::DiscardImplicitWindows();
   menuActions_.reset();
   delete globalBar_.data();
+  deleteIdle();  // what the windows' destructors handed over
 }
 
 Application* Application::Instance() {
@@ -52,6 +54,15 @@ Application* Application::Instance() {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+  // Other threads deliver their own events through here too; only this
+  // thread's deliveries hold handlers of the widgets.
+  struct Delivery {
+    Application* app;
+    ~Delivery() {
+      if (app && --app->deliveryDepth_ == 0) app->postIdleDelete();
+    }
+  } delivery{QThread::currentThread() == thread() ? this : nullptr};
+  if (delivery.app) ++deliveryDepth_;
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (!k->isAutoRepeat()) Keyboard::NoteKey(k->key(), event->type() == QEvent::KeyPress);
@@ -80,6 +91,42 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     Report(ForeignCurrent());
   }
   return false;
+}
+
+void Application::DeleteWhenIdle(QObject* object) {
+  if (!object) return;
+  Application* app = Instance();
+  if (!app || QThread::currentThread() != app->thread()) {
+    object->deleteLater();
+    return;
+  }
+  app->deleteWhenIdle_.emplace_back(object);
+  if (app->deliveryDepth_ == 0) app->postIdleDelete();
+}
+
+// The deletion itself waits for the event loop: the code that delivered the
+// outermost event (Qt's own, below the receiver) may still use the object.
+void Application::postIdleDelete() {
+  if (deleteWhenIdle_.empty() || idleDeletePosted_) return;
+  idleDeletePosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        idleDeletePosted_ = false;
+        // Run by an inner loop (a dialog's) while a handler waits below:
+        // asked again once that handler's event has been delivered.
+        if (deliveryDepth_ <= 1) deleteIdle();
+      },
+      Qt::QueuedConnection);
+}
+
+void Application::deleteIdle() {
+  // Taken first: a destructor may hand over more.
+  while (!deleteWhenIdle_.empty()) {
+    auto objects = std::move(deleteWhenIdle_);
+    deleteWhenIdle_.clear();
+    for (const QPointer<QObject>& o : objects) delete o.data();
+  }
 }
 
 bool Application::Guard(const std::function<void()>& f) {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/Errors.h"
 
@@ -52,6 +53,15 @@ class Application : public QApplication {
   void Report(const std::exception& e);
   // Whether a paint event is being delivered.
   bool Painting() const { return paintDepth_ > 0; }
+
+  // Deletes the object once no event is being delivered any more, for a
+  // menu, button or control whose handler may still be running: a chosen
+  // row's action that shows a dialog runs the dialog's loop while the
+  // menu's own mouse handling waits below it, and Qt may delete an object
+  // handed to deleteLater() from inside that loop. Whatever is left when
+  // the application object goes is deleted then. Without an application
+  // object of this class it falls back to deleteLater().
+  static void DeleteWhenIdle(QObject* object);
 
   // Ends the event loop and every modal loop running inside it: Run()
   // returns exitCode, and a modal window or dialog shown after the quit
@@ -114,10 +124,15 @@ class Application : public QApplication {
 
   void handle(const std::exception& e);
   void handleLater(std::exception_ptr error);
+  void postIdleDelete();
+  void deleteIdle();
 
   bool quitRequested_ = false;
   int exitCode_ = 0;
   int paintDepth_ = 0;
+  int deliveryDepth_ = 0;  // events being delivered on this object's thread
+  bool idleDeletePosted_ = false;
+  std::vector<QPointer<QObject>> deleteWhenIdle_;
   bool handling_ = false;
   std::shared_ptr<fw::MenuBar> menuBar_;
   std::unique_ptr<MenuBarActions> menuActions_;

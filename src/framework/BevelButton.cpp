@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "framework/Application.h"
 #include "framework/Errors.h"
 #include "framework/Picture.h"
 
@@ -181,8 +182,9 @@ void BevelButton::dropMenu() {
     });
   }
   QObject::connect(menu, &QMenu::aboutToHide, widget(this), [this, menu] {
-    // Deleted later: a chosen row's action is triggered after the menu hid.
-    menu->deleteLater();
+    // A chosen row's action runs after the menu hid, from inside the menu's
+    // own mouse or key handling, and may show a dialog.
+    Application::DeleteWhenIdle(menu);
     menu_ = nullptr;
     Refresh();
   });

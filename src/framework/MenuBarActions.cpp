@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "framework/Application.h"
 #include "framework/MenuBar.h"
 
 namespace fw {
@@ -100,12 +101,13 @@ void MenuBarActions::refresh() {
   }
 }
 
-// While rebuilding, the old actions may still be on the stack (a handler
-// that added items), so they go later; their shortcuts go at once.
+// While rebuilding, the old actions and menus may still be on the stack (a
+// handler that added items, perhaps from inside a dialog it showed), so they
+// go once no event is being delivered; their shortcuts go at once.
 void MenuBarActions::discard(bool later) {
   for (Entry& e : entries_) {
     if (e.menu) {
-      if (later) e.menu->deleteLater();
+      if (later) Application::DeleteWhenIdle(e.menu);
       else delete e.menu;
       continue;
     }
@@ -113,7 +115,7 @@ void MenuBarActions::discard(bool later) {
     e.action->setEnabled(false);
     QObject::disconnect(e.action, nullptr, this, nullptr);
     e.action->setParent(nullptr);
-    if (later) e.action->deleteLater();
+    if (later) Application::DeleteWhenIdle(e.action);
     else delete e.action;
   }
   entries_.clear();

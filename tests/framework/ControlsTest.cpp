@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "framework/BevelButton.h"
@@ -135,6 +138,43 @@ TEST(BevelButton, MenuValueIsTheChosenRowOrMinusOne) {
   button.OpenMenu()->close();
   EXPECT_EQ(button.MenuValue(), -1);
   EXPECT_EQ(actions, (std::vector<int>{1}));
+}
+
+// A row whose action shows a dialog runs the dialog's loop while the menu's
+// own mouse handling waits below it; the menu must outlive that handling,
+// and go once the click is over.
+TEST(BevelButton, TheMenuOutlivesARowsActionThatShowsADialog) {
+  QWidget host;
+  host.resize(200, 100);
+  fw::BevelButton button;
+  button.Host(&host);
+  button.SetBounds(10, 10, 50, 40);
+  host.show();
+  button.HasMenu(1);
+  for (const char* row : {"Print Label", "Page Setup"}) button.AddRow(row);
+  QPointer<QMenu> menu;
+  std::vector<int> chosen;
+  std::vector<bool> menuAfterDialog;
+  button.onAction = [&] {
+    chosen.push_back(button.MenuValue());
+    QEventLoop dialog;
+    QTimer::singleShot(10, &dialog, &QEventLoop::quit);
+    dialog.exec();
+    menuAfterDialog.push_back(!menu.isNull());
+  };
+  for (int row : {1, 0}) {
+    QTest::mouseClick(button.Button(), Qt::LeftButton, {}, QPoint(25, 20));
+    menu = button.OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    // Through the menu's window, as the windowing system delivers a click.
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                      menu->actionGeometry(menu->actions().value(row)).center());
+    EXPECT_EQ(button.OpenMenu(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menu.isNull()) << "row " << row << ": the menu stays after the click";
+  }
+  EXPECT_EQ(chosen, (std::vector<int>{1, 0}));
+  EXPECT_EQ(menuAfterDialog, (std::vector<bool>{true, true}));
 }
 
 TEST(BevelButton, MouseDownAnsweredTrueSwallowsTheClick) {

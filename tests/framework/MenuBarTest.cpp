@@ -2,17 +2,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "framework/Application.h"
 #include "framework/Canvas.h"
 #include "framework/Listbox.h"
 #include "framework/MenuBar.h"
+#include "framework/MenuItem.h"
 #include "framework/Picture.h"
 #include "framework/ProgressWheel.h"
 #include "framework/Seams.h"
@@ -304,6 +308,90 @@ TEST_F(MenuFixture, ABorderlessModalWindowClosedByItsOwnTimer) {
   EXPECT_TRUE(w.TopWidget()->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(w.MenuBarWidget(), nullptr);
   EXPECT_EQ(w.ContentWidget()->size(), QSize(668, 348));
+}
+
+namespace {
+
+// A dialog's loop, run by a handler while the menu that called it waits
+// below, with what the user does meanwhile; it ends by itself.
+void runDialogLoop(const std::function<void()>& meanwhile = {}) {
+  QEventLoop dialog;
+  if (meanwhile) QTimer::singleShot(0, &dialog, meanwhile);
+  QTimer::singleShot(10, &dialog, &QEventLoop::quit);
+  dialog.exec();
+}
+
+// Clicks the entry through the menu's window, as the windowing system does.
+void clickEntry(QMenu* menu, const QString& text) {
+  for (QAction* a : menu->actions())
+    if (a->text() == text) {
+      QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(a).center());
+      return;
+    }
+  ADD_FAILURE() << "no entry " << text.toStdString();
+}
+
+}  // namespace
+
+// The handler adds an item and shows a dialog; a key typed meanwhile is
+// looked up among the shortcuts, which builds the menus anew while the old
+// menu and its action still wait below the dialog.
+TEST_F(MenuFixture, AMenuRebuiltWhileItsItemsHandlerShowsADialogOutlivesThatHandler) {
+  auto w = documentWindow();
+  showActive(*w);
+  QMenuBar* qbar = w->MenuBarWidget();
+  ASSERT_NE(qbar, nullptr);
+  QPointer<QMenu> about = qbar->actions().value(2)->menu();
+  ASSERT_NE(about, nullptr);
+  QPointer<QAction> help = app.MenuAction("Help");
+  bind("Licence");
+  bool rebuilt = false;
+  bool wholeAfterDialog = false;
+  app.BindMenuHandler("Help", [&] {
+    bar->Menu("AboutMenu")->Append(fw::MenuItem::Create("Licence", "Licence"));
+    runDialogLoop([&] {
+      QTest::keyClick(w->TopWidget()->windowHandle(), Qt::Key_A);
+      rebuilt = qbar->actions().value(2)->menu() != about.data();
+    });
+    wholeAfterDialog = !about.isNull() && !help.isNull();
+    log.push_back("Help");
+    return false;
+  });
+  about->popup(qbar->mapToGlobal(qbar->actionGeometry(qbar->actions().value(2)).bottomLeft()));
+  ASSERT_TRUE(about->isVisible());
+  clickEntry(about, "Help");
+  EXPECT_EQ(log, (Log{"before", "Help"}));
+  EXPECT_TRUE(rebuilt);
+  EXPECT_TRUE(wholeAfterDialog);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(about.isNull() && help.isNull()) << "the old menu stays after the click";
+  EXPECT_EQ(texts(qbar->actions().value(2)->menu()->actions()), (QStringList{"Help", "Licence"}));
+  app.BindMenuHandler("Licence", nullptr);
+}
+
+TEST(ContextualMenu, OutlivesAnEntrysHandlerThatShowsADialog) {
+  QWidget host;
+  host.resize(200, 100);
+  host.show();
+  auto base = fw::MenuItem::Create("Base", "");
+  base->Append(fw::MenuItem::Create("Cut", "Cut"));
+  base->Append(fw::MenuItem::Create("Paste", "Paste"));
+  QPointer<QMenu> menu;
+  Log chosen;
+  bool wholeAfterDialog = false;
+  fw::ShowContextualMenu(*base, &host, QPoint(20, 20),
+                         [&](const std::shared_ptr<fw::MenuItem>& item) {
+                           chosen.push_back(item->Name());
+                           runDialogLoop();
+                           wholeAfterDialog = !menu.isNull();
+                         });
+  menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  clickEntry(menu, "Paste");
+  EXPECT_EQ(chosen, (Log{"Paste"}));
+  EXPECT_TRUE(wholeAfterDialog);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(menu.isNull()) << "the menu stays after the click";
 }
 
 TEST(Application, QuitEndsTheEventLoopFromInsideAModalLoopWithItsCode) {
