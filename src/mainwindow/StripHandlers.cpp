@@ -161,12 +161,15 @@ void MainEditingWindow::GridList2_CellAction(ListboxMergable* grid, int row, int
 
 // Return in a block editor opens the editor on the block again, which
 // stores the text typed so far; the editor then ends the edit itself.
+// Option+Return is left to the editor alone (a line ending at the caret, or
+// the end of a multi-line edit): opened again, the editor would have its
+// whole text selected, and the line ending would replace it.
 bool MainEditingWindow::MergedLBEF1_KeyDown(MergedLBEF*, const QString& key) {
-  if (key == fw::Keys::Return) EditCurrentCell(mRow(), mColumn());
+  if (key == fw::Keys::Return && !fw::Keyboard::OptionKey()) EditCurrentCell(mRow(), mColumn());
   return false;
 }
 
 bool MainEditingWindow::MergedLBEF2_KeyDown(MergedLBEF*, const QString& key) {
-  if (key == fw::Keys::Return) EditCurrentCell(mRow(), mColumn());
+  if (key == fw::Keys::Return && !fw::Keyboard::OptionKey()) EditCurrentCell(mRow(), mColumn());
   return false;
 }

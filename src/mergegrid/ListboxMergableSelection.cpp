@@ -110,6 +110,10 @@ bool ListboxMergable::ClassEvent_CellClick(int row, int column, int x, int y) {
         for (int bc = b->LeftColumn; bc <= b->LastColumn(); ++bc) RepaintCell(br, bc);
   }
   if (GridEvent_CellClick(row, column, x, y)) return true;
+  // As on a block, Shift and Cmd leave the click to the row selection: an
+  // editor opened here would take the keys and the copy meant for the
+  // current cell or the range.
+  if (fw::Keyboard::ShiftKey() || fw::Keyboard::MenuShortcutKey()) return false;
   if (Selected(row)) {
     const int type = CellType(row, column);
     if (type >= TypeEditable || (type == 0 && ColumnType(column) >= TypeEditable)) {

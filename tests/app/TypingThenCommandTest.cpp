@@ -65,3 +65,50 @@ TEST_F(TypingThenCommand, ThePatchbayButtonsCommitTheCellBeingEditedFirst) {
     EXPECT_TRUE(opened);
   }
 }
+
+// A10, A11 and A12 typed into the top line of strip 1, the editor open on
+// A10 again, then a Shift-click or a Cmd-click on A12: Cmd+C copies the range
+// or the clicked cell as a label Copy does, and Cmd+V on column 20 pastes it.
+// Decision (docs/decisions.md): a click with Shift or Cmd opens no editor.
+struct ClickThenCopyCase {
+  const char* what;
+  Qt::KeyboardModifiers mods;
+  QStringList pasted;  // columns 20 to 22
+};
+void PrintTo(const ClickThenCopyCase& c, std::ostream* os) { *os << c.what; }
+class ClickThenCopy : public TypingThenCommand,
+                      public ::testing::WithParamInterface<ClickThenCopyCase> {
+ protected:
+  void ClickCell(int column, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    ListboxMergable* strip = w_->GridList();
+    QTest::mouseClick(strip->Widget(), Qt::LeftButton, mods, strip->CellRect(0, column).center());
+    QApplication::processEvents();
+  }
+};
+
+const ClickThenCopyCase kClickThenCopyCases[] = {
+    {"Shift-click", Qt::ShiftModifier, {"A10", "A11", "A12"}},
+    {"Cmd-click", Qt::ControlModifier, {"A12", "", ""}},
+};
+
+TEST_P(ClickThenCopy, ShiftOrCmdClickInTheSelectedRowThenCopyAndPasteTheLabels) {
+  const ClickThenCopyCase& c = GetParam();
+  for (int column : {10, 11, 12}) {
+    ClickCell(column);
+    Press(Qt::Key_Return);
+    Type(QString("A%1").arg(column));
+  }
+  ClickCell(10);
+  ASSERT_TRUE(w_->GridList()->ActiveCell() && w_->GridList()->ActiveCell()->Visible());
+  ClickCell(12, c.mods);
+  EXPECT_TRUE(fw::Application::Instance()->PressKey("Cmd+C"));
+  ClickCell(20);
+  EXPECT_TRUE(fw::Application::Instance()->PressKey("Cmd+V"));
+  QApplication::processEvents();
+  const auto own = [this](int column) { return w_->GridList()->fw::Listbox::Cell(0, column); };
+  EXPECT_EQ(QStringList({own(20), own(21), own(22)}), c.pasted);
+  EXPECT_EQ(QStringList({own(10), own(11), own(12)}), QStringList({"A10", "A11", "A12"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(TypingThenCommand, ClickThenCopy,
+                         ::testing::ValuesIn(kClickThenCopyCases));

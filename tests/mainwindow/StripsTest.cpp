@@ -389,6 +389,115 @@ TEST_F(Strips, ReturnInABlockEditorStoresTheTextWithTwoCellActions) {
   EXPECT_EQ(w().FileIsDirty(), 1);
 }
 
+// Option+Return and Option+Tab typed in an editor after "KICK": the editor
+// opened over "Old" at (0, 4) of either strip, a plain cell or a pair
+// (0, 4)-(0, 5), by Return or by a click on the cell edited before. What was
+// typed is never lost: a block editor that stays open puts the line ending
+// or tab in at the caret, and "DRUM" typed next follows it.
+// Decision (docs/decisions.md): Return in a block editor always ends the edit.
+struct OptionKeyCase {
+  const char* what;
+  int strip;
+  bool pair;
+  bool reopened;   // by a click on the cell edited before, else by Return
+  Qt::Key key;     // with Option
+  bool stillOpen;  // the editor is still open after the key
+  QString text;    // the cell once the edit has ended
+};
+void PrintTo(const OptionKeyCase& c, std::ostream* os) { *os << c.what; }
+class OptionKeys : public Strips, public ::testing::WithParamInterface<OptionKeyCase> {};
+
+const OptionKeyCase kOptionKeyCases[] = {
+    {"strip 1, pair, Option+Return", 1, true, false, Qt::Key_Return, true, "KICK\nDRUM"},
+    {"strip 1, pair reopened, Option+Return", 1, true, true, Qt::Key_Return, true, "KICK\nDRUM"},
+    {"strip 2, pair, Option+Return", 2, true, false, Qt::Key_Return, true, "KICK\nDRUM"},
+    // Strip 2's block editor is still multi-line when a click opened it.
+    {"strip 2, pair reopened, Option+Return", 2, true, true, Qt::Key_Return, false, "KICK"},
+    {"strip 1, pair, Option+Tab", 1, true, false, Qt::Key_Tab, true, "KICK\tDRUM"},
+    {"strip 2, pair, Option+Tab", 2, true, false, Qt::Key_Tab, true, "KICK\tDRUM"},
+    {"strip 2, pair reopened, Option+Tab", 2, true, true, Qt::Key_Tab, true, "KICK\tDRUM"},
+    // The list box's own editor: Return with or without Option starts a new
+    // line when single-line; multi-line, it takes no Option+Return; Tab
+    // ends the edit.
+    {"strip 1, cell, Option+Return", 1, false, false, Qt::Key_Return, true, "KICK\nDRUM"},
+    {"strip 2, cell, Option+Tab", 2, false, false, Qt::Key_Tab, false, "KICK"},
+    {"strip 1, cell reopened, Option+Return", 1, false, true, Qt::Key_Return, true, "KICKDRUM"},
+    {"strip 2, cell reopened, Option+Tab", 2, false, true, Qt::Key_Tab, false, "KICK"},
+};
+
+TEST_P(OptionKeys, KeepWhatWasTyped) {
+  const OptionKeyCase& c = GetParam();
+  const int s = c.strip;
+  Strip(s)->Cell(0, 4, "Old");
+  if (c.reopened) {
+    Click(s, 0, 4);
+    Key(s, Qt::Key_Return);
+    ASSERT_NE(OpenEditor(s), nullptr);
+    Click(s, 0, 9);  // ends the edit: (0, 4) has type 4
+  }
+  if (c.pair) Strip(s)->MergeCells(0, 4, 1, 2);
+  QApplication::processEvents();
+  Click(s, 0, 4);
+  if (!c.reopened) Key(s, Qt::Key_Return);
+  fw::TextArea* editor = OpenEditor(s);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(editor->Text(), "Old");
+  Type(editor, "KICK");
+  QTest::keyClick(editor->Editor(), c.key, Qt::AltModifier);
+  EXPECT_EQ(OpenEditor(s) != nullptr, c.stillOpen);
+  if (OpenEditor(s)) Type(editor, "DRUM");
+  Click(s, 1, 20);  // ends the edit
+  EXPECT_EQ(OpenEditor(s), nullptr);
+  EXPECT_EQ(Own(s, 0, 4), c.text);
+  EXPECT_EQ(Strip(s)->CellType(0, 4), fw::Listbox::TypeEditableTextArea);
+  EXPECT_EQ(w().FileIsDirty(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, OptionKeys, ::testing::ValuesIn(kOptionKeyCases));
+
+// A Shift-click or Cmd-click on a cell of the selected row (the top line,
+// where A10, A11 and A12 were typed and the editor is open on A10 again)
+// opens no editor: Delete and Backspace then empty the current cell, which
+// is A10 after a Shift-click (the end of a range) and A12 after a Cmd-click.
+// Decision (docs/decisions.md): a click with Shift or Cmd opens no editor.
+struct ModifierClickCase {
+  const char* what;
+  Qt::KeyboardModifiers mods;
+  Qt::Key key;
+  QStringList texts;  // columns 10 to 12 afterwards
+};
+void PrintTo(const ModifierClickCase& c, std::ostream* os) { *os << c.what; }
+class ModifierClicks : public Strips, public ::testing::WithParamInterface<ModifierClickCase> {};
+
+const ModifierClickCase kModifierClickCases[] = {
+    {"Shift, Delete", Qt::ShiftModifier, Qt::Key_Delete, {"", "A11", "A12"}},
+    {"Shift, Backspace", Qt::ShiftModifier, Qt::Key_Backspace, {"", "A11", "A12"}},
+    {"Cmd, Delete", Qt::ControlModifier, Qt::Key_Delete, {"A10", "A11", ""}},
+    {"Cmd, Backspace", Qt::ControlModifier, Qt::Key_Backspace, {"A10", "A11", ""}},
+};
+
+TEST_P(ModifierClicks, InTheSelectedRowOpenNoEditorAndTheKeysActOnTheCurrentCell) {
+  const ModifierClickCase& c = GetParam();
+  for (int column : {10, 11, 12}) {
+    Click(1, 0, column);
+    Key(1, Qt::Key_Return);
+    ASSERT_NE(OpenEditor(1), nullptr);
+    Type(OpenEditor(1), QString("A%1").arg(column));
+  }
+  Click(1, 0, 10);
+  ASSERT_NE(OpenEditor(1), nullptr);
+  w().FileIsDirty(0);
+  Click(1, 0, 12, c.mods);
+  EXPECT_EQ(OpenEditor(1), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), Strip(1)->Widget());
+  QTest::keyClick(QApplication::focusWidget(), c.key);
+  EXPECT_EQ(OpenEditor(1), nullptr);
+  EXPECT_EQ(QStringList({Own(1, 0, 10), Own(1, 0, 11), Own(1, 0, 12)}), c.texts);
+  EXPECT_EQ(w().FileIsDirty(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, ModifierClicks, ::testing::ValuesIn(kModifierClickCases));
+
 // A cell once edited opens on a click once its row is selected, also after
 // it was merged into a pair while its row was selected.
 TEST_F(Strips, APairMergedInTheSelectedRowOpensOnTheNextClick) {

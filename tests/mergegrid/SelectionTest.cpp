@@ -70,8 +70,8 @@ struct StripClicks : StripBlocks {
       return false;
     };
   }
-  void click(int row, int column, int dx, int dy) {
-    QTest::mouseClick(grid.Widget(), Qt::LeftButton, Qt::NoModifier,
+  void click(int row, int column, int dx, int dy, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::mouseClick(grid.Widget(), Qt::LeftButton, mods,
                       QPoint(1 + 33 * column + dx, 1 + 24 * row + dy));
   }
 };
@@ -111,6 +111,36 @@ TEST_F(StripClicks, AClickOnASelectedEditableBlockOpensItsEditor) {
   EXPECT_FALSE(editor.Visible());
   EXPECT_EQ(grid.EditingStatus, ListboxMergable::EditStatus::NotEditing);
   EXPECT_EQ(grid.ListIndex(), 0);
+}
+
+// Shift and Cmd leave a click to the row selection, on a plain cell as on a
+// block: an editable cell of the selected row opens no editor.
+TEST_F(StripClicks, AClickWithShiftOrCmdInTheSelectedRowOpensNoEditor) {
+  grid.SelectionType(1);  // as the label strips
+  grid.Cell(1, 7, "Kick");
+  grid.CellType(1, 7, fw::Listbox::TypeEditable);
+  grid.Cell(1, 4, "Mix");
+  grid.CellType(1, 4, fw::Listbox::TypeEditable);
+  struct Case {
+    const char* what;
+    int column;  // on row 1
+    Qt::KeyboardModifiers mods;
+  };
+  const Case cases[] = {{"Shift on a plain cell", 7, Qt::ShiftModifier},
+                        {"Cmd on a plain cell", 7, Qt::ControlModifier},
+                        {"Shift on a block", 5, Qt::ShiftModifier},
+                        {"Cmd on a block", 5, Qt::ControlModifier}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    click(1, 20, 5, 5);
+    ASSERT_EQ(grid.ListIndex(), 1);
+    ASSERT_TRUE(a->isSelected);
+    click(1, c.column, 5, 5, c.mods);
+    EXPECT_EQ(grid.EditingStatus, ListboxMergable::EditStatus::NotEditing);
+    EXPECT_EQ(grid.EditRow(), -1);
+    EXPECT_FALSE(editor.Visible());
+    EXPECT_TRUE(grid.HasFocus());
+  }
 }
 
 TEST_F(StripBlocks, TheDragTimerRepaintsChangedRowsAndStops) {
