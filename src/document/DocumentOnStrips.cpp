@@ -74,8 +74,9 @@ void ApplyFlags(const Lines& lines, const TrackedValuesTable& table, int firstCo
   });
 }
 
-void HideColumns(const Lines& lines, HiddenTexts& hidden, int columns) {
+int HideColumns(const Lines& lines, HiddenTexts& hidden, int columns) {
   columns = std::max(0, columns);
+  int cutFrom = columns;
   for (const auto& line : lines) {
     ListboxMergable* strip = line.strip;
     if (line.row >= strip->ListCount()) continue;
@@ -83,15 +84,12 @@ void HideColumns(const Lines& lines, HiddenTexts& hidden, int columns) {
     const int last = std::min(LabelDocument::Columns, strip->ColumnCount());
     for (int c = columns; c < last; ++c)
       kept[std::size_t(c)] = strip->fw::Listbox::Cell(line.row, c);
-    // A block's anchor keeps its text, alignment, line and bold; the cells of
-    // a dissolved block that stay in sight are centred, as every label cell
-    // is.
-    const int anchor =
-        columns < strip->ColumnCount() ? strip->CellInfo(line.row, columns).LeftColumn : columns;
+    // A block's anchor keeps its text, alignment, line and bold.
+    if (columns < strip->ColumnCount())
+      cutFrom = std::min(cutFrom, strip->CellInfo(line.row, columns).LeftColumn);
     for (int c = columns; c < strip->ColumnCount(); ++c) strip->UnMergeCells(line.row, c);
-    for (int c = std::max(0, anchor + 1); c < columns; ++c)
-      strip->CellAlignment(line.row, c, fw::Listbox::AlignCenter);
   }
+  return cutFrom;
 }
 
 void ShowColumns(const Lines& lines, HiddenTexts& hidden, const TrackedValuesTable& table,

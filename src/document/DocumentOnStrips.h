@@ -35,9 +35,13 @@ void ApplyFlags(const Lines& lines, const TrackedValuesTable& table, int firstCo
 
 // Before the strips are cut to `columns` columns: the texts of the columns
 // they lose go to `hidden`, and every block reaching one of them is
-// dissolved, so that a pair cut in two shows as its first cell with the
-// pair's text and no block reaches past the strip.
-void HideColumns(const Lines& lines, HiddenTexts& hidden, int columns);
+// dissolved. Returns the first column the dissolved blocks covered: once
+// the strips are cut, the table's flags applied again from there show the
+// part of each block left in sight as the table has it (a block of three
+// cut at its third column stays a pair, a pair cut in two shows as its
+// first cell), so that no cell in sight that the flags put inside a block
+// can take a text of its own.
+int HideColumns(const Lines& lines, HiddenTexts& hidden, int columns);
 
 // After the strips grew from `from` columns: the columns they gained get
 // their kept texts back and the table's flags, and a pair cut in two

@@ -135,15 +135,20 @@ void Listbox::mouseRelease(const QPoint& p) {
 
 // The list takes the wheel when a handler answers it or the list can scroll
 // that way; otherwise it passes to what lies under the list (the window).
+// Sideways it scrolls only with its horizontal scroll bar: without one
+// nothing would show it scrolled or bring it back, and the columns that
+// reach a little past its frame (a label strip's) would stand off what is
+// lined up with them.
 bool Listbox::wheel(const QPoint& p, const QPoint& angle) {
   if (!Enabled()) return false;
   const int dx = -angle.x() / 120, dy = -angle.y() / 120;
   if (Event_MouseWheel(p.x(), p.y(), dx, dy)) return true;
   if (dy) ScrollPosition(scrollPosition_ + dy * kScrollWheelRows);
-  if (dx) ScrollPositionX(scrollPositionX_ + dx * RowHeight() * kScrollWheelRows);
+  if (dx && scrollBarH_) ScrollPositionX(scrollPositionX_ + dx * RowHeight() * kScrollWheelRows);
   const std::vector<int>& w = columnWidths();
   const int across = std::accumulate(w.begin(), w.end(), 0) - dataRect().width();
-  return (angle.y() != 0 && maxScrollPosition() > 0) || (angle.x() != 0 && across > 0);
+  return (angle.y() != 0 && maxScrollPosition() > 0) ||
+         (angle.x() != 0 && scrollBarH_ && across > 0);
 }
 
 bool Listbox::keyPress(int qtKey, const QString& text) {

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QWheelEvent>
 
 #include "framework/Errors.h"
 #include "framework/TextFit.h"
@@ -13,6 +14,21 @@ namespace fw {
 
 namespace {
 QComboBox* combo(const PopupMenu* m) { return static_cast<QComboBox*>(m->Widget()); }
+
+// The pointer comes to rest on a menu while the user scrolls the window past
+// it: without the keyboard focus the wheel goes on to what lies under the
+// menu and chooses nothing. A menu the keyboard reached steps through its
+// rows with the wheel, as the arrow keys do.
+class MenuBox : public QComboBox {
+ protected:
+  void wheelEvent(QWheelEvent* e) override {
+    if (!hasFocus()) {
+      e->ignore();
+      return;
+    }
+    QComboBox::wheelEvent(e);
+  }
+};
 
 // The width the closed menu shows its row in: the style's field, less the
 // pixel it keeps at either side.
@@ -57,7 +73,7 @@ void fitRow(const PopupMenu& m, const QString& text) {
 }  // namespace
 
 PopupMenu::PopupMenu(const QString& name) : Control(name) {
-  auto* w = new QComboBox;
+  auto* w = new MenuBox;
   // A click opens the menu and leaves the keyboard focus where it was;
   // Tab still stops here.
   w->setFocusPolicy(Qt::TabFocus);

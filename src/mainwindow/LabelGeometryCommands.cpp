@@ -50,9 +50,13 @@ class WindowGeometry final : public LabelGeometryHost {
     // Columns the layout hides keep their texts, and flags, for the layout
     // that shows them again.
     const int before = w_.GridList()->ColumnCount();
+    int cutFrom = layout.columnCount;
     if (layout.columnCount < before)
-      DocumentOnStrips::HideColumns(w_.LabelLines(), w_.HiddenLabelTexts(), layout.columnCount);
+      cutFrom =
+          DocumentOnStrips::HideColumns(w_.LabelLines(), w_.HiddenLabelTexts(), layout.columnCount);
     for (fw::Listbox* grid : grids) grid->ColumnCount(layout.columnCount);
+    if (cutFrom < layout.columnCount)
+      DocumentOnStrips::ApplyFlags(w_.LabelLines(), ValueWindow::Table(), cutFrom);
     if (layout.columnCount > before)
       DocumentOnStrips::ShowColumns(w_.LabelLines(), w_.HiddenLabelTexts(), ValueWindow::Table(),
                                     before);

@@ -333,25 +333,28 @@ class Model {
   }
 
   // Lays the grids out with n columns. The cells past it are hidden: their
-  // texts are kept, a block reaching them is dissolved, and a layout that
-  // shows them again gives back the texts and the table's flags (from the
-  // column before them, where a cut pair is whole again).
+  // texts are kept, a block reaching them is dissolved and the table's flags
+  // applied again from its first column (a cut block of three stays the pair
+  // in sight, every cell from there centred), and a layout that shows them
+  // again gives back the texts and the table's flags (from the column before
+  // them, where a cut block is whole again).
   void SetColumns(int n) {
     // Columns a layout takes away or adds have no alignment anyone chose.
     for (auto& s : strips)
       for (Line& l : s)
         for (int c = std::min(n, columns); c < kColumns; ++c) l.align[std::size_t(c)] = -1;
+    int cutFrom = n;
     if (n < columns) {
       for (auto& s : strips)
         for (Line& l : s) {
           for (int c = 0; c < n; ++c)
             if (l.span[c] > 1 && c + l.span[c] > n) {
-              // A cut block of three leaves its second cell plain, centred.
               for (int k = c + 1; k < n; ++k) {
                 l.span[k] = 1;
-                l.align[k] = 2;
+                l.type[k] = 0;
               }
               l.span[c] = 1;
+              cutFrom = std::min(cutFrom, c);
             }
           for (int c = n; c < columns; ++c) l.kept[c] = l.text[c];
           for (int c = n; c < kColumns; ++c) {
@@ -366,6 +369,12 @@ class Model {
     const int before = columns;
     columns = n;
     visible = n;
+    if (cutFrom < n) {
+      ApplyFlags(cutFrom);
+      for (auto& s : strips)
+        for (Line& l : s)
+          for (int c = cutFrom; c < n; ++c) l.align[std::size_t(c)] = 2;
+    }
     if (n > before) {
       for (auto& s : strips)
         for (Line& l : s)

@@ -282,23 +282,117 @@ TEST_F(HiddenColumns, UnmergeAndMergeAtACutPairStayWithinTheStrip) {
   EXPECT_EQ(Own(1, 0, 22), "LEFT");
 }
 
-// A block of three that the layout cuts at its third column is dissolved;
-// the cells of it left in sight are centred, as every label cell is.
-// Decision (docs/decisions.md): a cut block of three leaves its cells centred.
-TEST_F(HiddenColumns, ABlockOfThreeCutByTheLayoutLeavesItsCellsCentred) {
-  LayOut(kFortyEightNoGap);
-  ASSERT_NO_FATAL_FAILURE(Enter(1, 0, 22, "TRIO"));
-  Click(1, 0, 22);
-  w().CenterMerge();
-  // A pair next to a pair, as a Label File can hold it: one block of three.
-  Table().Cell(T::MergedRows, 23, "1");
-  SaveTo(Path("trio.lbl"));
-  OpenFrom(Path("trio.lbl"));
-  ASSERT_EQ(Strip(1)->CellInfo(0, 24).LeftColumn, 22);
-  ASSERT_NO_FATAL_FAILURE(VideoBay());
-  EXPECT_EQ(Own(1, 0, 22), "TRIO");
-  for (int c : {22, 23}) {
-    EXPECT_EQ(Strip(1)->CellInfo(0, c).LeftColumn, c);
-    EXPECT_EQ(Strip(1)->CellAlignment(0, c), fw::Listbox::AlignCenter) << c;
+// A block of three cut by a layout shows, in sight, what the table's merge
+// flags make of it there, as a save or print applies them: cut at its third
+// column it is the pair of its first two, cut at its second its first cell;
+// each cell left in sight is centred, and the block is whole again when the
+// points grow.
+// Decision (docs/decisions.md): a cut block of three shows its part in sight.
+TEST_F(HiddenColumns, ABlockOfThreeCutByTheLayoutShowsThePartInSightAsTheTableHasIt) {
+  struct Case {
+    QStringList dimensions;
+    int columns;      // the strips' columns in that layout
+    int pairColumns;  // what the block at 22 shows as
+  };
+  bool first = true;
+  for (const Case& cut : {Case{kTwentyFour, 24, 2}, Case{{"7", "7", "23", "0"}, 23, 1}}) {
+    SCOPED_TRACE(cut.columns);
+    if (!first) fw::MessageBox::Script().Push(fw::MessageBox::No);  // the last layout's change
+    first = false;
+    w().NewFile();
+    LayOut(kFortyEightNoGap);
+    ASSERT_NO_FATAL_FAILURE(Enter(1, 0, 22, "TRIO"));
+    Click(1, 0, 22);
+    w().CenterMerge();
+    // A pair next to a pair, as a Label File can hold it: one block of three.
+    Table().Cell(T::MergedRows, 23, "1");
+    SaveTo(Path("trio.lbl"));
+    OpenFrom(Path("trio.lbl"));
+    ASSERT_EQ(Strip(1)->CellInfo(0, 24).LeftColumn, 22);
+    ASSERT_EQ(Strip(1)->CellInfo(0, 24).Columns, 3);
+
+    LayOut(cut.dimensions);
+    ASSERT_EQ(Strip(1)->ColumnCount(), cut.columns);
+    EXPECT_EQ(Strip(1)->CellInfo(0, 22).LeftColumn, 22);
+    EXPECT_EQ(Strip(1)->CellInfo(0, 22).Columns, cut.pairColumns);
+    EXPECT_EQ(Strip(1)->CellInfo(0, cut.columns - 1).LeftColumn,
+              cut.pairColumns == 2 ? 22 : cut.columns - 1);
+    EXPECT_EQ(Own(1, 0, 22), "TRIO");
+    for (int c = 21; c < cut.columns; ++c)
+      EXPECT_EQ(Strip(1)->CellAlignment(0, c), fw::Listbox::AlignCenter) << c;
+    // What a save applies again changes nothing the strip shows.
+    w().SavingFiles();
+    EXPECT_EQ(Strip(1)->CellInfo(0, 22).Columns, cut.pairColumns);
+    EXPECT_EQ(SavedTexts(Path("trio.lbl"))[0][22], "TRIO");
+
+    LayOut(kFortyEightNoGap);
+    EXPECT_EQ(Strip(1)->CellInfo(0, 23).LeftColumn, 22);
+    EXPECT_EQ(Strip(1)->CellInfo(0, 24).LeftColumn, 22);
+    EXPECT_EQ(Strip(1)->CellInfo(0, 22).Columns, 3);
+    EXPECT_EQ(Own(1, 0, 22), "TRIO");
+    EXPECT_EQ(Strip(1)->CellInfo(0, 25).LeftColumn, 25);
   }
+}
+
+// A block of three made with Merge twice, cut by a layout of 20 points and
+// shown again by 48: the points that grow show the block whole, and a text
+// typed into it, in either layout, is the block's, saved at its first column
+// and never under the block.
+TEST_F(HiddenColumns, TextTypedIntoACutBlockOfThreeIsTheBlocksInEitherLayout) {
+  const QStringList twenty{"7", "7", "20", "10"};
+  // Types over the text of the cell a click at `column` opens, then Save.
+  const auto typeOver = [this](int column, const QString& text) {
+    Click(1, 0, column);
+    QTest::keyClick(Strip(1)->Widget(), Qt::Key_Return);
+    fw::TextArea* editor = OpenEditor(1);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor->Editor(), text);
+    Click(1, 1, column);
+    ASSERT_EQ(OpenEditor(1), nullptr);
+    if (w().TheFile()) w().SavingFiles();
+    else SaveTo(Path("block.lbl"));
+  };
+  ASSERT_NO_FATAL_FAILURE(Enter(1, 0, 19, "BLK"));
+  Click(1, 0, 19);
+  w().CenterMerge();
+  QTest::keyClick(Strip(1)->Widget(), Qt::Key_Right);
+  w().CenterMerge();
+  ASSERT_EQ(Strip(1)->CellInfo(0, 21).LeftColumn, 19);
+  ASSERT_EQ(Strip(1)->CellInfo(0, 19).Columns, 3);
+
+  // Twenty points end the strip at column 20: the block shows as the pair
+  // of columns 19 and 20, and a click on 20 opens the block's text.
+  LayOut(twenty);
+  ASSERT_EQ(Strip(1)->ColumnCount(), 21);
+  EXPECT_EQ(Strip(1)->CellInfo(0, 20).LeftColumn, 19);
+  ASSERT_NO_FATAL_FAILURE(typeOver(20, "MID"));
+  std::vector<QStringList> saved = SavedTexts(Path("block.lbl"));
+  EXPECT_EQ(saved[0][19], "MID");
+  EXPECT_EQ(saved[0][20], "");
+  EXPECT_EQ(Own(1, 0, 19), "MID");
+  EXPECT_EQ(Strip(1)->CellInfo(0, 20).LeftColumn, 19);
+
+  // Forty-eight points show the block of three whole at once.
+  LayOut(kSystemSpacing);
+  for (int c : {19, 20, 21}) EXPECT_EQ(Strip(1)->CellInfo(0, c).LeftColumn, 19) << c;
+  EXPECT_EQ(Strip(1)->CellInfo(0, 19).Columns, 3);
+  EXPECT_EQ(Strip(1)->CellInfo(0, 22).LeftColumn, 22);
+  EXPECT_EQ(Own(1, 0, 19), "MID");
+  EXPECT_EQ(MergeFlag(0, 19), "1");
+  EXPECT_EQ(MergeFlag(0, 20), "1");
+
+  ASSERT_NO_FATAL_FAILURE(typeOver(20, "NEW"));
+  saved = SavedTexts(Path("block.lbl"));
+  EXPECT_EQ(saved[0][19], "NEW");
+  EXPECT_EQ(saved[0][20], "");
+  EXPECT_EQ(saved[0][21], "");
+  EXPECT_EQ(Own(1, 0, 19), "NEW");
+  EXPECT_EQ(Strip(1)->CellInfo(0, 19).Columns, 3);
+  // And the page prints what the strip shows, once.
+  const auto page = Print();
+  QStringList printed;
+  for (const auto& op : page->Ops(fw::DrawOp::String))
+    if (op.text == QLatin1String("NEW") || op.text == QLatin1String("MID")) printed << op.text;
+  EXPECT_EQ(printed, QStringList{"NEW"});
 }

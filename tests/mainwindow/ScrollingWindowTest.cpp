@@ -49,9 +49,12 @@ class ScrollingWindow : public MainWindowTest {
   // One notch of the wheel towards the user over a point of a widget, as the
   // window system delivers it: to that widget, then up its parents until
   // one takes it (Qt passes on only the window system's own wheel events).
-  static bool Wheel(QWidget* over, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  // `angle` (-120, 0) is a notch of a sideways wheel, a touchpad's, to the
+  // right.
+  static bool Wheel(QWidget* over, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                    QPoint angle = QPoint(0, -120)) {
     for (QWidget* widget = over; widget; widget = widget->parentWidget()) {
-      QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, mods,
+      QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), angle, Qt::NoButton, mods,
                     Qt::NoScrollPhase, false);
       QApplication::sendEvent(widget, &e);
       if (e.isAccepted()) return true;
@@ -194,7 +197,68 @@ TEST_F(ScrollingWindow, TheWheelScrollsWhereNoControlTakesIt) {
   const QPoint before = w().VisibleArea().topLeft();
   Wheel(strip, w().GridList()->CellRect(1, 3).center());
   Wheel(strip, w().GridList()->CellRect(1, 3).center(), Qt::ShiftModifier);
+  Wheel(strip, w().GridList()->CellRect(1, 3).center(), Qt::NoModifier, QPoint(-120, 0));
   EXPECT_EQ(w().VisibleArea().topLeft(), before);
+}
+
+// The sideways wheel over a strip scrolls the window; the strip stays lined
+// up with its point numbers, though its columns reach past its frame (the
+// column beyond the points).
+TEST_F(ScrollingWindow, TheSidewaysWheelOverAStripScrollsTheWindowNotTheStrip) {
+  Resize(1366, 745);
+  for (fw::Listbox* strip :
+       {static_cast<fw::Listbox*>(w().GridList()), static_cast<fw::Listbox*>(w().GridList2())}) {
+    SCOPED_TRACE(strip->Name().toStdString());
+    w().ScrollTo(0, 0);
+    const QRect first = strip->CellRect(0, 0);
+    EXPECT_TRUE(
+        Wheel(strip->Widget(), strip->CellRect(0, 10).center(), Qt::NoModifier, QPoint(-120, 0)));
+    EXPECT_GT(w().VisibleArea().x(), 0);
+    EXPECT_EQ(w().VisibleArea().y(), 0);
+    EXPECT_EQ(strip->ScrollPositionX(), 0);
+    EXPECT_EQ(strip->CellRect(0, 0), first);
+  }
+}
+
+// A pop-up menu without the keyboard focus passes the wheel to the window,
+// which scrolls; the menu chooses nothing. With the focus (Tab), the wheel
+// steps through its rows as the arrow keys do.
+// Decision (docs/decisions.md): the wheel over a pop-up menu scrolls the window.
+TEST_F(ScrollingWindow, TheWheelOverAPopUpMenuScrollsTheWindowAndChoosesNothing) {
+  Resize(1366, 745);
+  const QStringList fields{w().TextFieldHeight()->Text(), w().TextFieldWidth()->Text(),
+                           w().TextFieldPoints()->Text(), w().TextFieldGaps()->Text()};
+  const QString font = w().CurrentFont()->Text();
+  const QString documentFont = Row9(TrackedValuesTable::FontColumn);
+  w().FileIsDirty(0);
+  for (fw::PopupMenu* menu : {w().FontMenu(), w().SystemBayCombo(), w().UserBayCombo()}) {
+    SCOPED_TRACE(menu->Name().toStdString());
+    ASSERT_GE(menu->ListCount(), 1);
+    const int index = menu->ListIndex();
+    QWidget* box = menu->Widget();
+    for (QPoint notch : {QPoint(0, -120), QPoint(0, -120), QPoint(-120, 0)}) {
+      w().ScrollTo(0, 0);
+      EXPECT_TRUE(Wheel(box, box->rect().center(), Qt::NoModifier, notch));
+      EXPECT_GT(notch.y() ? w().VisibleArea().y() : w().VisibleArea().x(), 0);
+    }
+    EXPECT_EQ(menu->ListIndex(), index);
+    EXPECT_EQ(w().CurrentFont()->Text(), font);
+    EXPECT_EQ(w().FileIsDirty(), 0);
+    EXPECT_EQ((QStringList{w().TextFieldHeight()->Text(), w().TextFieldWidth()->Text(),
+                           w().TextFieldPoints()->Text(), w().TextFieldGaps()->Text()}),
+              fields);
+  }
+  EXPECT_EQ(Row9(TrackedValuesTable::FontColumn), documentFont);
+
+  // Reached by the keyboard, the patchbay menu takes the wheel.
+  fw::PopupMenu* bays = w().SystemBayCombo();
+  bays->Widget()->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(bays->Widget()->hasFocus());
+  const int before = bays->ListIndex();
+  w().ScrollTo(0, 0);
+  EXPECT_TRUE(Wheel(bays->Widget(), bays->Widget()->rect().center()));
+  EXPECT_EQ(bays->ListIndex(), before + 1);
+  EXPECT_EQ(w().VisibleArea().topLeft(), QPoint(0, 0));
 }
 
 TEST_F(ScrollingWindow, TabBringsTheControlItFocusesIntoSight) {
