@@ -70,7 +70,7 @@ TEST_F(LongLabel, PastingOpeningAndClosingALongWordStayQuick) {
   QTest::keyClicks(editor->Editor(), "y");
   Click(0, 20);
   EXPECT_EQ(Strip()->Cell(1, 5), word + "y");
-  EXPECT_LT(timer.elapsed(), 20000);
+  EXPECT_LT(timer.elapsed(), 10000);
 }
 
 // Decision (docs/decisions.md): a label longer than 500,000 characters is
@@ -88,12 +88,13 @@ TEST_F(LongLabel, ALabelTooLongToEditIsKeptAndSaidSo) {
   EXPECT_EQ(OpenEditor()->Text(), longest);
   Click(0, 20);
 
-  // One character more: said, and no editor, by Return and, once edited
-  // before, by a click on its selected line.
-  fw::MessageBox::Script().Push(fw::MessageBox::OK);
-  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  // One character more: said, and no editor, by Return, by a letter, and,
+  // once edited before, by a click on its selected line.
+  for (int i = 0; i < 3; ++i) fw::MessageBox::Script().Push(fw::MessageBox::OK);
   Click(1, 6);
   QTest::keyClick(Strip()->Widget(), Qt::Key_Return);
+  EXPECT_EQ(OpenEditor(), nullptr);
+  QTest::keyClick(Strip()->Widget(), Qt::Key_K);
   EXPECT_EQ(OpenEditor(), nullptr);
   Strip()->CellType(1, 6, fw::Listbox::TypeEditableTextArea);
   Click(1, 6);
@@ -101,7 +102,7 @@ TEST_F(LongLabel, ALabelTooLongToEditIsKeptAndSaidSo) {
   const QString said =
       "This label is longer than 500,000 characters and cannot be edited here. It is kept as it "
       "is: shown, saved and printed.";
-  EXPECT_EQ(Shown(), QStringList({said, said}));
+  EXPECT_EQ(Shown(), QStringList({said, said, said}));
   EXPECT_EQ(Strip()->Cell(1, 6), tooLong);
 
   // Saved and opened again whole.
@@ -115,7 +116,7 @@ TEST_F(LongLabel, ALabelTooLongToEditIsKeptAndSaidSo) {
   w().OpeningFiles();
   EXPECT_EQ(Strip()->Cell(1, 6), tooLong);
   EXPECT_EQ(Strip()->Cell(1, 5), longest);
-  EXPECT_EQ(Shown(), QStringList({said, said}));
+  EXPECT_EQ(Shown(), QStringList({said, said, said}));
 }
 
 }  // namespace
