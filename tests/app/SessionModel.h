@@ -336,8 +336,8 @@ class Model {
   // texts are kept, a block reaching them is dissolved and the table's flags
   // applied again from its first column (a cut block of three stays the pair
   // in sight, every cell from there centred), and a layout that shows them
-  // again gives back the texts and the table's flags (from the column before
-  // them, where a cut block is whole again).
+  // again gives back the texts and the table's flags, every block whole
+  // again.
   void SetColumns(int n) {
     // Columns a layout takes away or adds have no alignment anyone chose.
     for (auto& s : strips)

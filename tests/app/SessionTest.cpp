@@ -1232,11 +1232,11 @@ class Session {
   }
 
   // Option+Return and Option+Tab in an open edit. A single-line block
-  // editor puts a line ending in at the caret itself and keeps the text;
-  // strip 2's block editor, while it is still multi-line, ends the edit on
-  // Option+Return, keeping the text. Option+Tab puts a tab in a block as
-  // typing would. The list box's own editor takes Option+Return as Return
-  // (a line ending) and Option+Tab as Tab (the edit ends).
+  // editor puts a line ending in at the caret itself and keeps the text
+  // typed so far; strip 2's block editor, while it is still multi-line,
+  // ends the edit on Option+Return, keeping the text. Option+Tab puts a tab
+  // in a block. The list box's own editor takes Option+Return as Return (a
+  // line ending) and Option+Tab as Tab (the edit ends).
   bool PredictEditorOptionKey(Model& m, Qt::Key key) {
     Editor& e = *m.editor;
     if (e.caret < 0) return false;
@@ -1268,12 +1268,8 @@ class Session {
       end();
       return true;
     }
-    // In a block the line ending goes in at the caret, the text all kept,
-    // also while all of it is selected (the caret then stands at its end).
-    if (e.block && e.selectAll) {
-      e.selectAll = false;
-      e.caret = int(e.text.size());
-    }
+    // As typing does, the line ending takes the place of a selection: the
+    // whole text, as the edit opens.
     e.Insert("\n");
     if (e.block || !e.multiLine) unreported();
     return true;
@@ -1296,6 +1292,8 @@ class Session {
   }
   bool PredictFieldPaste(Model& m) {
     if (m.clipboard.contains('\n') || m.clipboard.contains('\r')) return false;  // left out
+    // A field holds at most 32,767 characters (Qt's own limit): left out.
+    if (m.clipboard.size() > 1000) return false;
     if (m.focus == Focus::Name || m.focus == Focus::Number) return PredictType(m, m.clipboard);
     m.dims[std::size_t(int(m.focus) - int(Focus::Height))] += m.clipboard;
     return true;
