@@ -649,7 +649,14 @@ class Session {
     const int kind = Pick(100);
     const int most = kind < 85 ? 200 : kind < 98 ? 5000 : 100000;
     QString t = RandomText(most, Pick(3) == 0);
-    if (Pick(4) == 0) t.insert(Pick(int(t.size()) + 1), Pick(2) ? "\n" : "\nx\n");
+    if (Pick(4) == 0) {
+      // Never between the two halves of a character beyond the basic plane:
+      // no program puts half a character on the clipboard.
+      const QString ending = Pick(2) ? "\n" : "\nx\n";
+      int at = Pick(int(t.size()) + 1);
+      if (at < t.size() && t[at].isLowSurrogate()) ++at;
+      t.insert(at, ending);
+    }
     return t;
   }
 
