@@ -688,8 +688,9 @@ class Session {
     cut.text = QString::number(points);
     Action apply;
     apply.kind = Kind::Apply;
+    // The points as the layout took them (the field takes digits only).
     Action restore = cut;
-    restore.text = m_.table[9][2];
+    restore.text = QString::number(Whole(ReadNumber(m_.table[9][2])));
     plan_ = {cut, apply, restore, apply};
     return true;
   }
