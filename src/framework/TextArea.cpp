@@ -46,7 +46,11 @@ class TextArea::EditWidget : public QTextEdit {
     // Qt takes Return on an empty line whose paragraph has a format of its
     // own as "clear the format" and starts no new line; in a text area
     // Return always starts one, in the paragraph's format.
-    if (e->matches(QKeySequence::InsertParagraphSeparator) && !isReadOnly()) {
+    // Option+Return starts one too, as it does in the Mac's text areas; Qt
+    // leaves it unanswered, so the key did nothing.
+    const bool optionReturn = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                              (e->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+    if ((e->matches(QKeySequence::InsertParagraphSeparator) || optionReturn) && !isReadOnly()) {
       QTextCursor c = textCursor();
       c.insertBlock();
       setTextCursor(c);

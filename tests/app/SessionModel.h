@@ -19,21 +19,25 @@ namespace session {
 
 constexpr int kColumns = 49;
 
-// A number as the program reads one: the leading decimal number, "." as the
-// point; anything else reads 0.
+// A number as the program reads one: blanks, a sign, the leading decimal
+// number, "." as the point; anything else reads 0.
 inline double ReadNumber(const QString& text) {
   int i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   QString digits;
-  bool point = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) digits += text[i++];
+  bool point = false, any = false;
   for (; i < text.size(); ++i) {
     const QChar ch = text[i];
-    if (ch.isDigit()) digits += ch;
-    else if (ch == '.' && !point) {
+    if (ch.isDigit() && ch.unicode() < 128) {
+      digits += ch;
+      any = true;
+    } else if (ch == '.' && !point) {
       point = true;
       digits += ch;
     } else break;
   }
-  return digits.isEmpty() || digits == "." ? 0 : digits.toDouble();
+  return any ? digits.toDouble() : 0;
 }
 // The one conversion to a whole number.
 // Blanks around a field are dropped when a Label File is read.
@@ -57,6 +61,50 @@ inline int Whole(double x) {
   if (x > 2147483647.0) return 2147483647;
   if (x < -2147483648.0) return -2147483647 - 1;
   return int(x);
+}
+
+// The layout four dimension texts give, worked out from the rules for
+// laying a label out (not with the program's layout code): 5 pixels a
+// millimetre, the pitch rounded down to whole pixels, a gap column of the
+// group spacing's width in the middle unless the spacing is the text "0".
+// A negative spacing takes no room, though it still makes a gap column.
+struct LabelShape {
+  double total = 0;    // the label's length in pixels: above 1841 it is refused
+  int columns = 0;     // of each strip
+  int visible = 0;     // the columns within the strips' width, where a click lands
+  int gapColumn = -1;  // -1 when the spacing reads 0
+  // Where the widths are known (a gap of whole pixels): every column's,
+  // the strips' left edge in the window and the point numbers' top.
+  bool known = false;
+  std::vector<int> widths;
+  int left = 0, numberTop = 0;
+  bool Fits() const { return total <= 1841; }
+  // A column a click can land on: one within the strips' width that the
+  // layout gives some width.
+  bool Clickable(int c) const {
+    return c >= 0 && c < visible && (!known || widths[std::size_t(c)] > 0);
+  }
+};
+inline LabelShape LayOut(const std::array<QString, 4>& dims) {
+  LabelShape o;
+  const double h = ReadNumber(dims[0]), w = ReadNumber(dims[1]), p = ReadNumber(dims[2]);
+  const double g = ReadNumber(dims[3]);
+  const double gapPixels = std::max(0.0, g) * 5;
+  const int pitch = int(std::floor(w * 5 + 1e-9));
+  o.total = gapPixels + pitch * Whole(p);
+  o.columns = dims[3] == "0" ? Whole(p) : Whole(p + 1);
+  // A spacing that reads as 0 but is not the text "0" keeps a last column
+  // of pitch width beyond the strips' width.
+  o.visible = g == 0 && dims[3] != "0" ? o.columns - 1 : o.columns;
+  if (g != 0) o.gapColumn = Whole(p / 2);
+  if (gapPixels != std::floor(gapPixels)) return o;  // a fractional gap: shown as the grid likes
+  o.known = true;
+  o.widths.assign(std::size_t(std::max(0, o.columns)), pitch);
+  if (o.gapColumn >= 0 && o.gapColumn < o.columns)
+    o.widths[std::size_t(o.gapColumn)] = int(gapPixels);
+  o.left = Whole(924 - o.total / 2 + 35);
+  o.numberTop = Whole(h * 5 + 200);
+  return o;
 }
 
 // One text line of a strip as the grid holds it.
@@ -179,6 +227,7 @@ class Model {
   int tableRows = kTableRows;  // a Label File brings rows 0 to 44 only
   int columns = 49;            // of every grid as laid out
   int visible = 49;            // the columns within the grids' width, where a click lands
+  int flatColumn = -1;         // a gap column no wider than nothing, where no click lands
   int gapLocation = 24;
   std::array<QString, 4> dims;  // the four dimension fields as shown
   QString name, number;         // the client fields as shown
@@ -287,8 +336,8 @@ class Model {
   // texts are kept, a block reaching them is dissolved and the table's flags
   // applied again from its first column (a cut block of three stays the pair
   // in sight, every cell from there centred), and a layout that shows them
-  // again gives back the texts and the table's flags (from the column before
-  // them, where a cut block is whole again).
+  // again gives back the texts and the table's flags, every block whole
+  // again.
   void SetColumns(int n) {
     // Columns a layout takes away or adds have no alignment anyone chose.
     for (auto& s : strips)
@@ -333,8 +382,22 @@ class Model {
             l.text[c] = l.kept[c];
             l.kept[c] = "";
           }
-      ApplyFlags(std::max(0, before - 1));
+      ShowAgain(before);
     }
+  }
+  // The columns from `before` on, shown again: every block the table's
+  // merge flags make there comes back whole, also one the cut left in
+  // pieces on this side of it; the lines and bold come back from the
+  // column before them.
+  void ShowAgain(int before) {
+    for (int s = 1; s <= 2; ++s)
+      for (int r = 0; r < 2; ++r) {
+        int first = std::max(0, before - 1);
+        while (first > 0 && table[MergeRow(s, r)][first - 1] == "1") --first;
+        for (int c = first; c + 1 < kColumns; ++c)
+          if (table[MergeRow(s, r)][c] == "1") MergeCells(s, r, c);
+      }
+    ApplyFlags(std::max(0, before - 1), false);
   }
   // How a cell shows in a strip of `columns` columns: a block reaching past
   // the last column shows only as far as it.
@@ -346,6 +409,7 @@ class Model {
   void TemporaryLayout() {
     SetDims(kSystemBays[0]);
     SetColumns(49);
+    flatColumn = -1;
     gapLocation = 24;
   }
   void SetDims(const Bay& b) { dims = {b.height, b.width, b.points, b.gaps}; }
@@ -370,10 +434,8 @@ class Model {
         dims[t.field] = table[9][t.field];
         return;
       }
-    const double pitch = std::floor(w * 5 + 1e-9);
-    // A negative spacing takes no room.
-    const double total = std::max(0.0, ReadNumber(dims[3])) * 5 + pitch * Whole(p);
-    if (total > 1841) {
+    const LabelShape shape = LayOut(dims);
+    if (!shape.Fits()) {
       messages.push_back(
           {"The Length of the Label Exceeds a 1U patchbay. Please use smaller "
            "numbers or less TT Patch Points.",
@@ -383,17 +445,15 @@ class Model {
       return;
     }
     for (int i = 0; i < 4; ++i) table[9][i] = dims[i];
-    const double g = ReadNumber(dims[3]);
-    SetColumns(dims[3] == "0" ? Whole(p) : Whole(p + 1));
-    // A spacing that reads as 0 but is not the text "0" keeps a last column
-    // of pitch width beyond the grids' width.
-    if (g == 0 && dims[3] != "0") visible = columns - 1;
-    if (g != 0) gapLocation = Whole(p / 2);
+    SetColumns(shape.columns);
+    visible = shape.visible;
+    flatColumn = shape.Clickable(shape.gapColumn) || shape.gapColumn < 0 ? -1 : shape.gapColumn;
+    if (shape.gapColumn >= 0) gapLocation = shape.gapColumn;
   }
 
   // The table's merges, lines and bold on the strips, from column first.
-  void ApplyFlags(int first) {
-    for (int s = 1; s <= 2; ++s)
+  void ApplyFlags(int first, bool merges = true) {
+    for (int s = 1; s <= 2 && merges; ++s)
       for (int r = 0; r < 2; ++r)
         for (int c = first; c + 1 < kColumns; ++c)
           if (table[MergeRow(s, r)][c] == "1") MergeCells(s, r, c);

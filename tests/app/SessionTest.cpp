@@ -1,9 +1,10 @@
 // Randomized user sessions on the real window. Each session starts the
 // program as main() does (offscreen), then takes a seeded random sequence of
 // user actions, each done as the user does it: clicks and Shift-clicks on the
-// strips, keys to whatever has the keyboard focus, menu shortcuts, tool
-// buttons, pop-up choices, typing into the fields, Apply, Save, Save As, New,
-// Open and Print, with the dialogs answered through the seams. Beside the
+// strips, keys (also with Option) to whatever has the keyboard focus, menu
+// shortcuts, tool buttons, pop-up choices, typing into the fields, texts
+// pasted from the clipboard, the wheel over the controls, Apply, Save, Save
+// As, New, Open and Print, with the dialogs answered through the seams. Beside the
 // window it keeps a model of what the user should see (SessionModel.h), and
 // after every step it checks the window against it:
 //   (a) the strips show the model's texts, blocks, lines and bold;
@@ -25,7 +26,10 @@
 //       widths worked out from the accepted dimensions, the point numbers,
 //       each cell's alignment and the background colour of its pixels;
 //   (j) after Print, every label text on the page in its strip's bands and
-//       its column, bold where the strip shows it bold.
+//       its column, bold where the strip shows it bold;
+//   (k) no text lies under a block: a later cell of a block the strips show
+//       holds none, and neither does a column of a saved file that its
+//       merge flags make a later cell of a block.
 // Each session starts on a Label File the test writes (texts in most
 // cells, several scripts, odd quoting, merges, lines, bold, colours), and
 // drafts actions for where the focus is, so that most drafted ones run.
@@ -49,6 +53,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -91,7 +96,7 @@ const QString kQuestion =
 
 enum class Kind {
   Click,         // a: strip, b: row, c: column, d: shift
-  Key,           // key: to whatever has the focus
+  Key,           // key: to whatever has the focus, d: with Option (Alt)
   Type,          // text: typed into whatever has the focus
   ClickField,    // a: 0 name, 1 number, 2..5 height, width, points, gaps
   SetDimension,  // a: field 0..3, text: the value (clicked, emptied, typed)
@@ -106,6 +111,13 @@ enum class Kind {
   Open,    // a: answer, text: the open dialog's answer, text2: a save dialog's
   Print,
   Resize,  // a, b: the window's new width and height
+  // text2: the control's name; a: notches away from the user (negative:
+  // towards), b: 1 the sideways wheel
+  Wheel,
+  // text: a text another program put on the clipboard, pasted with Cmd+V
+  // into whatever has the focus (a: 0) or into the emptied group spacing
+  // field (a: 1)
+  PasteText,
 };
 enum Cmd { Copy, Paste, Merge, Unmerge, Draw, Erase, Bold, FontUp, FontDown, kCmds };
 const char* const kCmdNames[] = {"Copy",  "Paste", "Merge",  "Unmerge", "Draw",
@@ -129,6 +141,16 @@ struct Action {
   During during = During::Nothing;
   int da = 0, db = 0, dc = 0;
 
+  // A pasted text as a step list shows it: a long one by its start and
+  // length.
+  static std::string Shortened(const QString& t) {
+    QString shown = t.size() > 60 ? t.left(40) : t;
+    shown.replace("\n", "\\n");
+    std::string o = '"' + shown.toStdString() + '"';
+    if (t.size() > 60) o += "... (" + std::to_string(t.size()) + " characters)";
+    return o;
+  }
+
   std::string Describe() const {
     std::ostringstream o;
     const auto answer = [](int code) {
@@ -141,7 +163,10 @@ struct Action {
       case Kind::Click:
         o << (d ? "Shift-click" : "click") << " strip " << a << " cell " << b << "," << c;
         break;
-      case Kind::Key: o << "key " << QKeySequence(key).toString().toStdString(); break;
+      case Kind::Key:
+        o << "key "
+          << QKeySequence(d ? QKeyCombination(Qt::AltModifier, key) : key).toString().toStdString();
+        break;
       case Kind::Type: o << "type \"" << text.toStdString() << '"'; break;
       case Kind::ClickField: {
         const char* names[] = {"client name", "patchbay number", "height",
@@ -174,6 +199,14 @@ struct Action {
         break;
       case Kind::Print: o << "Print to a file (Cmd+P)"; break;
       case Kind::Resize: o << "resize the window to " << a << " x " << b; break;
+      case Kind::Wheel:
+        o << (b ? "the sideways wheel " : "the wheel ") << a << " notches over "
+          << text2.toStdString();
+        break;
+      case Kind::PasteText:
+        o << "another program copies " << Shortened(text) << ", then Cmd+V"
+          << (a ? " into the emptied group spacing field" : "");
+        break;
     }
     switch (during) {
       case During::Nothing: break;
@@ -263,7 +296,10 @@ class Session {
           };
           QHash<QRgb, int> counts;
           int light = 0, highlighted = 0;
-          const QRect inside = cell.adjusted(3, 1, -3, -1).intersected(image.rect());
+          // A column no wider than its padding (a gap column of a negative
+          // spacing) shows no colour of its own.
+          QRect inside = cell.adjusted(3, 1, -3, -1);
+          inside = inside.isValid() ? inside.intersected(image.rect()) : QRect();
           for (int y = inside.top(); y <= inside.bottom(); ++y)
             for (int x = inside.left(); x <= inside.right(); ++x) {
               const QRgb px = image.pixel(x, y) & 0xffffff;
@@ -607,6 +643,80 @@ class Session {
     return t.isEmpty() ? QString("x") : t;
   }
 
+  // A text copied in another program: mostly short, now and then long,
+  // rarely very long; some with line endings.
+  QString PastedText() {
+    const int kind = Pick(100);
+    const int most = kind < 85 ? 200 : kind < 98 ? 5000 : 100000;
+    QString t = RandomText(most, Pick(3) == 0);
+    if (Pick(4) == 0) {
+      // Never between the two halves of a character beyond the basic plane:
+      // no program puts half a character on the clipboard.
+      const QString ending = Pick(2) ? "\n" : "\nx\n";
+      int at = Pick(int(t.size()) + 1);
+      if (at < t.size() && t[at].isLowSurrogate()) ++at;
+      t.insert(at, ending);
+    }
+    return t;
+  }
+
+  Action PopPlan() {
+    Action a = plan_.front();
+    plan_.erase(plan_.begin());
+    return a;
+  }
+  // Points that cut a block of the label (of two or three cells), applied,
+  // then the points it had, applied again: the block must come back whole.
+  // The user may do other things in between.
+  bool PlanCutAndRestore() {
+    struct Block {
+      int anchor, width;
+    };
+    std::vector<Block> blocks;
+    for (int s = 1; s <= 2; ++s)
+      for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < m_.columns; ++c)
+          if (m_.L(s, r).span[std::size_t(c)] > 1) blocks.push_back({c, m_.L(s, r).span[c]});
+    if (blocks.empty()) return false;
+    const Block b = PickOf(blocks);
+    const int shown = b.anchor + 1 + Pick(b.width - 1);  // columns left after the cut
+    const int points = m_.table[9][3] == "0" ? shown : shown - 1;
+    if (points < 20) return false;
+    Action cut;
+    cut.kind = Kind::SetDimension;
+    cut.a = 2;
+    cut.text = QString::number(points);
+    Action apply;
+    apply.kind = Kind::Apply;
+    // The points as the layout took them (the field takes digits only).
+    Action restore = cut;
+    restore.text = QString::number(Whole(ReadNumber(m_.table[9][2])));
+    plan_ = {cut, apply, restore, apply};
+    return true;
+  }
+
+  // The wheel over a control: a pop-up menu, a strip or any control shown.
+  Action DraftWheel() {
+    std::vector<QString> popups, lists, all;
+    for (fw::Control* c : w_->Controls()) {
+      if (!c->Visible() || !c->Widget()) continue;
+      all.push_back(c->Name());
+      if (dynamic_cast<fw::PopupMenu*>(c)) popups.push_back(c->Name());
+      if (dynamic_cast<fw::Listbox*>(c)) lists.push_back(c->Name());
+    }
+    Action a;
+    a.kind = Kind::Wheel;
+    const int which = Pick(3);
+    const std::vector<QString>& from = which == 0 && !popups.empty()  ? popups
+                                       : which == 1 && !lists.empty() ? lists
+                                                                      : all;
+    if (from.empty()) return a;
+    a.text2 = PickOf(from);
+    a.a = PickOf(std::vector<int>{-2, -1, 1, 2});
+    a.b = Pick(2);
+    return a;
+  }
+
   // What the user could do next, drafted for where the focus is.
   Action Draft() {
     Action a;
@@ -620,22 +730,41 @@ class Session {
       a.key = PickOf(keys);
       return a;
     };
+    if (!plan_.empty() && Pick(2) == 0) return PopPlan();
     if (editing) {
       const int roll = Pick(100);
-      if (roll < 40) {
+      if (roll < 36) {
         a.kind = Kind::Type;
         a.text = RandomText(Pick(3) ? 12 : 40, false);
         return a;
       }
-      if (roll < 62)
+      if (roll < 56)
         return key({Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Left,
                     Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Backspace, Qt::Key_Delete,
                     Qt::Key_K, Qt::Key_7});
+      if (roll < 63) {
+        key({Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab});
+        a.d = 1;  // with Option
+        return a;
+      }
       if (roll < 68) {
         a.kind = Kind::Command;
         a.a = Pick(2);  // Cmd+C or Cmd+V
         return a;
       }
+      if (roll < 72) {
+        a.kind = Kind::PasteText;
+        a.text = PastedText();
+        return a;
+      }
+    } else if (onStrip && lastShiftClick_ && Pick(3) != 0) {
+      // What a user does with a range just selected: empties the current
+      // cell, copies the range or pastes.
+      if (Pick(2)) return key({Qt::Key_Delete, Qt::Key_Backspace});
+      a.kind = Kind::Command;
+      a.a = Pick(2) ? Copy : Paste;
+      a.b = Pick(2);
+      return a;
     } else if (onStrip) {
       const int roll = Pick(100);
       if (roll < 30) return key({Qt::Key_Return, Qt::Key_K, Qt::Key_7});
@@ -652,6 +781,11 @@ class Session {
         return a;
       }
       if (roll < 40) return key({Qt::Key_Backspace, Qt::Key_K, Qt::Key_7});
+      if (roll < 44) {
+        a.kind = Kind::PasteText;
+        a.text = RandomText(20, false);
+        return a;
+      }
     }
     if (Pick(80) == 0) {
       static const std::vector<QSize> sizes = {{1366, 768}, {1280, 720},  {1536, 864},
@@ -663,21 +797,30 @@ class Session {
       return a;
     }
     const int roll = Pick(100);
-    if (roll < 40) {
+    if (roll < 36) {
       a.kind = Kind::Click;
       a.a = 1 + Pick(2);
       a.b = Pick(2);
       // Near the current cell most of the time, anywhere else now and then.
       a.c = Pick(3) ? std::clamp(m_.mColumn + Pick(7) - 3, 0, m_.visible - 1) : Pick(m_.visible);
       a.d = Pick(6) == 0;
+      // Now and then a Shift-click on a cell of the row the strip has
+      // selected.
+      for (int s : {1, 2})
+        for (int r : {0, 1})
+          if (rowSelected_[s - 1][r] && Pick(10) == 0) {
+            a.a = s;
+            a.b = r;
+            a.d = 1;
+          }
       // A click on the cell being edited lands in the editor.
       if (m_.editor && m_.editor->strip == a.a && m_.editor->row == a.b &&
           m_.L(a.a, a.b).Anchor(std::min(a.c, kColumns - 1)) == m_.editor->column)
         a.c = (a.c + 2) % std::max(1, m_.visible);
-    } else if (roll < 43) {
+    } else if (roll < 39) {
       a.kind = Kind::ClickField;
       a.a = Pick(2);
-    } else if (roll < 46) {
+    } else if (roll < 42) {
       a.kind = Kind::SetDimension;
       a.a = Pick(4);
       static const std::vector<std::vector<QString>> values = {{"7", "5", "8", "0.5", "15"},
@@ -685,33 +828,48 @@ class Session {
                                                                {"48", "24", "40", "30", "19", "50"},
                                                                {"10", "0", "5", "8", ""}};
       a.text = PickOf(values[std::size_t(a.a)]);
-    } else if (roll < 70) {
+    } else if (roll < 64) {
       a.kind = Kind::Command;
       a.a = Pick(kCmds);
       a.b = kShortcuts[a.a] ? Pick(2) : 1;
-    } else if (roll < 75) {
+    } else if (roll < 68) {
       a.kind = Kind::Colour;
       a.a = Pick(5);
-    } else if (roll < 76) {
+    } else if (roll < 69) {
       a.kind = Kind::ChooseFont;
       a.a = Pick(int(kFonts.size()));
-    } else if (roll < 78) {
+    } else if (roll < 71) {
       a.kind = Kind::ChooseBay;
       a.a = Pick(5) - 1;
-    } else if (roll < 81) {
+    } else if (roll < 74) {
       a.kind = Kind::Apply;
-    } else if (roll < 86) {
+    } else if (roll < 78) {
       a.kind = Kind::Save;
       a.text = Pick(6) ? File() : QString();
-    } else if (roll < 88) {
+    } else if (roll < 80) {
       a.kind = Kind::SaveAs;
       a.text = Pick(6) ? File() : QString();
-    } else if (roll < 89) {
+    } else if (roll < 81) {
       a.kind = Kind::New;
       a.a =
           PickOf(std::vector<int>{fw::MessageBox::Yes, fw::MessageBox::No, fw::MessageBox::Cancel});
       a.text = Pick(4) ? File() : QString();
       a.b = Pick(2);
+    } else if (roll < 86) {
+      return DraftWheel();
+    } else if (roll < 88) {
+      if (PlanCutAndRestore()) return PopPlan();
+      a.kind = Kind::PasteText;
+      a.text = PastedText();
+    } else if (roll < 89) {
+      // A group spacing copied from elsewhere, often a negative one.
+      a.kind = Kind::PasteText;
+      a.a = 1;
+      static const std::vector<QString> spacings = {"-5", "-20", "-1", "-0.4", "-10", "7"};
+      a.text = PickOf(spacings);
+    } else if (roll < 90) {
+      a.kind = Kind::PasteText;
+      a.text = PastedText();
     } else if (roll < 95) {
       a.kind = Kind::Open;
       a.a =
@@ -759,7 +917,7 @@ class Session {
   bool PredictAction(Model& m, const Action& a) {
     switch (a.kind) {
       case Kind::Click: return PredictClick(m, a);
-      case Kind::Key: return PredictKey(m, a.key);
+      case Kind::Key: return PredictKey(m, a.key, a.d != 0);
       case Kind::Type: return PredictType(m, a.text);
       case Kind::ClickField: {
         if (m.editor) return false;  // the edit ends first: kept out for simplicity
@@ -881,8 +1039,31 @@ class Session {
         m.ApplyTable();
         return true;
       case Kind::Resize: return true;  // the window scrolls; nothing else changes
+      case Kind::Wheel:
+        // The wheel scrolls the window (or an editor's text) and changes
+        // nothing, over a pop-up menu and over a strip too. Before the first
+        // click the focus may lie on a pop-up menu, which would take it.
+        return m.focus != Focus::Unknown;
+      case Kind::PasteText: return PredictPasteText(m, a);
     }
     return false;
+  }
+
+  // A text copied in another program, pasted with Cmd+V where the focus is
+  // or into the group spacing field the user clicked and emptied.
+  bool PredictPasteText(Model& m, const Action& a) {
+    if (a.a == 0 && m.focus == Focus::Unknown) return false;
+    m.clipboard = a.text;
+    if (a.a == 1) {
+      if (m.editor) m.CommitEdit();
+      m.LeaveField();
+      m.focus = Focus::Gaps;
+      m.dims[3].clear();
+    }
+    Action paste;
+    paste.kind = Kind::Command;
+    paste.a = Paste;
+    return PredictAction(m, paste);
   }
 
   // The unsaved-changes question; false when the operation stops.
@@ -916,7 +1097,7 @@ class Session {
 
   bool PredictClick(Model& m, const Action& a) {
     const int s = a.a, row = a.b, c = a.c;
-    if (c >= m.visible) return false;
+    if (c >= m.visible || c == m.flatColumn) return false;
     Line& l = m.L(s, row);
     const int anchor = l.Anchor(c);
     if (m.editor && m.editor->strip == s && m.editor->row == row && m.editor->column == anchor)
@@ -943,20 +1124,22 @@ class Session {
       m.rowsSelected = m.textRow != m.textRow1 ? 2 : 1;
     }
     // The strip's own handling: a click on an already selected row opens
-    // the editor on a cell of type 3 or 4 (a block: not with Shift).
+    // the editor on a cell of type 3 or 4; a Shift-click only changes the
+    // selection.
     const bool wasSelected = rowSelected_[std::size_t(s - 1)][std::size_t(row)];
     const bool block = l.span[anchor] > 1;
     // A block the strip has not yet listed as selected (a fresh merge)
     // takes the click as a selection: which of the two happens is not
     // followed.
     if (block && wasSelected && l.type[anchor] >= 3 && !a.d) return false;
-    if (wasSelected && l.type[anchor] >= 3 && !(block && a.d)) m.OpenEditor(s, row, anchor, false);
+    if (wasSelected && l.type[anchor] >= 3 && !a.d) m.OpenEditor(s, row, anchor, false);
     return true;
   }
 
-  bool PredictKey(Model& m, Qt::Key key) {
+  bool PredictKey(Model& m, Qt::Key key, bool option) {
     if (m.focus == Focus::Unknown) return false;
-    if (m.editor) return PredictEditorKey(m, key);
+    if (m.editor) return option ? PredictEditorOptionKey(m, key) : PredictEditorKey(m, key);
+    if (option) return false;  // drafted in an edit only
     if (m.focus == Focus::Strip1 || m.focus == Focus::Strip2) {
       const int s = m.focus == Focus::Strip1 ? 1 : 2;
       if (s != m.SelectedStrip()) return false;
@@ -1056,6 +1239,50 @@ class Session {
     }
   }
 
+  // Option+Return and Option+Tab in an open edit. A single-line block
+  // editor puts a line ending in at the caret itself and keeps the text
+  // typed so far; strip 2's block editor, while it is still multi-line,
+  // ends the edit on Option+Return, keeping the text. Option+Tab puts a tab
+  // in a block. The list box's own editor takes Option+Return as Return (a
+  // line ending) and Option+Tab as Tab (the edit ends).
+  bool PredictEditorOptionKey(Model& m, Qt::Key key) {
+    Editor& e = *m.editor;
+    if (e.caret < 0) return false;
+    const bool dirtyBefore = m.dirty;
+    const QString titleBefore = m.title;
+    // Keys the editor answers itself mark the document only when the edit
+    // ends with another text.
+    const auto unreported = [&]() {
+      m.dirty = dirtyBefore;
+      m.title = titleBefore;
+    };
+    m.MarkChanged();
+    const auto end = [&m]() {
+      const int s = m.editor->strip;
+      m.CommitEdit();
+      m.focus = s == 1 ? Focus::Strip1 : Focus::Strip2;
+    };
+    if (key == Qt::Key_Tab) {
+      if (!e.block) {
+        end();
+        return true;
+      }
+      e.Insert("\t");
+      unreported();
+      return true;
+    }
+    if (key != Qt::Key_Return) return false;
+    if (e.block && e.multiLine) {
+      end();
+      return true;
+    }
+    // As typing does, the line ending takes the place of a selection: the
+    // whole text, as the edit opens.
+    e.Insert("\n");
+    if (e.block || !e.multiLine) unreported();
+    return true;
+  }
+
   // Cmd+C and Cmd+V in an open edit are the editor's own copy and paste
   // while it has something to act on: a selection to copy, text on the
   // clipboard to paste. Otherwise they are the menu's commands.
@@ -1073,6 +1300,8 @@ class Session {
   }
   bool PredictFieldPaste(Model& m) {
     if (m.clipboard.contains('\n') || m.clipboard.contains('\r')) return false;  // left out
+    // A field holds at most 32,767 characters (Qt's own limit): left out.
+    if (m.clipboard.size() > 1000) return false;
     if (m.focus == Focus::Name || m.focus == Focus::Number) return PredictType(m, m.clipboard);
     m.dims[std::size_t(int(m.focus) - int(Focus::Height))] += m.clipboard;
     return true;
@@ -1309,9 +1538,33 @@ class Session {
     }
   }
   static void Settle() { QApplication::processEvents(); }
-  void Key(Qt::Key key) {
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : w_->TopWidget(), key);
+    QTest::keyClick(focus ? focus : w_->TopWidget(), key, modifiers);
+    Settle();
+  }
+  // The wheel over the middle of a control, as the window system delivers
+  // it: to the widget under the pointer, then up its parents until one
+  // takes it.
+  void Wheel(const Action& a) {
+    fw::Control* control = nullptr;
+    for (fw::Control* c : w_->Controls())
+      if (c->Name() == a.text2) control = c;
+    if (!control || !control->Widget()) return;
+    QWidget* over = control->Widget();
+    QPoint at = over->rect().center();
+    if (QWidget* child = over->childAt(at)) {
+      at = child->mapFrom(over, at);
+      over = child;
+    }
+    const QPoint delta = a.b ? QPoint(-120 * a.a, 0) : QPoint(0, -120 * a.a);
+    for (QWidget* widget = over; widget; widget = widget->parentWidget()) {
+      QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+      QApplication::sendEvent(widget, &e);
+      if (e.isAccepted() || widget->isWindow()) break;
+      at = widget->mapToParent(at);
+    }
     Settle();
   }
   // Types a text character by character; one beyond ASCII comes as a key
@@ -1388,7 +1641,7 @@ class Session {
         Settle();
         break;
       }
-      case Kind::Key: Key(a.key); break;
+      case Kind::Key: Key(a.key, a.d ? Qt::AltModifier : Qt::NoModifier); break;
       case Kind::Type: {
         QWidget* focus = QApplication::focusWidget();
         TypeText(focus ? focus : w_->TopWidget(), a.text);
@@ -1465,6 +1718,17 @@ class Session {
         w_->TopWidget()->resize(a.a, a.b);
         Settle();
         break;
+      case Kind::Wheel: Wheel(a); break;
+      case Kind::PasteText:
+        QGuiApplication::clipboard()->setText(a.text);
+        if (a.a == 1) {
+          fw::TextField* f = Field(5);
+          QTest::mouseClick(f->LineEdit(), Qt::LeftButton);
+          Key(Qt::Key_End);
+          for (int i = int(f->Text().size()); i > 0; --i) Key(Qt::Key_Backspace);
+        }
+        Shortcut("Cmd+V");
+        break;
     }
     meanwhile_ = {};
   }
@@ -1518,6 +1782,7 @@ class Session {
         next.editor->caret = e->SelStart() + e->SelLength();
       }
     m_ = next;
+    lastShiftClick_ = a.kind == Kind::Click && a.d;
     ++stepsRun;
     if (failure_.empty()) failure_ = CheckNothingLost(a, before);
     // A save made on the way to New or Open writes a document the window
@@ -1591,7 +1856,12 @@ class Session {
       block(st, r, c + 1, &from, &to);
       freeCells(st, r, from, to);
     }
-    if (st && a.kind == Kind::Command && a.a == Paste && !(a.b == 0 && EditorTakes(was, Paste))) {
+    // The menu's Paste, also a Cmd+V that neither an editor nor a field
+    // takes.
+    const bool menuPaste =
+        (a.kind == Kind::Command && a.a == Paste && !(a.b == 0 && EditorTakes(was, Paste))) ||
+        (a.kind == Kind::PasteText && a.a == 0 && !inEdit && !was.FieldFocused());
+    if (st && menuPaste) {
       const int cols = std::max(1, Whole(ReadNumber(was.table[9][16])));
       const int rows = std::max(1, Whole(ReadNumber(was.table[9][15])));
       for (int q = r; q <= std::min(1, r + rows - 1); ++q) {
@@ -1773,40 +2043,14 @@ class Session {
     // (e) the file just saved, read back.
     if (!savedNow_.isEmpty()) CheckSaved(savedNow_, f);
     if (!f.str().empty()) return f.str();
+    // (k) no text lies under a block, shown or saved.
+    CheckNothingUnderBlocks(f);
+    if (!savedNow_.isEmpty()) CheckNothingUnderSavedBlocks(savedNow_, f);
+    if (!f.str().empty()) return f.str();
     CheckSeen(f);
     if (!f.str().empty()) return f.str();
     if (page_) CheckPage(f);
     return f.str();
-  }
-
-  // The layout the accepted dimensions give, worked out from the rules for
-  // laying a label out (not with the program's layout code): 5 pixels a
-  // millimetre, the pitch rounded down to whole pixels, a gap column of the
-  // group spacing's width in the middle unless the spacing is the text "0".
-  struct Layout {
-    bool known = false;
-    int columns = 0, left = 0, width = 0, gapColumn = -1, numberTop = 0;
-    std::vector<int> widths;
-  };
-  static Layout Expected(const std::array<QString, 4>& dims) {
-    Layout o;
-    const double h = ReadNumber(dims[0]), w = ReadNumber(dims[1]), p = ReadNumber(dims[2]);
-    const double g = ReadNumber(dims[3]);
-    const double gapPixels = g * 5;
-    if (gapPixels != std::floor(gapPixels)) return o;  // a fractional gap: shown as the grid likes
-    const int pitch = int(std::floor(w * 5 + 1e-9));
-    const double total = gapPixels + pitch * Whole(p);
-    o.known = true;
-    o.columns = dims[3] == "0" ? Whole(p) : Whole(p + 1);
-    o.widths.assign(std::size_t(o.columns), pitch);
-    if (g != 0) {
-      o.gapColumn = Whole(p / 2);
-      if (o.gapColumn < o.columns) o.widths[std::size_t(o.gapColumn)] = int(gapPixels);
-    }
-    o.width = Whole(total);
-    o.left = Whole(924 - total / 2 + 35);
-    o.numberTop = Whole(h * 5 + 200);
-    return o;
   }
 
   // (i) What the user sees, measured on the window's content (which the
@@ -1820,7 +2064,7 @@ class Session {
     };
     const std::array<QString, 4> accepted = {m_.table[9][0], m_.table[9][1], m_.table[9][2],
                                              m_.table[9][3]};
-    const Layout lay = Expected(accepted);
+    const LabelShape lay = LayOut(accepted);
     QWidget* top = w_->ContentWidget();
     if (lay.known && lay.columns == m_.columns) {
       for (int st = 1; st <= 2; ++st) {
@@ -1987,7 +2231,8 @@ class Session {
       if (was.dims[std::size_t(i)] != was.table[9][std::size_t(i)]) return;
     const double h = ReadNumber(was.dims[0]), w = ReadNumber(was.dims[1]);
     const double P = ReadNumber(was.dims[2]), gaps = ReadNumber(was.dims[3]);
-    const double cw = w * 3.7, gw = gaps == 0 ? cw : gaps * 3.7, start = cw + 15;
+    // A negative spacing prints no gap.
+    const double cw = w * 3.7, gw = gaps == 0 ? cw : std::max(0.0, gaps) * 3.7, start = cw + 15;
     const int G = int(std::floor(P / 2));
     const double size = m_.fontSize > 0 ? float(m_.fontSize) : 12;
     const QVector<fw::DrawOp> strings = page_->Ops(fw::DrawOp::String);
@@ -2033,6 +2278,45 @@ class Session {
           }
         }
       }
+  }
+
+  // (k) A later cell of a block shows no text of its own: what it held
+  // would be hidden from the user, yet printed, saved or shown again when
+  // the block goes.
+  void CheckNothingUnderBlocks(std::ostringstream& f) {
+    for (int st = 1; st <= 2; ++st) {
+      ListboxMergable* g = Strip(st);
+      for (int r = 0; r < std::min(2, g->ListCount()); ++r)
+        for (int c = 0; c < g->ColumnCount(); ++c) {
+          const int anchor = g->CellInfo(r, c).LeftColumn;
+          if (anchor == c) continue;
+          const QString under = g->fw::Listbox::Cell(r, c);
+          ++checks;
+          if (!under.isEmpty() && f.str().empty())
+            f << "(k) strip " << st << " cell " << r << "," << c << " lies under the block at " << r
+              << "," << anchor << " yet holds \"" << under.toStdString() << '"';
+        }
+    }
+  }
+  // (k) In a saved file, no text stands in a column that the merge flags
+  // make a later cell of a block.
+  void CheckNothingUnderSavedBlocks(const QString& path, std::ostringstream& f) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;  // (e) says so
+    const std::vector<QStringList> records = ReadRecords(QString::fromUtf8(file.readAll()));
+    if (records.size() < 12) return;
+    for (int line = 0; line < 4; ++line) {
+      const QStringList& flags = records[std::size_t(8 + line)];  // table rows 4 to 7
+      for (int c = 1; c < kColumns; ++c) {
+        if (flags.value(c - 1) != "1") continue;
+        const QString under = records[std::size_t(line)].value(c);
+        ++checks;
+        if (!under.isEmpty() && f.str().empty())
+          f << "(k) " << path.section('/', -1).toStdString() << " holds \"" << under.toStdString()
+            << "\" at strip " << line / 2 + 1 << " row " << line % 2 << " column " << c
+            << ", under the block the merge flag of column " << c - 1 << " makes";
+      }
+    }
   }
 
   // A Label File's records, split by the format's rules: a field whose first
@@ -2159,6 +2443,8 @@ class Session {
   QString lastSave_;
   std::vector<std::string> lastSaveView_;
   bool rowSelected_[2][2] = {};
+  std::vector<Action> plan_;     // actions drafted ahead, taken one by one
+  bool lastShiftClick_ = false;  // the last step was a Shift-click
   QString savedNow_;
   std::shared_ptr<fw::RecordingSurface> page_;  // the page of this step's Print
   bool opened_ = false;

@@ -687,6 +687,23 @@ TEST(TextArea, SwitchesBetweenSingleAndMultiLine) {
   EXPECT_EQ(area.Text(), "one\nz\n");
 }
 
+// Option+Return in a multi-line area starts a new line where Return would;
+// a single-line area takes it no more than Return.
+TEST(TextArea, OptionReturnStartsANewLineInAMultiLineArea) {
+  QWidget host;
+  fw::TextArea area("area");
+  area.Host(&host);
+  area.Text("one");
+  area.SelStart(3);
+  QTest::keyClick(area.Editor(), Qt::Key_Return, Qt::AltModifier);
+  EXPECT_EQ(area.Text(), "one");
+  area.MultiLine(true);
+  area.SelStart(1);
+  QTest::keyClick(area.Editor(), Qt::Key_Return, Qt::AltModifier);
+  QTest::keyClick(area.Editor(), Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+  EXPECT_EQ(area.Text(), "o\n\nne");
+}
+
 // A design record sets the format one property at a time; the text, wherever
 // it comes in the record, ends in the format the whole record gives.
 TEST(TextArea, ADesignRecordLeavesTheTextInItsFormat) {

@@ -417,11 +417,10 @@ const OptionKeyCase kOptionKeyCases[] = {
     {"strip 2, pair, Option+Tab", 2, true, false, Qt::Key_Tab, true, "KICK\tDRUM"},
     {"strip 2, pair reopened, Option+Tab", 2, true, true, Qt::Key_Tab, true, "KICK\tDRUM"},
     // The list box's own editor: Return with or without Option starts a new
-    // line when single-line; multi-line, it takes no Option+Return; Tab
-    // ends the edit.
+    // line, single-line or multi-line; Tab ends the edit.
     {"strip 1, cell, Option+Return", 1, false, false, Qt::Key_Return, true, "KICK\nDRUM"},
     {"strip 2, cell, Option+Tab", 2, false, false, Qt::Key_Tab, false, "KICK"},
-    {"strip 1, cell reopened, Option+Return", 1, false, true, Qt::Key_Return, true, "KICKDRUM"},
+    {"strip 1, cell reopened, Option+Return", 1, false, true, Qt::Key_Return, true, "KICK\nDRUM"},
     {"strip 2, cell reopened, Option+Tab", 2, false, true, Qt::Key_Tab, false, "KICK"},
 };
 
