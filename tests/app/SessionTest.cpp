@@ -1180,6 +1180,22 @@ class Session {
     return false;  // keys in the dimension fields: SetDimension types there
   }
 
+  // Puts the document's mark back as it is now: a key the editor answers
+  // itself marks the document only when the edit ends with another text.
+  static std::function<void()> MarkUndo(Model& m) {
+    return [&m, dirty = m.dirty, title = m.title]() {
+      m.dirty = dirty;
+      m.title = title;
+    };
+  }
+
+  // The edit ends and the focus goes back to its strip.
+  static void EndEdit(Model& m) {
+    const int s = m.editor->strip;
+    m.CommitEdit();
+    m.focus = s == 1 ? Focus::Strip1 : Focus::Strip2;
+  }
+
   // Keys in an open edit. Every key the strip reports from its editor marks
   // the document changed; keys an editor answers itself (Return in the list
   // box's own single-line editor, Return in the multi-line block editor)
@@ -1187,18 +1203,9 @@ class Session {
   // ends with another text.
   bool PredictEditorKey(Model& m, Qt::Key key) {
     Editor& e = *m.editor;
-    const bool dirtyBefore = m.dirty;
-    const QString titleBefore = m.title;
-    const auto unreported = [&]() {
-      m.dirty = dirtyBefore;
-      m.title = titleBefore;
-    };
+    const auto unreported = MarkUndo(m);
     m.MarkChanged();
-    const auto end = [&m]() {
-      const int s = m.editor->strip;
-      m.CommitEdit();
-      m.focus = s == 1 ? Focus::Strip1 : Focus::Strip2;
-    };
+    const auto end = [&m]() { EndEdit(m); };
     switch (key) {
       case Qt::Key_K:
       case Qt::Key_7: return PredictType(m, key == Qt::Key_K ? "k" : "7");
@@ -1248,20 +1255,9 @@ class Session {
   bool PredictEditorOptionKey(Model& m, Qt::Key key) {
     Editor& e = *m.editor;
     if (e.caret < 0) return false;
-    const bool dirtyBefore = m.dirty;
-    const QString titleBefore = m.title;
-    // Keys the editor answers itself mark the document only when the edit
-    // ends with another text.
-    const auto unreported = [&]() {
-      m.dirty = dirtyBefore;
-      m.title = titleBefore;
-    };
+    const auto unreported = MarkUndo(m);
     m.MarkChanged();
-    const auto end = [&m]() {
-      const int s = m.editor->strip;
-      m.CommitEdit();
-      m.focus = s == 1 ? Focus::Strip1 : Focus::Strip2;
-    };
+    const auto end = [&m]() { EndEdit(m); };
     if (key == Qt::Key_Tab) {
       if (!e.block) {
         end();
