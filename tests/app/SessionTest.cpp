@@ -2531,6 +2531,8 @@ TEST(Sessions, RandomUserSessionsKeepTheInvariants) {
   const int steps = int(EnvNumber("QUORVIN_STEPS", 40));
   const long long most = EnvNumber("QUORVIN_MAX_FAILURES", 1);
   Session::EverySave(EnvNumber("QUORVIN_SESSIONS_EVERY_SAVE", 0) != 0);
+  // QUORVIN_SESSION_LISTING=1 prints every session's steps, to compare runs.
+  const bool listing = EnvNumber("QUORVIN_SESSION_LISTING", 0) != 0;
   QElapsedTimer clock;
   clock.start();
   long long ran = 0, stepsRun = 0, checks = 0, failed = 0;
@@ -2539,6 +2541,7 @@ TEST(Sessions, RandomUserSessionsKeepTheInvariants) {
     if (FailuresSoFar() >= most) break;
     const std::uint64_t seed = std::uint64_t(first + i);
     const Outcome o = RunSeed(dir.path(), seed, steps);
+    if (listing) std::printf("seed %llu:\n%s", qulonglong(seed), Listing(o.steps).c_str());
     ++ran;
     stepsRun += o.steps_run;
     checks += o.checks;
