@@ -210,11 +210,18 @@ inline const Bay kSystemBays[4] = {{"7", "7", "48", "10"},
                                    {"8", "12.2", "24", "0"}};
 inline const Bay kUserBay = {"6", "7", "40", "5"};
 
+// The style of the unsaved-changes question's message box (Yes, No and
+// Cancel); every other message the sessions see is answered with OK.
+constexpr int kQuestionStyle = 67;
 struct Message {
   QString text;
-  int style;
+  int style;  // the message box's icon and buttons
   bool operator==(const Message&) const = default;
 };
+
+// Which rows each strip's list box has selected ([strip - 1][row]): the
+// list box's own, never shown, so read from it before every step.
+using RowSelection = std::array<std::array<bool, 2>, 2>;
 
 class Model {
  public:

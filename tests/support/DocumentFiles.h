@@ -4,7 +4,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "framework/Application.h"
 #include "framework/FileDialogs.h"
+#include "framework/MessageBox.h"
 #include "framework/PrintDialog.h"
 
 // A folder of the test's own for the documents it saves, opens and prints
@@ -25,6 +27,16 @@ class DocumentFiles {
     Clear();
   }
   QString Path(const QString& name) const { return dir_.filePath(name); }
+
+  // Every dialog and message box seam back to nothing scripted or logged,
+  // and no quit asked for: for a test that starts and ends the whole
+  // program itself.
+  static void ClearEverySeam() {
+    Clear();
+    fw::MessageBox::Script().Clear();
+    fw::MessageBox::Log().clear();
+    fw::Application::QuitLog().clear();
+  }
 
  private:
   static void Clear() {
