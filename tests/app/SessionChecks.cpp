@@ -94,6 +94,7 @@ std::string CheckStep(const StepToCheck& s, long long& checks) {
   CheckNothingUnderBlocks(s, f);
   if (!s.saved.isEmpty()) CheckNothingUnderSavedBlocks(s, f);
   if (f.Failed()) return f.First();
+  CheckContentKeepsItsDesign(s, f);
   // Measured only where the strips are laid out as the accepted
   // dimensions say.
   const LabelShape lay = LayOut({s.now.table[kSettingsRow][0], s.now.table[kSettingsRow][1],

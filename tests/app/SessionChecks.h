@@ -24,7 +24,9 @@
 //       its column, bold where the strip shows it bold;
 //   (k) no text lies under a block: a later cell of a block the strips show
 //       holds none, and neither does a column of a saved file that its
-//       merge flags make a later cell of a block.
+//       merge flags make a later cell of a block;
+//   (l) the window's content keeps its design size in a smaller window,
+//       which scrolls all of it into sight, and fills a larger one.
 #include <QString>
 #include <array>
 #include <string>
@@ -75,6 +77,9 @@ void CheckSavedFile(const StepToCheck& s, Failures& f);
 void CheckNothingUnderBlocks(const StepToCheck& s, Failures& f);
 // (k) Reads the saved file's label lines against its merge flags.
 void CheckNothingUnderSavedBlocks(const StepToCheck& s, Failures& f);
+// (l) Reads the size of the window's content, of its sight and the reach
+// of its scroll bars.
+void CheckContentKeepsItsDesign(const StepToCheck& s, Failures& f);
 // (i) Reads where the strip and its point numbers stand in the window's
 // content, and every column's place and width.
 void CheckStripLayout(const StepToCheck& s, int strip, Failures& f);

@@ -3,6 +3,9 @@
 // the cells (i), and the printed page (j).
 #include <QColor>
 #include <QImage>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "SessionChecks.h"
 #include "mainwindow/MainEditingWindow.h"
@@ -10,6 +13,10 @@
 namespace session {
 
 namespace {
+
+// The window's design size: the content below the menu bar, which the
+// controls lie on, is never smaller; a smaller window scrolls it.
+constexpr int kDesignWidth = 1920, kDesignHeight = 900;
 
 // The strips' top in the window's content, as the layout places them: the
 // point numbers stand their own top (LabelShape::numberTop) less this below
@@ -119,6 +126,29 @@ FillCount CountFill(const QImage& image, QRect cell, QRgb want) {
 }
 
 }  // namespace
+
+// In each direction: where the window's sight is smaller than the design,
+// the content keeps the design's size and the scroll bar's end brings its
+// far edge into sight; where the sight is larger, the content fills it.
+void CheckContentKeepsItsDesign(const StepToCheck& s, Failures& f) {
+  QWidget* content = s.w->ContentWidget();
+  auto* scroller = qobject_cast<QScrollArea*>(s.w->TopWidget()->centralWidget());
+  f.Expect(scroller && scroller->widget() == content,
+           "(l) the window's content does not lie in a scroll area");
+  if (!scroller || scroller->widget() != content) return;
+  const QSize sight = scroller->viewport()->size();
+  const QSize wanted = sight.expandedTo(QSize(kDesignWidth, kDesignHeight));
+  const std::string seen = "(l) in a sight of " + std::to_string(sight.width()) + " x " +
+                           std::to_string(sight.height()) + ", the window's content";
+  f.Same(seen, "is wide", content->width(), wanted.width());
+  f.Same(seen, "is high", content->height(), wanted.height());
+  const int reachX = scroller->horizontalScrollBar()->maximum() + sight.width();
+  const int reachY = scroller->verticalScrollBar()->maximum() + sight.height();
+  f.Expect(reachX >= content->width() && reachY >= content->height(),
+           seen + " is " + std::to_string(content->width()) + " x " +
+               std::to_string(content->height()) + ", yet the scroll bars reach only " +
+               std::to_string(reachX) + " x " + std::to_string(reachY));
+}
 
 // Measured on the window's content (which the window scrolls when it is
 // smaller): the strip's left edge over its point numbers', and every

@@ -14,7 +14,7 @@
 //   SessionModel.h        the model of what the user should see
 //   SessionPredictions.h  the model's side of each action
 //   SessionDriver.h       the program started and used as a user does
-//   SessionChecks.h       the checks after every step, (a) to (k)
+//   SessionChecks.h       the checks after every step, (a) to (l)
 //   SessionSecondProgram.h  (h), a second program opening a saved file
 //   SessionFailures.h     the checks' count and failure messages
 //   SessionShortener.h    a failing session's steps cut to those that fail
