@@ -238,16 +238,19 @@ void CheckAlignmentAndColours(const StepToCheck& s, Failures& f) {
         for (int k = c; k < c + m.ShownSpan(st, r, c); ++k)
           cell.setWidth(cell.width() + g->CellRect(r, k).width());
         const FillCount n = CountFill(image, cell, want);
+        if (n.all == 0 || n.same * kLeastFillShare > n.all) {
+          f.Passed();
+          continue;
+        }
         const QRect shown = cell.intersected(image.rect());
-        f.Expect(n.all == 0 || n.same * kLeastFillShare > n.all,
-                 at + ": painted " +
-                     QColor(image.pixel(shown.left() + kSideClear, shown.top() + kTopClear))
-                         .name()
-                         .toStdString() +
-                     " round its text " + Quoted(g->fw::Listbox::Cell(r, c)) + " (size " +
-                     std::to_string(g->TextSize()) + ", " + std::to_string(n.same) + " of " +
-                     std::to_string(n.all) + " pixels), expected " +
-                     QColor(want).name().toStdString());
+        f.Expect(false, at + ": painted " +
+                            QColor(image.pixel(shown.left() + kSideClear, shown.top() + kTopClear))
+                                .name()
+                                .toStdString() +
+                            " round its text " + Quoted(g->fw::Listbox::Cell(r, c)) + " (size " +
+                            std::to_string(g->TextSize()) + ", " + std::to_string(n.same) + " of " +
+                            std::to_string(n.all) + " pixels), expected " +
+                            QColor(want).name().toStdString());
       }
     }
   }
