@@ -1,5 +1,6 @@
 #include "framework/DesignProperties.h"
 
+#include <functional>
 #include <utility>
 
 #include "framework/Errors.h"
@@ -16,7 +17,9 @@ PropertyTable::Slot* PropertyTable::slotFor(QAnyStringView name) {
   if (!only_) return &slots_[name.toString()];
   for (std::size_t i = 0; i < only_->size(); ++i) {
     const QString& wanted = (*only_)[i].name;
-    if (wanted.size() == name.size() && QAnyStringView::equal(wanted, name)) return &chosen_[i];
+    if (wanted.size() == name.size() && wanted.front() == name.front() &&
+        QAnyStringView::equal(wanted, name))
+      return &chosen_[i];
   }
   return nullptr;
 }
@@ -40,6 +43,25 @@ void PropertyTable::Kept(QAnyStringView name, PropertyType type) {
                }};
 }
 
+// An entry of the record the table was made for is found by its place.
+const PropertyTable::Slot* PropertyTable::find(const DesignEntry& entry) const {
+  const auto within = [this](const DesignEntry* e) {
+    return !only_->empty() && std::greater_equal<>{}(e, &only_->front()) &&
+           std::less_equal<>{}(e, &only_->back());
+  };
+  if (only_ && within(&entry)) {
+    const Slot& slot = chosen_[std::size_t(&entry - &only_->front())];
+    return slot.set ? &slot : nullptr;
+  }
+  return find(entry.name);
+}
+
+std::optional<PropertyType> PropertyTable::TypeOf(const DesignEntry& entry) const {
+  const Slot* slot = find(entry);
+  if (!slot) return std::nullopt;
+  return slot->type;
+}
+
 std::optional<PropertyType> PropertyTable::TypeOf(const QString& name) const {
   const Slot* slot = find(name);
   if (!slot) return std::nullopt;
@@ -47,7 +69,7 @@ std::optional<PropertyType> PropertyTable::TypeOf(const QString& name) const {
 }
 
 void PropertyTable::Apply(const DesignEntry& entry) const {
-  const Slot* slot = find(entry.name);
+  const Slot* slot = find(entry);
   if (!slot) throw UnsupportedOperationException(QStringLiteral("No property ") + entry.name);
   if (slot->type != fw::TypeOf(entry.value))
     throw TypeMismatchException(QStringLiteral("Wrong type of value for ") + entry.name);
@@ -95,7 +117,7 @@ void _SetProperties(Designable& object, const QByteArray& record) {
 void _SetProperties(Designable& object, const DesignRecord& record) {
   const PropertyTable table = object.Properties(&record.Entries());
   for (const auto& e : record.Entries()) {
-    const auto type = table.TypeOf(e.name);
+    const auto type = table.TypeOf(e);
     if (!type) throw UnsupportedOperationException(QStringLiteral("No property ") + e.name);
     if (*type != TypeOf(e.value))
       throw TypeMismatchException(QStringLiteral("Wrong type of value for ") + e.name);

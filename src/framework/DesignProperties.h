@@ -56,6 +56,8 @@ class PropertyTable {
   void Kept(QAnyStringView name, PropertyType type);
 
   std::optional<PropertyType> TypeOf(const QString& name) const;
+  // The same for one of the entries the table was made for, or any other.
+  std::optional<PropertyType> TypeOf(const DesignEntry& entry) const;
   // Applies one value; TypeMismatchException when its type is not the
   // declared one, UnsupportedOperationException for an unknown name.
   void Apply(const DesignEntry& entry) const;
@@ -69,6 +71,7 @@ class PropertyTable {
   // over. A later declaration of a name lands on the same slot.
   Slot* slotFor(QAnyStringView name);
   const Slot* find(const QString& name) const;
+  const Slot* find(const DesignEntry& entry) const;
   // Declares name when wanted, its setter taking the value as a T. Nothing
   // is built for a declaration that is passed over.
   template <class T, class Set>
