@@ -8,7 +8,11 @@
 #include <QWidget>
 #include <cstdio>
 #include <optional>
+#include <thread>
 #include <utility>
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <dlfcn.h>
+#endif
 
 #include "framework/Keys.h"
 #include "framework/MenuBar.h"
@@ -26,7 +30,29 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 
 namespace fw {
 
+namespace {
+
+std::thread& fontConfigurationReading() {
+  static std::thread reading;
+  return reading;
+}
+
+}  // namespace
+
+// Where Qt's fonts come from fontconfig: its first call reads the whole
+// configuration and the font lists, and Qt's own first call then finds them
+// read. fontconfig allows calls from any thread.
+void Application::ReadFontConfigurationAhead() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  using Init = int (*)();
+  const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+  if (init && !fontConfigurationReading().joinable())
+    fontConfigurationReading() = std::thread(init);
+#endif
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  if (fontConfigurationReading().joinable()) fontConfigurationReading().join();
 #if QT_CONFIG(sessionmanager)
   // The session is ending: the windows are asked to close while the user
   // may still be asked; a refusal cancels the session's end.

@@ -32,6 +32,11 @@ class Application : public QApplication {
   Application(int& argc, char** argv);
   ~Application() override;
   static Application* Instance();
+  // Starts reading the system's font configuration on a thread of its own,
+  // to be called first thing in main(): the reading takes a good part of
+  // start-up and needs no display, so it runs while the application connects
+  // to one. The application's constructor waits for it to end.
+  static void ReadFontConfigurationAhead();
 
   bool notify(QObject* receiver, QEvent* event) override;
 

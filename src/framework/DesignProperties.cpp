@@ -1,74 +1,79 @@
 #include "framework/DesignProperties.h"
 
+#include <functional>
 #include <utility>
 
 #include "framework/Errors.h"
 
 namespace fw {
 
-bool PropertyTable::wanted(QAnyStringView name) const {
-  if (!only_) return true;
-  for (const DesignEntry& e : *only_)
-    if (e.name.size() == name.size() && QAnyStringView::equal(e.name, name)) return true;
-  return false;
+PropertyTable::PropertyTable(QHash<QString, DesignValue>* kept,
+                             const std::vector<DesignEntry>* only)
+    : kept_(kept), only_(only) {
+  if (only_) chosen_.resize(only_->size());
 }
 
-void PropertyTable::declare(QAnyStringView name, PropertyType type,
-                            std::function<void(const DesignValue&)> set) {
-  slots_.insert(name.toString(), Slot{type, std::move(set)});
+PropertyTable::Slot* PropertyTable::slotFor(QAnyStringView name) {
+  if (!only_) return &slots_[name.toString()];
+  for (std::size_t i = 0; i < only_->size(); ++i) {
+    const QString& wanted = (*only_)[i].name;
+    if (wanted.size() == name.size() && wanted.front() == name.front() &&
+        QAnyStringView::equal(wanted, name))
+      return &chosen_[i];
+  }
+  return nullptr;
 }
 
-// Each declaration a record does not name is passed over before anything is
-// built for it.
-template <class T, class Set>
-void PropertyTable::typed(QAnyStringView name, PropertyType type, Set set) {
-  if (!wanted(name)) return;
-  declare(name, type, [set = std::move(set)](const DesignValue& v) { set(std::get<T>(v)); });
-}
-
-void PropertyTable::Bool(QAnyStringView name, std::function<void(bool)> set) {
-  typed<bool>(name, PropertyType::Boolean, std::move(set));
-}
-void PropertyTable::Int(QAnyStringView name, std::function<void(std::int32_t)> set) {
-  typed<std::int32_t>(name, PropertyType::Int32, std::move(set));
-}
-void PropertyTable::Unit(QAnyStringView name, std::function<void(TextUnit)> set) {
-  typed<TextUnit>(name, PropertyType::TextUnit, std::move(set));
-}
-void PropertyTable::Rgb(QAnyStringView name, std::function<void(Color)> set) {
-  typed<Color>(name, PropertyType::Color, std::move(set));
-}
-void PropertyTable::Single(QAnyStringView name, std::function<void(float)> set) {
-  typed<float>(name, PropertyType::Single, std::move(set));
-}
-void PropertyTable::Double(QAnyStringView name, std::function<void(double)> set) {
-  typed<double>(name, PropertyType::Double, std::move(set));
-}
-void PropertyTable::Text(QAnyStringView name, std::function<void(const QString&)> set) {
-  typed<QString>(name, PropertyType::String, std::move(set));
+const PropertyTable::Slot* PropertyTable::find(const QString& name) const {
+  if (!only_) {
+    auto it = slots_.constFind(name);
+    return it == slots_.constEnd() ? nullptr : &*it;
+  }
+  for (std::size_t i = 0; i < only_->size(); ++i)
+    if ((*only_)[i].name == name) return chosen_[i].set ? &chosen_[i] : nullptr;
+  return nullptr;
 }
 
 void PropertyTable::Kept(QAnyStringView name, PropertyType type) {
-  if (!wanted(name)) return;
+  Slot* slot = slotFor(name);
+  if (!slot) return;
   auto* kept = kept_;
-  declare(name, type, [kept, name = name.toString()](const DesignValue& v) {
-    if (kept) kept->insert(name, v);
-  });
+  *slot = Slot{type, [kept, name = name.toString()](const DesignValue& v) {
+                 if (kept) kept->insert(name, v);
+               }};
+}
+
+// An entry of the record the table was made for is found by its place.
+const PropertyTable::Slot* PropertyTable::find(const DesignEntry& entry) const {
+  const auto within = [this](const DesignEntry* e) {
+    return !only_->empty() && std::greater_equal<>{}(e, &only_->front()) &&
+           std::less_equal<>{}(e, &only_->back());
+  };
+  if (only_ && within(&entry)) {
+    const Slot& slot = chosen_[std::size_t(&entry - &only_->front())];
+    return slot.set ? &slot : nullptr;
+  }
+  return find(entry.name);
+}
+
+std::optional<PropertyType> PropertyTable::TypeOf(const DesignEntry& entry) const {
+  const Slot* slot = find(entry);
+  if (!slot) return std::nullopt;
+  return slot->type;
 }
 
 std::optional<PropertyType> PropertyTable::TypeOf(const QString& name) const {
-  auto it = slots_.constFind(name);
-  if (it == slots_.constEnd()) return std::nullopt;
-  return it->type;
+  const Slot* slot = find(name);
+  if (!slot) return std::nullopt;
+  return slot->type;
 }
 
 void PropertyTable::Apply(const DesignEntry& entry) const {
-  auto it = slots_.constFind(entry.name);
-  if (it == slots_.constEnd())
-    throw UnsupportedOperationException(QStringLiteral("No property ") + entry.name);
-  if (it->type != fw::TypeOf(entry.value))
+  const Slot* slot = find(entry);
+  if (!slot) throw UnsupportedOperationException(QStringLiteral("No property ") + entry.name);
+  if (slot->type != fw::TypeOf(entry.value))
     throw TypeMismatchException(QStringLiteral("Wrong type of value for ") + entry.name);
-  it->set(entry.value);
+  slot->set(entry.value);
 }
 
 std::optional<DesignValue> Designable::KeptValue(const QString& name) const {
@@ -112,7 +117,7 @@ void _SetProperties(Designable& object, const QByteArray& record) {
 void _SetProperties(Designable& object, const DesignRecord& record) {
   const PropertyTable table = object.Properties(&record.Entries());
   for (const auto& e : record.Entries()) {
-    const auto type = table.TypeOf(e.name);
+    const auto type = table.TypeOf(e);
     if (!type) throw UnsupportedOperationException(QStringLiteral("No property ") + e.name);
     if (*type != TypeOf(e.value))
       throw TypeMismatchException(QStringLiteral("Wrong type of value for ") + e.name);

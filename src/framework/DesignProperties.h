@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/DesignRecord.h"
@@ -19,21 +20,44 @@ class PropertyTable {
   // With only, the table holds just the properties those entries name (the
   // others are declared and passed over): what applying one record needs.
   explicit PropertyTable(QHash<QString, DesignValue>* kept = nullptr,
-                         const std::vector<DesignEntry>* only = nullptr)
-      : kept_(kept), only_(only) {}
+                         const std::vector<DesignEntry>* only = nullptr);
 
-  void Bool(QAnyStringView name, std::function<void(bool)> set);
-  void Int(QAnyStringView name, std::function<void(std::int32_t)> set);
-  void Unit(QAnyStringView name, std::function<void(TextUnit)> set);
-  void Rgb(QAnyStringView name, std::function<void(Color)> set);
-  void Single(QAnyStringView name, std::function<void(float)> set);
-  void Double(QAnyStringView name, std::function<void(double)> set);
-  void Text(QAnyStringView name, std::function<void(const QString&)> set);
+  // Each setter is any callable taking the property's value.
+  template <class Set>
+  void Bool(QAnyStringView name, Set&& set) {
+    typed<bool>(name, PropertyType::Boolean, std::forward<Set>(set));
+  }
+  template <class Set>
+  void Int(QAnyStringView name, Set&& set) {
+    typed<std::int32_t>(name, PropertyType::Int32, std::forward<Set>(set));
+  }
+  template <class Set>
+  void Unit(QAnyStringView name, Set&& set) {
+    typed<TextUnit>(name, PropertyType::TextUnit, std::forward<Set>(set));
+  }
+  template <class Set>
+  void Rgb(QAnyStringView name, Set&& set) {
+    typed<Color>(name, PropertyType::Color, std::forward<Set>(set));
+  }
+  template <class Set>
+  void Single(QAnyStringView name, Set&& set) {
+    typed<float>(name, PropertyType::Single, std::forward<Set>(set));
+  }
+  template <class Set>
+  void Double(QAnyStringView name, Set&& set) {
+    typed<double>(name, PropertyType::Double, std::forward<Set>(set));
+  }
+  template <class Set>
+  void Text(QAnyStringView name, Set&& set) {
+    typed<QString>(name, PropertyType::String, std::forward<Set>(set));
+  }
   // A property a record may carry that has no effect on this object; its
   // value is kept so it can be read back.
   void Kept(QAnyStringView name, PropertyType type);
 
   std::optional<PropertyType> TypeOf(const QString& name) const;
+  // The same for one of the entries the table was made for, or any other.
+  std::optional<PropertyType> TypeOf(const DesignEntry& entry) const;
   // Applies one value; TypeMismatchException when its type is not the
   // declared one, UnsupportedOperationException for an unknown name.
   void Apply(const DesignEntry& entry) const;
@@ -41,14 +65,25 @@ class PropertyTable {
  private:
   struct Slot {
     PropertyType type;
-    std::function<void(const DesignValue&)> set;
+    std::function<void(const DesignValue&)> set;  // empty: not declared
   };
-  bool wanted(QAnyStringView name) const;
-  // Declares name when wanted, its setter taking the value as a T.
+  // Where a declaration of name goes, or nullptr when the table passes it
+  // over. A later declaration of a name lands on the same slot.
+  Slot* slotFor(QAnyStringView name);
+  const Slot* find(const QString& name) const;
+  const Slot* find(const DesignEntry& entry) const;
+  // Declares name when wanted, its setter taking the value as a T. Nothing
+  // is built for a declaration that is passed over.
   template <class T, class Set>
-  void typed(QAnyStringView name, PropertyType type, Set set);
-  void declare(QAnyStringView name, PropertyType type, std::function<void(const DesignValue&)> set);
+  void typed(QAnyStringView name, PropertyType type, Set&& set) {
+    if (Slot* slot = slotFor(name))
+      *slot =
+          Slot{type, [set = std::forward<Set>(set)](const DesignValue& v) { set(std::get<T>(v)); }};
+  }
+  // Without entries to keep to, every declaration by name; with them, one
+  // slot for each entry, at the entry's position.
   QHash<QString, Slot> slots_;
+  std::vector<Slot> chosen_;
   QHash<QString, DesignValue>* kept_;
   const std::vector<DesignEntry>* only_;
 };

@@ -26,6 +26,7 @@ class WindowWidgets {
  public:
   static bool close(Window* w) { return w->closeRequested(false); }
   static void hidden(Window* w) { w->hidden(); }
+  static void showing(Window* w) { w->makeMenuBar(); }
   static void resized(Window* w, QSize s) { w->contentResized(s.width(), s.height()); }
   static void areaResized(Window* w, QSize s) { w->areaResized(s); }
   static void paint(Window* w, QWidget* content) { w->paintContent(content); }
@@ -38,6 +39,10 @@ class WindowFrame : public QMainWindow {
  public:
   explicit WindowFrame(Window* w) : window_(w) {}
   Window* FrameworkWindow() const { return window_; }
+  void setVisible(bool visible) override {
+    if (visible) WindowWidgets::showing(window_);
+    QMainWindow::setVisible(visible);
+  }
 
  protected:
   void closeEvent(QCloseEvent* e) override { e->setAccepted(WindowWidgets::close(window_)); }
@@ -399,34 +404,45 @@ void Window::MenuBarVisible(bool v) {
 }
 
 QMenuBar* Window::MenuBarWidget() const {
+  const_cast<Window*>(this)->makeMenuBar();
   return qobject_cast<QMenuBar*>(topWidget_->menuWidget());
 }
 
-// The bar lies above the content widget, so content coordinates stay as
-// they are; the frame grows by its height.
-void Window::applyMenuBar() {
+bool Window::menuBarWanted() const {
 #ifdef Q_OS_MACOS
-  return;  // the application's one global bar
+  return false;  // the application's one global bar
 #else
   Application* app = Application::Instance();
-  const bool show = app && app->MenuBar() && frame_ == FrameDocument && menuBarVisible_;
-  QMenuBar* bar = MenuBarWidget();
-  if (!show && !bar) return;
-  if (show) {
-    if (!bar) {
-      // The bar is drawn in the window, where the layout expects it. This
-      // also spares the question to the session bus for a global menu
-      // service, which blocks start-up for tens of milliseconds.
-      QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-      bar = new QMenuBar(topWidget_);
-      topWidget_->setMenuBar(bar);
-    }
-    app->FillMenuBar(bar);
-  } else {
-    topWidget_->setMenuWidget(nullptr);  // deletes the old bar
-  }
-  placeTopWidget();
+  return app && app->MenuBar() && frame_ == FrameDocument && menuBarVisible_;
 #endif
+}
+
+// The bar lies above the content widget, so content coordinates stay as
+// they are; the frame grows by its height. A window makes its bar when it
+// first shows (or something asks for the bar): the windows built at start-up
+// and shown later, or never, are spared the bar's making (it reads the
+// style's pictures) and measuring until then.
+void Window::applyMenuBar() {
+  QMenuBar* bar = qobject_cast<QMenuBar*>(topWidget_->menuWidget());
+  if (!bar) {
+    if (topWidget_->isVisible()) makeMenuBar();
+    return;
+  }
+  if (menuBarWanted()) Application::Instance()->FillMenuBar(bar);
+  else topWidget_->setMenuWidget(nullptr);  // deletes the old bar
+  placeTopWidget();
+}
+
+void Window::makeMenuBar() {
+  if (topWidget_->menuWidget() || !menuBarWanted()) return;
+  // The bar is drawn in the window, where the layout expects it. This also
+  // spares the question to the session bus for a global menu service, which
+  // blocks start-up for tens of milliseconds.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  auto* bar = new QMenuBar(topWidget_);
+  topWidget_->setMenuBar(bar);
+  Application::Instance()->FillMenuBar(bar);
+  placeTopWidget();
 }
 
 void Window::RefreshMenuBars() {
@@ -576,12 +592,14 @@ void Window::ShowModal() {
 }
 
 void Window::Maximize() {
+  makeMenuBar();  // placed while the frame keeps its size; placing it later would restore it
   topWidget_->setWindowState((topWidget_->windowState() & ~Qt::WindowMinimized) |
                              Qt::WindowMaximized);
   if (visible_ && constructed_) topWidget_->showMaximized();
 }
 
 void Window::Minimize() {
+  makeMenuBar();
   topWidget_->setWindowState(topWidget_->windowState() | Qt::WindowMinimized);
 }
 

@@ -245,6 +245,8 @@ class Window : public Object, public Designable {
   void applyFlags();
   void applyLimits();
   void applyMenuBar();
+  bool menuBarWanted() const;
+  void makeMenuBar();
   void placeTopWidget();
   int extraHeight() const;
   void centreOnScreen();

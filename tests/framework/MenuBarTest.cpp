@@ -190,6 +190,27 @@ TEST_F(MenuFixture, DocumentWindowsShowTheBarAboveTheirContent) {
   EXPECT_EQ(documentWindow(fw::Window::FrameMovableModal)->MenuBarWidget(), nullptr);
 }
 
+// A window built and not shown yet has no bar to make or measure; it gets
+// one as it shows, shown or maximised, above content of the design's size.
+TEST_F(MenuFixture, AWindowMakesItsBarAsItShows) {
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "shown");
+    auto w = documentWindow();
+    EXPECT_EQ(w->TopWidget()->menuWidget(), nullptr);
+    if (maximised) w->Maximize();
+    showActive(*w);
+    auto* qbar = qobject_cast<QMenuBar*>(w->TopWidget()->menuWidget());
+    ASSERT_NE(qbar, nullptr);
+    EXPECT_EQ(texts(qbar->actions()), (QStringList{"&File", "&Edit", "About"}));
+    EXPECT_GT(qbar->height(), 0);
+    EXPECT_EQ(w->ContentWidget()->mapTo(w->TopWidget(), QPoint(0, 0)), QPoint(0, qbar->height()));
+    EXPECT_EQ(w->TopWidget()->isMaximized(), maximised);
+    if (!maximised) {
+      EXPECT_EQ(w->TopWidget()->height(), 300 + qbar->height());
+    }
+  }
+}
+
 TEST_F(MenuFixture, AnItemWithoutHandlerIsDisabledAndChoosingRunsTheHookThenTheHandler) {
   EXPECT_FALSE(app.MenuItemEnabled("Merge"));
   EXPECT_FALSE(app.MenuAction("Merge")->isEnabled());
