@@ -72,7 +72,7 @@ QString PastedText(Dice& dice) {
 
 Action Drafter::Draft(const Situation& now) {
   now_ = &now;
-  if (!plan_.empty() && dice_.Pick(2) == 0) return PopPlan();
+  if (std::optional<Action> a = FromPlan()) return *a;
   if (std::optional<Action> a = ForFocus()) return *a;
   if (dice_.Pick(kResizeOneIn) == 0) return *ResizeWindow();
   return Anywhere();
@@ -120,23 +120,16 @@ std::optional<Action> Drafter::AfterShiftClick() {
 
 // Anything a user may do wherever the focus is.
 Action Drafter::Anywhere() {
-  static const Weighted<Way> anywhere = {{36, &Drafter::ClickCell},
-                                         {3, &Drafter::ClickClientField},
-                                         {3, &Drafter::TypeDimension},
-                                         {22, &Drafter::EditCommand},
-                                         {4, &Drafter::ColourButton},
-                                         {1, &Drafter::FontMenu},
-                                         {2, &Drafter::Patchbay},
-                                         {3, &Drafter::ApplyButton},
-                                         {4, &Drafter::SaveFile},
-                                         {2, &Drafter::SaveFileAs},
-                                         {1, &Drafter::NewFile},
-                                         {5, &Drafter::WheelOverControl},
-                                         {2, &Drafter::CutBlockOrPaste},
-                                         {1, &Drafter::PasteGroupSpacing},
-                                         {1, &Drafter::PasteFromElsewhere},
-                                         {5, &Drafter::OpenFile},
-                                         {5, &Drafter::PrintPage}};
+  static const Weighted<Way> anywhere = {
+      {36, &Drafter::ClickCell},        {3, &Drafter::ClickClientField},
+      {3, &Drafter::TypeDimension},     {22, &Drafter::EditCommand},
+      {4, &Drafter::ColourButton},      {1, &Drafter::FontMenu},
+      {2, &Drafter::Patchbay},          {3, &Drafter::ApplyButton},
+      {4, &Drafter::SaveFile},          {2, &Drafter::SaveFileAs},
+      {1, &Drafter::NewFile},           {5, &Drafter::WheelOverControl},
+      {2, &Drafter::CutBlockOrPaste},   {1, &Drafter::ScrolledEditThenClick},
+      {1, &Drafter::PasteGroupSpacing}, {1, &Drafter::PasteFromElsewhere},
+      {5, &Drafter::OpenFile},          {5, &Drafter::PrintPage}};
   Action a = *(this->*anywhere.Pick(dice_))();
   MaybeInputDuringDialog(a);
   return a;
@@ -322,8 +315,26 @@ std::optional<Action> Drafter::PasteGroupSpacing() {
   return Action{PasteText{dice_.PickOf(spacings), true}};
 }
 
+std::optional<Action> Drafter::ScrolledEditThenClick() {
+  if (PlanScrolledEditClick()) return PopPlan();
+  return ClickCell();
+}
+
+// The plan's next step: now and then, or at once where it must follow the
+// step before. A plan the model has left ends.
+std::optional<Action> Drafter::FromPlan() {
+  if (plan_.empty()) return std::nullopt;
+  const Planned& next = plan_.front();
+  if (next.ready && !next.ready(now_->model)) {
+    plan_.clear();
+    return std::nullopt;
+  }
+  if (next.atOnce || dice_.Pick(2) == 0) return PopPlan();
+  return std::nullopt;
+}
+
 Action Drafter::PopPlan() {
-  Action a = plan_.front();
+  Action a = plan_.front().action;
   plan_.erase(plan_.begin());
   return a;
 }
@@ -348,7 +359,53 @@ bool Drafter::PlanCutAndRestore() {
   const Action cut{SetDimension{2, QString::number(points)}};
   // The points as the layout took them (the field takes digits only).
   const Action restore{SetDimension{2, QString::number(Whole(ReadNumber(m.table[9][2])))}};
-  plan_ = {cut, Action{Apply{}}, restore, Action{Apply{}}};
+  plan_ = {{cut, nullptr, false},
+           {Action{Apply{}}, nullptr, false},
+           {restore, nullptr, false},
+           {Action{Apply{}}, nullptr, false}};
+  return true;
+}
+
+// A cell the strip's frame hides, edited, then another cell of the strip
+// clicked while the edit is open: ending the edit scrolls the strip back,
+// and the click must still select the cell that was under the pointer. A
+// group spacing that reads 0 without being "0" keeps a last column beyond
+// the frame; the user applies an empty one, clicks the last cell in sight,
+// goes Right to the hidden one and edits it, may type, and clicks a cell
+// well away from it, on either row.
+bool Drafter::PlanScrolledEditClick() {
+  std::array<QString, 4> dims = now_->model.dims;
+  dims[3] = "";
+  const int last = LayOut(dims).columns - 1;  // the hidden column
+  if (last < 4) return false;
+  const int s = 1 + dice_.Pick(2);
+  // A click on a row the strip has selected would open an edit there.
+  int r = dice_.Pick(2);
+  if (now_->rowSelected[std::size_t(s - 1)][std::size_t(r)]) r = 1 - r;
+  const Focus strip = s == 1 ? Focus::Strip1 : Focus::Strip2;
+  const auto laidOut = [last](const Model& n) {
+    return !n.editor && n.dims[3].isEmpty() && n.columns == last + 1 && n.visible == last;
+  };
+  const auto currentAt = [=](int column) {
+    return [=](const Model& n) {
+      return !n.editor && n.focus == strip && n.SelectedStrip() == s && n.mRow == r &&
+             n.mColumn == column;
+    };
+  };
+  const auto editingHidden = [=](const Model& n) {
+    return n.editor && n.editor->strip == s && n.editor->row == r &&
+           n.editor->column == n.L(s, r).Anchor(last);
+  };
+  const Qt::Key edit = dice_.PickOf(std::vector<Qt::Key>{Qt::Key_Return, Qt::Key_K, Qt::Key_7});
+  plan_ = {{Action{SetDimension{3, ""}}, nullptr, true},
+           {Action{Apply{}}, [](const Model& n) { return n.dims[3].isEmpty(); }, true},
+           {Action{Click{s, r, last - 1, false}}, laidOut, true},
+           {Action{Key{Qt::Key_Right, false}}, currentAt(last - 1), true},
+           {Action{Key{edit, false}}, currentAt(last), true}};
+  if (dice_.Pick(2))
+    plan_.push_back({Action{Type{RandomText(dice_, 12, false)}}, editingHidden, true});
+  const Click away{s, dice_.Pick(2), dice_.Pick(last - 2), false};
+  plan_.push_back({Action{away}, editingHidden, true});
   return true;
 }
 

@@ -4,6 +4,7 @@
 // user types, pastes or finds in a file.
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -75,6 +76,7 @@ class Drafter {
   std::optional<Action> NewFile();
   std::optional<Action> WheelOverControl();
   std::optional<Action> CutBlockOrPaste();
+  std::optional<Action> ScrolledEditThenClick();
   std::optional<Action> PasteGroupSpacing();
   std::optional<Action> OpenFile();
   std::optional<Action> PrintPage();
@@ -83,12 +85,23 @@ class Drafter {
   std::optional<Action> KeyOf(const std::vector<Qt::Key>& keys, bool option = false);
   QString File();
   bool PlanCutAndRestore();
+  bool PlanScrolledEditClick();
+  std::optional<Action> FromPlan();
   Action PopPlan();
 
   Dice& dice_;
   QString dir_;
   const Situation* now_ = nullptr;
-  std::vector<Action> plan_;  // actions drafted ahead, taken one by one
+  // An action drafted ahead. One with `ready` is taken only while the model
+  // stands where the plan expects it: a step before it the model refused
+  // leaves the model elsewhere, and the plan ends there. One `atOnce`
+  // follows the step before it with nothing in between.
+  struct Planned {
+    Action action;
+    std::function<bool(const Model&)> ready;
+    bool atOnce = false;
+  };
+  std::vector<Planned> plan_;  // taken one by one
 };
 
 }  // namespace session
