@@ -29,8 +29,11 @@ std::string Shortened(const QString& t) {
 }  // namespace
 
 std::string Click::Describe() const {
-  return std::string(shift ? "Shift-click" : "click") + " strip " + std::to_string(strip) +
-         " cell " + std::to_string(row) + "," + std::to_string(column);
+  std::string o = std::string(shift ? "Shift-click" : "click") + " strip " + std::to_string(strip) +
+                  " cell " + std::to_string(row) + "," + std::to_string(column);
+  if (across != 50 || down != 50)
+    o += " at " + std::to_string(across) + "%," + std::to_string(down) + "%";
+  return o;
 }
 std::string Key::Describe() const {
   return "key " + KeyName(option ? QKeyCombination(Qt::AltModifier, key) : QKeyCombination(key));

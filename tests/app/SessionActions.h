@@ -22,10 +22,13 @@ inline const char* const kCmdNames[] = {"Copy",  "Paste", "Merge",  "Unmerge", "
 inline const char* const kShortcuts[] = {"Cmd+C", "Cmd+V", "Cmd+F", "Cmd+R", "Cmd+D",
                                          "Cmd+E", nullptr, nullptr, nullptr};
 
-// A click on a strip's cell, with Shift or without.
+// A click on a strip's cell, with Shift or without, at a point inside the
+// cell: `across` and `down` in hundredths of its width and height (the
+// centre at 50, 50).
 struct Click {
   int strip = 1, row = 0, column = 0;
   bool shift = false;
+  int across = 50, down = 50;
   std::string Describe() const;
 };
 // A key to whatever has the keyboard focus, with Option (Alt) or without.

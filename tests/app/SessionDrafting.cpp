@@ -127,7 +127,7 @@ Action Drafter::Anywhere() {
       {2, &Drafter::Patchbay},          {3, &Drafter::ApplyButton},
       {4, &Drafter::SaveFile},          {2, &Drafter::SaveFileAs},
       {1, &Drafter::NewFile},           {5, &Drafter::WheelOverControl},
-      {2, &Drafter::CutBlockOrPaste},   {1, &Drafter::ScrolledEditThenClick},
+      {2, &Drafter::CutBlockOrPaste},   {2, &Drafter::ScrolledEditThenClick},
       {1, &Drafter::PasteGroupSpacing}, {1, &Drafter::PasteFromElsewhere},
       {5, &Drafter::OpenFile},          {5, &Drafter::PrintPage}};
   Action a = *(this->*anywhere.Pick(dice_))();
@@ -225,7 +225,14 @@ std::optional<Action> Drafter::ClickCell() {
   if (m.editor && m.editor->strip == a.strip && m.editor->row == a.row &&
       m.L(a.strip, a.row).Anchor(std::min(a.column, kColumns - 1)) == m.editor->column)
     a.column = (a.column + 2) % std::max(1, m.visible);
+  AnywhereInCell(a);
   return Action{a};
+}
+// Half the clicks land at the cell's centre, the others anywhere in it.
+void Drafter::AnywhereInCell(Click& a) {
+  if (dice_.Pick(2)) return;
+  a.across = dice_.Pick(101);
+  a.down = dice_.Pick(101);
 }
 std::optional<Action> Drafter::ClickClientField() { return Action{ClickField{dice_.Pick(2)}}; }
 std::optional<Action> Drafter::TypeDimension() {
@@ -404,7 +411,10 @@ bool Drafter::PlanScrolledEditClick() {
            {Action{Key{edit, false}}, currentAt(last), true}};
   if (dice_.Pick(2))
     plan_.push_back({Action{Type{RandomText(dice_, 12, false)}}, editingHidden, true});
-  const Click away{s, dice_.Pick(2), dice_.Pick(last - 2), false};
+  // The edit scrolls the strip by a little more than a column: a cell from
+  // the third on is in sight whole.
+  Click away{s, dice_.Pick(2), 2 + dice_.Pick(last - 4), false};
+  AnywhereInCell(away);
   plan_.push_back({Action{away}, editingHidden, true});
   return true;
 }

@@ -83,6 +83,7 @@ class Drafter {
   std::optional<Action> ResizeWindow();
 
   std::optional<Action> KeyOf(const std::vector<Qt::Key>& keys, bool option = false);
+  void AnywhereInCell(Click& a);
   QString File();
   bool PlanCutAndRestore();
   bool PlanScrolledEditClick();

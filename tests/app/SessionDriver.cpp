@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "app/SplashScreen.h"
 #include "app/StartUp.h"
@@ -65,6 +66,19 @@ bool OpenDialogShown(const Open& a, const Model& before, const Model& next) {
   return true;
 }
 
+// Where in a cell a click lands: its share of the cell's width and height,
+// kept a few pixels in from the edges, where a divider, the strip's frame
+// or the next cell lies.
+constexpr int kEdge = 4;
+QPoint PointInCell(const QRect& cell, int across, int down) {
+  if (across == 50 && down == 50) return cell.center();
+  const auto at = [](int start, int size, int hundredths) {
+    if (size <= 2 * kEdge + 1) return start + (size - 1) / 2;
+    return start + std::clamp(size * hundredths / 100, kEdge, size - 1 - kEdge);
+  };
+  return {at(cell.left(), cell.width(), across), at(cell.top(), cell.height(), down)};
+}
+
 }  // namespace
 
 // One action done on the window: one call for each kind of action.
@@ -76,7 +90,7 @@ class Performer {
   void operator()(const Click& a) {
     ListboxMergable* s = d_.Strip(a.strip);
     QTest::mouseClick(s->Widget(), Qt::LeftButton, a.shift ? Qt::ShiftModifier : Qt::NoModifier,
-                      s->CellRect(a.row, a.column).center());
+                      PointInCell(s->CellRect(a.row, a.column), a.across, a.down));
     Settle();
   }
   void operator()(const Key& a) { d_.PressKey(a.key, a.option ? Qt::AltModifier : Qt::NoModifier); }
