@@ -384,7 +384,8 @@ bool Drafter::PlanScrolledEditClick() {
   std::array<QString, 4> dims = now_->model.dims;
   dims[3] = "";
   const int last = LayOut(dims).columns - 1;  // the hidden column
-  if (last < 4) return false;
+  // Room for a cell well away from it.
+  if (last < 5) return false;
   const int s = 1 + dice_.Pick(2);
   // A click on a row the strip has selected would open an edit there.
   int r = dice_.Pick(2);
