@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
   fw::Application::ReadFontConfigurationAhead();
   fw::Application application(argc, argv);
+  fw::Application::ConnectSessionBusAhead();
   fw::Application::setApplicationName(QStringLiteral("Quorvin"));
   std::unique_ptr<App> app;
   // An error in start-up goes to the unhandled-error handler like any other,

@@ -1,5 +1,6 @@
 #include "framework/Application.h"
 
+#include <QDBusConnection>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -37,6 +38,11 @@ std::thread& fontConfigurationReading() {
   return reading;
 }
 
+std::thread& sessionBusConnecting() {
+  static std::thread connecting;
+  return connecting;
+}
+
 }  // namespace
 
 // Where Qt's fonts come from fontconfig: its first call reads the whole
@@ -48,6 +54,15 @@ void Application::ReadFontConfigurationAhead() {
   const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
   if (init && !fontConfigurationReading().joinable())
     fontConfigurationReading() = std::thread(init);
+#endif
+}
+
+void Application::ConnectSessionBusAhead() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  const QString platform = QGuiApplication::platformName();
+  if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland")) return;
+  if (!sessionBusConnecting().joinable())
+    sessionBusConnecting() = std::thread([] { QDBusConnection::sessionBus(); });
 #endif
 }
 
@@ -68,6 +83,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 // The windows reached through their class go while their widgets still can,
 // then the menus.
 Application::~Application() {
+  if (sessionBusConnecting().joinable()) sessionBusConnecting().join();
   deleteIdle();
   Window::DiscardImplicitWindows();
   menuActions_.reset();

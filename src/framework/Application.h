@@ -37,6 +37,12 @@ class Application : public QApplication {
   // start-up and needs no display, so it runs while the application connects
   // to one. The application's constructor waits for it to end.
   static void ReadFontConfigurationAhead();
+  // Starts connecting to the session bus on a thread of its own, to be
+  // called once the application exists: on X11 and Wayland the first
+  // editable control brings up the accessibility bridge, which waits for
+  // that connection (for several milliseconds where no bus runs and one is
+  // looked for). The application's destructor waits for it to end.
+  static void ConnectSessionBusAhead();
 
   bool notify(QObject* receiver, QEvent* event) override;
 
