@@ -19,6 +19,22 @@ namespace {
 // narrowest picture worth cutting.
 constexpr int kBand = 32;
 constexpr int kFewestBands = 4;
+// Qt's raster engine hands a fill or an image drawing of about a hundred
+// spans or more (a span: a row, or the part of it in one piece of the clip)
+// to its thread pool, in parts, and waits until they are done: a hand-over
+// and two wake-ups each time, which cost more than drawing the rows here. A
+// picture draws in slices this many rows high, which its painting thread
+// draws itself unless the clip cuts each row into more than three pieces;
+// the pixels are the same.
+constexpr int kSliceRows = 32;
+
+// Whether the painter puts the picture's pixels on whole device pixels, so
+// that slices meet without a seam.
+bool onWholePixels(const QPainter& painter) {
+  const QTransform t = painter.deviceTransform();
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+         t.dy() == std::floor(t.dy());
+}
 
 bool sameBand(const QImage& image, int x1, int x2, int width) {
   const qsizetype bytes = qsizetype(width) * image.depth() / 8;
@@ -180,8 +196,24 @@ QImage& Picture::Image() {
 
 void Picture::Draw(QPainter& painter, int x, int y) const {
   settle();
+  const bool unscaled = onWholePixels(painter);
+  // The rows from..to of the picture that the painter's clip reaches.
+  int rowFrom = 0, rowTo = height_;
+  if (unscaled && painter.hasClipping()) {
+    const QRectF clip = painter.clipBoundingRect();
+    rowFrom = std::clamp(int(std::floor(clip.top())) - y, 0, height_);
+    rowTo = std::clamp(int(std::ceil(clip.bottom())) - y, rowFrom, height_);
+  }
+  const int slice = unscaled ? kSliceRows : std::max(1, height_);
   if (bands_.empty()) {
-    painter.drawImage(QRect(x, y, width_, height_), image_);
+    if (!unscaled) {
+      painter.drawImage(QRect(x, y, width_, height_), image_);
+      return;
+    }
+    for (int top = rowFrom; top < rowTo; top += slice) {
+      const int rows = std::min(slice, rowTo - top);
+      painter.drawImage(QPoint(x, y + top), image_, QRect(0, top, width_, rows));
+    }
     return;
   }
   int from = 0, to = int(bandAt_.size());
@@ -190,7 +222,6 @@ void Picture::Draw(QPainter& painter, int x, int y) const {
     from = std::max(from, int(std::floor((clip.left() - x) / kBand)) - 1);
     to = std::min(to, int(std::ceil((clip.right() - x) / kBand)) + 1);
   }
-  const bool unscaled = painter.deviceTransform().type() <= QTransform::TxTranslate;
   for (int i = from; i < to;) {
     const QImage& band = bands_[size_t(bandAt_[size_t(i)])];
     // A run of the same opaque band is one tiled fill: the same pixels,
@@ -199,13 +230,20 @@ void Picture::Draw(QPainter& painter, int x, int y) const {
     int end = i + 1;
     if (!band.hasAlphaChannel() && band.width() == kBand && unscaled)
       while (end < to && bandAt_[size_t(end)] == bandAt_[size_t(i)]) ++end;
-    if (end - i > 1) {
+    if (!unscaled) {
+      painter.drawImage(QPoint(x + i * kBand, y), band);
+    } else if (end - i > 1) {
       const QPoint origin = painter.brushOrigin();
       painter.setBrushOrigin(x + i * kBand, y);
-      painter.fillRect(QRect(x + i * kBand, y, (end - i) * kBand, band.height()), QBrush(band));
+      const QBrush tiles(band);
+      for (int top = rowFrom; top < rowTo; top += slice)
+        painter.fillRect(
+            QRect(x + i * kBand, y + top, (end - i) * kBand, std::min(slice, rowTo - top)), tiles);
       painter.setBrushOrigin(origin);
     } else {
-      painter.drawImage(QPoint(x + i * kBand, y), band);
+      for (int top = rowFrom; top < rowTo; top += slice)
+        painter.drawImage(QPoint(x + i * kBand, y + top), band,
+                          QRect(0, top, band.width(), std::min(slice, rowTo - top)));
     }
     i = end;
   }

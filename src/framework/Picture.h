@@ -51,7 +51,7 @@ class Picture : public Object {
   const QImage& Image() const;
   QImage& Image();
   // Draws the picture unscaled with its top-left corner at (x, y), in the
-  // painter's state; only the bands within the painter's clip are drawn.
+  // painter's state; only the bands and rows within the painter's clip are drawn.
   void Draw(QPainter& painter, int x, int y) const;
   // A number no other picture has; and whether its pixels are still those it
   // was made or read with (never handed out for drawing or changing).

@@ -130,6 +130,57 @@ TEST_F(PictureTest, APictureWithTransparentEdgesDrawsAsTheWholeOne) {
   EXPECT_EQ(banded->Image(), rounded);
 }
 
+// A tall picture (a window's backdrop) draws row by row exactly as one
+// drawing of the whole image by a painter would: no seam, no row twice or
+// left out, wherever a clip or the picture's place cuts its rows.
+TEST_F(PictureTest, ATallPictureDrawsAsOnePainterDrawingOfIt) {
+  QImage tall(200, 230, QImage::Format_ARGB32);
+  for (int y = 0; y < tall.height(); ++y)
+    for (int x = 0; x < tall.width(); ++x)
+      tall.setPixel(x, y, qRgba(y, 255 - y, (x * 7 + y) % 256, y % 5 == 0 ? 150 : 255));
+  QImage opaque = tall.convertToFormat(QImage::Format_RGB32);
+  // Columns that repeat, so that the picture is kept in bands.
+  for (int y = 0; y < opaque.height(); ++y)
+    for (int x = 0; x < opaque.width(); ++x) opaque.setPixel(x, y, qRgb(y, 255 - y, 40));
+  for (int y = 100; y < 140; ++y) opaque.setPixel(70, y, qRgb(255, 255, 0));
+
+  const auto painted = [](const QImage& image, QRect clip, int x, int y) {
+    QImage surface(240, 260, QImage::Format_RGB32);
+    surface.fill(qRgb(128, 128, 128));
+    QPainter p(&surface);
+    p.setClipRect(clip);
+    p.drawImage(clip.x() + x, clip.y() + y, image);
+    return surface;
+  };
+  const auto drawn = [](const fw::Picture& picture, QRect clip, int x, int y) {
+    QImage surface(240, 260, QImage::Format_RGB32);
+    surface.fill(qRgb(128, 128, 128));
+    fw::Graphics g(std::make_shared<fw::PainterSurface>(&surface), 240, 260);
+    g.Clip(clip.x(), clip.y(), clip.width(), clip.height()).DrawPicture(picture, x, y);
+    return surface;
+  };
+  const auto banded = fw::Picture::Load(Write(opaque, QStringLiteral("tall.png")));
+  ASSERT_NE(banded, nullptr);
+  ASSERT_TRUE(banded->Banded());
+  struct Case {
+    QRect clip;
+    int x, y;
+  };
+  const Case cases[] = {
+      {{0, 0, 240, 260}, 5, 9},      // whole
+      {{10, 31, 200, 97}, 0, -40},   // cut above and below
+      {{0, 63, 240, 2}, 3, -1},      // two rows
+      {{50, 0, 120, 260}, -30, 17},  // cut at the sides
+      {{0, 250, 240, 10}, 0, 0},     // below the picture
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(drawn(fw::Picture(tall), c.clip, c.x, c.y), painted(tall, c.clip, c.x, c.y))
+        << c.clip.y() << " " << c.y;
+    EXPECT_EQ(drawn(*banded, c.clip, c.x, c.y), painted(opaque, c.clip, c.x, c.y))
+        << c.clip.y() << " " << c.y;
+  }
+}
+
 TEST_F(PictureTest, OnlyPicturesWhoseBandsRepeatAreKeptInBands) {
   struct Case {
     const char* what;
