@@ -197,33 +197,36 @@ QImage& Picture::Image() {
 void Picture::Draw(QPainter& painter, int x, int y) const {
   settle();
   const bool unscaled = onWholePixels(painter);
-  // The rows from..to of the picture that the painter's clip reaches.
+  const bool clipped = painter.hasClipping();
+  const QRectF clip = clipped ? painter.clipBoundingRect() : QRectF();
+  // On whole pixels: the rows the clip reaches, slice by slice.
   int rowFrom = 0, rowTo = height_;
-  if (unscaled && painter.hasClipping()) {
-    const QRectF clip = painter.clipBoundingRect();
+  if (clipped) {
     rowFrom = std::clamp(int(std::floor(clip.top())) - y, 0, height_);
     rowTo = std::clamp(int(std::ceil(clip.bottom())) - y, rowFrom, height_);
   }
-  const int slice = unscaled ? kSliceRows : std::max(1, height_);
+  const auto eachSlice = [&](const auto& draw) {
+    for (int top = rowFrom; top < rowTo; top += kSliceRows)
+      draw(top, std::min(kSliceRows, rowTo - top));
+  };
   if (bands_.empty()) {
     if (!unscaled) {
       painter.drawImage(QRect(x, y, width_, height_), image_);
       return;
     }
-    for (int top = rowFrom; top < rowTo; top += slice) {
-      const int rows = std::min(slice, rowTo - top);
+    eachSlice([&](int top, int rows) {
       painter.drawImage(QPoint(x, y + top), image_, QRect(0, top, width_, rows));
-    }
+    });
     return;
   }
   int from = 0, to = int(bandAt_.size());
-  if (painter.hasClipping()) {
-    const QRectF clip = painter.clipBoundingRect();
+  if (clipped) {
     from = std::max(from, int(std::floor((clip.left() - x) / kBand)) - 1);
     to = std::min(to, int(std::ceil((clip.right() - x) / kBand)) + 1);
   }
   for (int i = from; i < to;) {
     const QImage& band = bands_[size_t(bandAt_[size_t(i)])];
+    const int left = x + i * kBand;
     // A run of the same opaque band is one tiled fill: the same pixels,
     // copied, in one call instead of one per band. (A narrower last band is
     // never the same band as a full one.)
@@ -231,19 +234,19 @@ void Picture::Draw(QPainter& painter, int x, int y) const {
     if (!band.hasAlphaChannel() && band.width() == kBand && unscaled)
       while (end < to && bandAt_[size_t(end)] == bandAt_[size_t(i)]) ++end;
     if (!unscaled) {
-      painter.drawImage(QPoint(x + i * kBand, y), band);
+      painter.drawImage(QPoint(left, y), band);
     } else if (end - i > 1) {
       const QPoint origin = painter.brushOrigin();
-      painter.setBrushOrigin(x + i * kBand, y);
+      painter.setBrushOrigin(left, y);
       const QBrush tiles(band);
-      for (int top = rowFrom; top < rowTo; top += slice)
-        painter.fillRect(
-            QRect(x + i * kBand, y + top, (end - i) * kBand, std::min(slice, rowTo - top)), tiles);
+      eachSlice([&](int top, int rows) {
+        painter.fillRect(QRect(left, y + top, (end - i) * kBand, rows), tiles);
+      });
       painter.setBrushOrigin(origin);
     } else {
-      for (int top = rowFrom; top < rowTo; top += slice)
-        painter.drawImage(QPoint(x + i * kBand, y + top), band,
-                          QRect(0, top, band.width(), std::min(slice, rowTo - top)));
+      eachSlice([&](int top, int rows) {
+        painter.drawImage(QPoint(left, y + top), band, QRect(0, top, band.width(), rows));
+      });
     }
     i = end;
   }
