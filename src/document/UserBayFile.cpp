@@ -49,24 +49,27 @@ const QString kKept = QStringLiteral(
 }  // namespace
 
 UserBayFile::Contents UserBayFile::LoadBytes(const QByteArray& bytes) {
-  if (bytes.size() > MaxFileBytes) return {State::TooLarge, {}};
+  if (bytes.size() > MaxFileBytes) return {State::TooLarge, {}, {}};
   auto in = fw::TextInputStream::FromBytes(bytes, fw::TextInputStream::Encoding::AnyText);
-  if (!in->IsText()) return {State::NotText, {}};
-  Contents contents{State::Read, definitions(*in)};
+  if (!in->IsText()) return {State::NotText, {}, {}};
+  Contents contents{State::Read, definitions(*in), {}};
   // Written again as UTF-8, a file of Windows-1252 grows: what could not be
   // saved is not read either.
-  if (Bytes(contents.rows).size() > MaxFileBytes) return {State::TooLarge, {}};
+  if (Bytes(contents.rows).size() > MaxFileBytes) return {State::TooLarge, {}, {}};
   return contents;
 }
 
 UserBayFile::Contents UserBayFile::Load(const QString& path) {
   const QFileInfo info(path);
-  if (!info.isFile()) return {State::Missing, {}};
-  if (info.size() > MaxFileBytes) return {State::TooLarge, {}};
+  if (!info.isFile()) return {State::Missing, {}, {}};
+  if (info.size() > MaxFileBytes) return {State::TooLarge, {}, {}};
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {State::Unopenable, {}};
+  if (!file.open(QIODevice::ReadOnly)) return {State::Unopenable, {}, {}};
   // One byte more than allowed shows a file that grew since it was measured.
-  return LoadBytes(file.read(MaxFileBytes + 1));
+  QByteArray bytes = file.read(MaxFileBytes + 1);
+  Contents contents = LoadBytes(bytes);
+  contents.bytes = std::move(bytes);
+  return contents;
 }
 
 std::optional<QVector<PatchbayDefinition>> UserBayFile::Read(const QString& path) {
@@ -129,8 +132,8 @@ bool UserBayFile::Write(const QString& path, const QVector<PatchbayDefinition>& 
   return out->Close();
 }
 
-QString UserBayFile::MoveAside(const QString& path) {
-  const QString base = path + QStringLiteral(".unreadable");
+QString UserBayFile::MoveAside(const QString& path, const QString& suffix) {
+  const QString base = path + suffix;
   for (int n = 1; n <= 1000; ++n) {
     QString target = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) continue;

@@ -13,18 +13,23 @@
 // One rule for what the file may hold serves the reader and the writer: at
 // most MaxFileBytes, no NUL character. The writer writes UTF-8; the reader
 // also takes UTF-16 after a byte-order mark and, failing both, reads each
-// byte as Windows-1252, so a file from an older editor keeps its
-// definitions. A file that is there and still cannot be read is never
+// line that is not UTF-8 as Windows-1252, so a file from an older editor
+// keeps its definitions, and so do the UTF-8 lines of a file one such line
+// was added to. A file that is there and still cannot be read is never
 // written over: it is moved aside before a new one is written.
 class UserBayFile {
  public:
   static inline const QString FileName = QStringLiteral("user.bay");
   // Larger files are refused: no list of patchbays comes near it.
   static constexpr qint64 MaxFileBytes = 1 << 20;
-  // Shown when the file is missing, or cannot be written.
+  // Shown when the file is missing.
   static inline const QString CannotLocateMessage = QStringLiteral(
       "Cannot locate user.bay.  Please locate this file and put it inside the Folder where your "
       "program resides.");
+  // The endings MoveAside gives a file that could not be read, and one that
+  // another copy of the program wrote since this one last read the file.
+  static inline const QString UnreadableSuffix = QStringLiteral(".unreadable");
+  static inline const QString OtherCopySuffix = QStringLiteral(".other-copy");
 
   // What reading the file found.
   enum class State {
@@ -37,6 +42,9 @@ class UserBayFile {
   struct Contents {
     State state = State::Missing;
     QVector<PatchbayDefinition> rows;
+    // The file's bytes as read (none when it is missing or was not opened):
+    // what tells whether it changed since.
+    QByteArray bytes;
   };
 
   // The file in the program's folder.
@@ -63,8 +71,8 @@ class UserBayFile {
   // Replaces the file in one step; false (the old file kept) when it cannot
   // be written or would be larger than MaxFileBytes.
   static bool Write(const QString& path, const QVector<PatchbayDefinition>& rows);
-  // Renames a file that could not be read to the first free name of
-  // user.bay.unreadable, user.bay.unreadable-2, ... beside it, never
-  // replacing one; the new path, or "" when it could not be moved.
-  static QString MoveAside(const QString& path);
+  // Renames the file to the first free name of user.bay<suffix>,
+  // user.bay<suffix>-2, ... beside it, never replacing one; the new path,
+  // or "" when it could not be moved.
+  static QString MoveAside(const QString& path, const QString& suffix = UnreadableSuffix);
 };

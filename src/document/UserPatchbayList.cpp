@@ -1,6 +1,8 @@
 #include "document/UserPatchbayList.h"
 
-#include "document/UserBayFile.h"
+#include <QDir>
+#include <QFile>
+
 #include "framework/MessageBox.h"
 
 namespace {
@@ -8,11 +10,22 @@ namespace {
 const QString kTooLargeToSave = QStringLiteral(
     "Your patchbays could not be saved: user.bay would be larger than 1 MB. Shorten or delete "
     "some of them and save again.");
+const QString kNotWritten = QStringLiteral(
+    "Your patchbays could not be saved: user.bay cannot be written. It is left as it was.");
+
+QString otherCopyMessage(const QString& aside) {
+  return QStringLiteral(
+             "Your patchbays have been saved. user.bay had been changed since this copy of the "
+             "program read it, by another copy or by hand: the list it held then is kept as %1.")
+      .arg(QDir::toNativeSeparators(aside));
+}
 
 }  // namespace
 
 bool UserPatchbayList::OpenUserBays() {
   UserBayFile::Contents contents = UserBayFile::Load(UserBayFile::Path());
+  seenState_ = contents.state;
+  seenBytes_ = std::move(contents.bytes);
   if (contents.state != UserBayFile::State::Read) {
     fw::MessageBox::Show(UserBayFile::Message(contents.state), 48);
     return false;
@@ -27,14 +40,27 @@ bool UserPatchbayList::SaveUserBays() {
     return false;
   }
   const QString path = UserBayFile::Path();
+  const UserBayFile::Contents found = UserBayFile::Load(path);
   // A file that is there but could not be read holds definitions the list
-  // never had: it goes aside, kept, before the list takes its place.
-  const UserBayFile::State found = UserBayFile::Load(path).state;
-  const bool refused = found != UserBayFile::State::Read && found != UserBayFile::State::Missing;
-  if ((refused && UserBayFile::MoveAside(path).isEmpty()) || !UserBayFile::Write(path, rows_)) {
-    fw::MessageBox::Show(UserBayFile::CannotLocateMessage, 48);
+  // never had: it goes aside, kept, before the list takes its place. So does
+  // a file that is not what this list last read: another copy of the
+  // program saved its own list there, or it appeared since.
+  const bool refused =
+      found.state != UserBayFile::State::Read && found.state != UserBayFile::State::Missing;
+  const bool changed = found.state == UserBayFile::State::Read &&
+                       (seenState_ != found.state || seenBytes_ != found.bytes);
+  QString aside;
+  if (refused || changed)
+    aside = UserBayFile::MoveAside(
+        path, refused ? UserBayFile::UnreadableSuffix : UserBayFile::OtherCopySuffix);
+  if (((refused || changed) && aside.isEmpty()) || !UserBayFile::Write(path, rows_)) {
+    // What was moved aside comes back: a failed save leaves user.bay as it was.
+    if (!aside.isEmpty()) QFile::rename(aside, path);
+    const bool there = found.state != UserBayFile::State::Missing;
+    fw::MessageBox::Show(there ? kNotWritten : UserBayFile::CannotLocateMessage, 48);
     return false;
   }
+  if (changed) fw::MessageBox::Show(otherCopyMessage(aside), 48);
   OpenUserBays();
   return true;
 }

@@ -111,7 +111,7 @@ const char16_t kWindows1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromWindows1252(const QByteArray& bytes) {
+QString fromWindows1252(QByteArrayView bytes) {
   QString text(bytes.size(), Qt::Uninitialized);
   QChar* out = text.data();
   for (const char b : bytes) {
@@ -131,13 +131,36 @@ bool pairedSurrogates(const QString& text) {
   return true;
 }
 
-// Any text but UTF-8: UTF-16 after its mark, otherwise Windows-1252.
+// Line by line: a line that is UTF-8 reads as UTF-8, any other as
+// Windows-1252, so a line added by an older editor leaves the others as
+// they were written. CR and LF are the same bytes in both and never part
+// of a longer UTF-8 character, so the lines split alike.
+QString fromUtf8OrWindows1252ByLine(QByteArrayView bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  for (qsizetype start = 0; start <= bytes.size();) {
+    qsizetype end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    const QByteArrayView line = bytes.sliced(start, end - start);
+    // A mark at the start of a line is text (U+FEFF), as anywhere in a
+    // whole file of UTF-8 after its own mark.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    text += line.isValidUtf8() ? QString(utf8(line)) : fromWindows1252(line);
+    if (end < bytes.size()) text += QLatin1Char(bytes[end]);
+    start = end + 1;
+  }
+  return text;
+}
+
+// Any text but UTF-8: UTF-16 after its mark, otherwise each line as UTF-8
+// or Windows-1252.
 std::pair<QString, bool> decodeOther(const QByteArray& bytes) {
   const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
   if (!little && !big) {
-    // A UTF-8 mark before bytes that are not UTF-8 is not part of the text.
+    // A UTF-8 mark at the start of the file is not part of the text.
     const qsizetype mark = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    return {fromWindows1252(bytes.sliced(mark)), true};
+    return {fromUtf8OrWindows1252ByLine(QByteArrayView(bytes).sliced(mark)), true};
   }
   QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                          QStringDecoder::Flag::Stateless);

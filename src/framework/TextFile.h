@@ -52,9 +52,11 @@ class TextOutputStream {
 class TextInputStream {
  public:
   // Utf8: UTF-8 only. AnyText: UTF-8, UTF-16 after its byte-order mark,
-  // and otherwise each byte as one character of Windows-1252 (Latin-1 with
-  // the printable characters it puts at 0x80 to 0x9F), so a text from an
-  // older editor still reads.
+  // and otherwise line by line: a line that is UTF-8 as UTF-8, any other
+  // with each byte as one character of Windows-1252 (Latin-1 with the
+  // printable characters it puts at 0x80 to 0x9F), so a text from an older
+  // editor still reads, and so does the rest of a file one such line was
+  // added to.
   enum class Encoding { Utf8, AnyText };
   // Null when the file cannot be opened, is not a file or is larger than
   // maxBytes.

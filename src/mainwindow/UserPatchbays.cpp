@@ -1,6 +1,5 @@
 #include "mainwindow/UserPatchbays.h"
 
-#include "document/UserPatchbayList.h"
 #include "framework/Connect.h"
 #include "framework/DesignRecord.h"
 #include "framework/Graphics.h"
@@ -246,17 +245,15 @@ PatchbayDefinition UserPatchbays::Definition(int row) const {
 }
 
 void UserPatchbays::OpenUserBays() {
-  UserPatchbayList file;
-  if (!file.OpenUserBays()) return;
-  showLoaded(file.Rows());
+  if (!file_.OpenUserBays()) return;
+  showLoaded(file_.Rows());
 }
 
 bool UserPatchbays::SaveUserBays() {
-  UserPatchbayList file;
-  for (const auto& row : Definitions()) file.AddRow(row);
-  if (!file.SaveUserBays()) return false;
+  file_.ReplaceRows(Definitions());
+  if (!file_.SaveUserBays()) return false;
   // The list then holds what the file holds, read back.
-  showLoaded(file.Rows());
+  showLoaded(file_.Rows());
   return true;
 }
 

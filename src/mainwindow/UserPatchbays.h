@@ -4,6 +4,7 @@
 
 #include "document/PatchbayDefinition.h"
 #include "document/UserBayCurrentCell.h"
+#include "document/UserPatchbayList.h"
 #include "framework/Listbox.h"
 #include "framework/PushButton.h"
 #include "framework/Window.h"
@@ -40,7 +41,9 @@ class UserPatchbays : public fw::Window {
   void OpenUserBays();
   // Writes every row to user.bay, replacing the file in one step, then
   // reloads it. A file that cannot be written shows the caution message,
-  // keeps both the previous file and the rows, and answers false.
+  // keeps both the previous file and the rows, and answers false. A file
+  // that changed since it was last read here (another copy of the program
+  // saved it) is moved aside first, and a message says where.
   bool SaveUserBays();
 
   // The current cell: the cell the list's keys act on, painted highlighted.
@@ -83,4 +86,7 @@ class UserPatchbays : public fw::Window {
   bool currentCellInside() const;
 
   UserBayCurrentCell current_;
+  // The file's side of the rows: what user.bay held when this dialog last
+  // read or wrote it.
+  UserPatchbayList file_;
 };

@@ -3,8 +3,10 @@
 #include <sys/resource.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <optional>
 
 #include "document/UserBayFile.h"
 #include "document/UserPatchbayList.h"
@@ -19,6 +21,8 @@ const QString kGolden = QStringLiteral(QUORVIN_TEST_DIR "/golden/user.bay");
 const QString kCannotLocate =
     "Cannot locate user.bay.  Please locate this file and put it inside the Folder where your "
     "program resides.";
+const QString kNotSaved =
+    "Your patchbays could not be saved: user.bay cannot be written. It is left as it was.";
 
 // The rows of the golden file.
 const QVector<PatchbayDefinition> kRows{
@@ -91,9 +95,9 @@ TEST_F(UserBays, ReadingTrimsPadsShortLinesAndDropsSurplusFields) {
 }
 
 // A file from another editor keeps its definitions: UTF-16 after its mark,
-// and bytes that are not UTF-8 as Windows-1252. Saved, it becomes UTF-8.
+// and lines that are not UTF-8 as Windows-1252. Saved, it becomes UTF-8.
 // Decision (docs/decisions.md): user.bay is read as UTF-8, UTF-16 with a byte-order mark, else
-// Latin-1.
+// line by line as UTF-8 or Latin-1.
 TEST_F(UserBays, OtherEncodingsAreReadAndSavedAsUtf8) {
   const QString cafeText = QString::fromUtf8(
       "TT 48 two groups,7,7,48,10\nCaf\xC3\xA9 bay,5,6.5,48,8\r\nLongframe 26,8,12,26,5\n");
@@ -123,6 +127,16 @@ TEST_F(UserBays, OtherEncodingsAreReadAndSavedAsUtf8) {
        "\x80 bay,1,2,3,4\n",
        {{QString::fromUtf8("\xE2\x82\xAC bay"), "1", "2", "3", "4"}},
        "\xE2\x82\xAC bay,1,2,3,4\n"},
+      // Each line in its own encoding: one line of Latin-1 added to a file
+      // of UTF-8 garbles none of the others.
+      {"UTF-8 with one line of Latin-1",
+       "\xEF\xBB\xBF"
+       "B\xC3\xBChne \xE2\x98\x85,7,7,48,10\r\nCaf\xE9,7,7,48,10\n\x93Quoted\x94,1,2,3,4",
+       {{QString::fromUtf8("B\xC3\xBChne \xE2\x98\x85"), "7", "7", "48", "10"},
+        {QString::fromUtf8("Caf\xC3\xA9"), "7", "7", "48", "10"},
+        {QString::fromUtf8("\xE2\x80\x9CQuoted\xE2\x80\x9D"), "1", "2", "3", "4"}},
+       "B\xC3\xBChne \xE2\x98\x85,7,7,48,10\nCaf\xC3\xA9,7,7,48,10\n"
+       "\xE2\x80\x9CQuoted\xE2\x80\x9D,1,2,3,4\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,6 +215,88 @@ TEST_F(UserBays, AFileThatCannotBeReadIsKeptAndMovedAsideBeforeASave) {
   ASSERT_TRUE(list.OpenUserBays());
   ASSERT_TRUE(list.SaveUserBays());
   EXPECT_EQ(FolderEntries(dir.path()), all);
+}
+
+// Two copies of the program, each with its own list read from the same
+// user.bay: the one that saves second keeps the first one's list beside
+// its own, under a name that says so, and names it. One copy alone moves
+// nothing aside.
+// Decision (docs/decisions.md): a user.bay changed since this copy read it is moved aside.
+TEST_F(UserBays, TwoCopiesSavingInTurnKeepEachOthersLists) {
+  const QString aside = dir.filePath("user.bay.other-copy");
+  const QString saved =
+      "Your patchbays have been saved. user.bay had been changed since this copy of the program "
+      "read it, by another copy or by hand: the list it held then is kept as %1.";
+  PutFile(file(), "Mine,6,7,40,5\n");
+  UserPatchbayList a, b;
+  ASSERT_TRUE(a.OpenUserBays());
+  ASSERT_TRUE(b.OpenUserBays());
+  a.Cell(0, 0, "Renamed");
+  a.AddRow({"Added", "5", "6.65", "48", "8"});
+  ASSERT_TRUE(a.SaveUserBays());
+  EXPECT_TRUE(messages().isEmpty());
+  const QByteArray aList = "Renamed,6,7,40,5\nAdded,5,6.65,48,8\n";
+  ASSERT_EQ(FileBytes(file()), aList);
+
+  b.Cell(0, 2, "7.5");
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  ASSERT_TRUE(b.SaveUserBays());
+  EXPECT_EQ(FileBytes(file()), "Mine,6,7.5,40,5\n");
+  EXPECT_EQ(FileBytes(aside), aList);
+  EXPECT_EQ(messages(), QStringList{saved.arg(QDir::toNativeSeparators(aside))});
+  EXPECT_EQ(b.Names(), QStringList{"Mine"});
+
+  // A, saving again over B's list, keeps it under the next free name.
+  fw::MessageBox::Log().clear();
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  ASSERT_TRUE(a.SaveUserBays());
+  EXPECT_EQ(FileBytes(file()), aList);
+  EXPECT_EQ(FileBytes(aside + "-2"), "Mine,6,7.5,40,5\n");
+  EXPECT_EQ(messages(), QStringList{saved.arg(QDir::toNativeSeparators(aside + "-2"))});
+  EXPECT_EQ(FileBytes(aside), aList);
+
+  // A file that appeared after this copy found none counts as changed.
+  QFile::remove(file());
+  UserPatchbayList late;
+  fw::MessageBox::Log().clear();
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  EXPECT_FALSE(late.OpenUserBays());  // Cannot locate user.bay
+  late.AddRow({"Late", "1", "2", "3", "4"});
+  ASSERT_TRUE(a.SaveUserBays());
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  ASSERT_TRUE(late.SaveUserBays());
+  EXPECT_EQ(FileBytes(file()), "Late,1,2,3,4\n");
+  EXPECT_EQ(FileBytes(aside + "-3"), aList);
+  EXPECT_EQ(messages(),
+            QStringList({kCannotLocate, saved.arg(QDir::toNativeSeparators(aside + "-3"))}));
+
+  // One copy alone saves as it always did: nothing is moved aside, nothing
+  // is said, also when the file it read was written by an older editor.
+  for (const QString& name : FolderEntries(dir.path())) QFile::remove(dir.filePath(name));
+  fw::MessageBox::Log().clear();
+  for (const QByteArray& start :
+       {QByteArray("Mine,6,7,40,5\n"), QByteArray(" Caf\xE9 , 6,7,40,5\r\n"), QByteArray()}) {
+    SCOPED_TRACE(start.toStdString());
+    PutFile(file(), start);
+    UserPatchbayList list;
+    ASSERT_TRUE(list.OpenUserBays());
+    ASSERT_TRUE(list.SaveUserBays());
+    list.AddRow({"More", "1", "2", "3", "4"});
+    ASSERT_TRUE(list.SaveUserBays());
+    ASSERT_TRUE(list.SaveUserBays());
+    ASSERT_TRUE(list.OpenUserBays());
+    ASSERT_TRUE(list.SaveUserBays());
+    EXPECT_TRUE(FileBytes(file()).endsWith("More,1,2,3,4\n"));
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{"user.bay"});
+  }
+  // Nor when the file is missing throughout.
+  QFile::remove(file());
+  UserPatchbayList list;
+  list.AddRow({"First", "1", "2", "3", "4"});
+  ASSERT_TRUE(list.SaveUserBays());
+  ASSERT_TRUE(list.SaveUserBays());
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{"user.bay"});
+  EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(UserBays, AFieldWithACommaLineBreakOrNulStaysOneField) {
@@ -328,7 +424,7 @@ TEST_P(FailedUserBaySave, KeepsThePreviousFileAndTheUnsavedRows) {
   fw::MessageBox::Script().Push(fw::MessageBox::OK);
   EXPECT_FALSE(list.SaveUserBays());
   EXPECT_FALSE(fw::TextOutputStream::FailurePending()) << "the save never reached user.bay";
-  EXPECT_EQ(messages(), QStringList{kCannotLocate});
+  EXPECT_EQ(messages(), QStringList{kNotSaved});
   EXPECT_EQ(FileBytes(file()), previous);
   EXPECT_EQ(FolderEntries(dir.path()), QStringList{"user.bay"});
   EXPECT_EQ(list.Rows(), edited);
@@ -343,3 +439,49 @@ INSTANTIATE_TEST_SUITE_P(UserBays, FailedUserBaySave,
                          ::testing::Values(fw::TextOutputStream::Failure::Write,
                                            fw::TextOutputStream::Failure::Commit),
                          [](const auto& info) { return ::testing::PrintToString(info.param); });
+
+// A save that fails says "Cannot locate user.bay" only when there is no
+// user.bay; a file that is there is left as it was, also one that was
+// moved aside first, and the message says the patchbays were not saved.
+// Decision (docs/decisions.md): a user.bay that is there but cannot be written is not "missing".
+TEST_F(UserBays, AFailedSaveSaysTheFileIsMissingOnlyWhenItIs) {
+  const struct {
+    const char* name;
+    std::optional<QByteArray> before;  // the file when the list was read
+    std::optional<QByteArray> now;     // and when it is saved
+    fw::TextOutputStream::Failure failure;
+    QString message;
+  } cases[] = {
+      {"there, the disk full", "Mine,6,7,40,5\n", "Mine,6,7,40,5\n",
+       fw::TextOutputStream::Failure::Write, kNotSaved},
+      {"there, not replaced", "Mine,6,7,40,5\n", "Mine,6,7,40,5\n",
+       fw::TextOutputStream::Failure::Commit, kNotSaved},
+      {"there, written by another copy", "Mine,6,7,40,5\n", "Theirs,1,2,3,4\n",
+       fw::TextOutputStream::Failure::Commit, kNotSaved},
+      {"there, unreadable", QByteArray("A\0", 2), QByteArray("A\0", 2),
+       fw::TextOutputStream::Failure::Write, kNotSaved},
+      {"missing", std::nullopt, std::nullopt, fw::TextOutputStream::Failure::Commit, kCannotLocate},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(file());
+    if (c.before) PutFile(file(), *c.before);
+    UserPatchbayList list;
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    list.OpenUserBays();
+    fw::MessageBox::Script().Clear();
+    if (c.now) PutFile(file(), *c.now);
+    list.AddRow({"Unsaved", "7", "7", "48", "10"});
+    fw::MessageBox::Log().clear();
+    fw::TextOutputStream::FailNext(c.failure, file());
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    EXPECT_FALSE(list.SaveUserBays());
+    EXPECT_EQ(messages(), QStringList{c.message});
+    EXPECT_EQ(QFileInfo::exists(file()), c.now.has_value());
+    if (c.now) {
+      EXPECT_EQ(FileBytes(file()), *c.now);
+    }
+    EXPECT_EQ(FolderEntries(dir.path()), c.now ? QStringList{"user.bay"} : QStringList{});
+    fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None);
+  }
+}

@@ -101,7 +101,8 @@ TEST(TextFiles, ReadsToTheEndWhenTheSizeIsNotKnownAhead) {
 }
 
 // Read as any text, a file is UTF-8 when it can be, UTF-16 after its
-// byte-order mark, and otherwise Windows-1252; a NUL is never text.
+// byte-order mark, and otherwise UTF-8 or Windows-1252 line by line; a NUL
+// is never text.
 TEST(TextFiles, AnyTextReadsUtf8Utf16AndWindows1252) {
   const struct {
     const char* name;
@@ -117,6 +118,12 @@ TEST(TextFiles, AnyTextReadsUtf8Utf16AndWindows1252) {
       {"Windows-1252", "\x80 \x93x\x94 \x81",
        QString::fromUtf8("\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xC2\x81")},
       {"Windows-1252 after a UTF-8 mark", "\xEF\xBB\xBF\xE9", QString::fromUtf8("\xC3\xA9")},
+      // Each line by itself: the UTF-8 ones stay UTF-8 (a mark at a line's
+      // start, not the file's, is text).
+      {"UTF-8 lines and a Windows-1252 one",
+       "\xEF\xBB\xBF"
+       "B\xC3\xBChne\r\n\x93\xE9\x94\r\xEF\xBB\xBFx\n\n",
+       QString::fromUtf8("B\xC3\xBChne\r\n\xE2\x80\x9C\xC3\xA9\xE2\x80\x9D\r\xEF\xBB\xBFx\n\n")},
       {"UTF-16 LE",
        QByteArray("\xFF\xFE"
                   "A\0\xE9\0\n\0",

@@ -218,7 +218,9 @@ TEST_F(PatchbayMenus, AFailedSaveKeepsTheFileTheRowsAndTheMenu) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(messages(), QStringList{kCannotLocate});
+    // The file is there: it is not missing, only not written.
+    EXPECT_EQ(messages(), QStringList{"Your patchbays could not be saved: user.bay cannot be "
+                                      "written. It is left as it was."});
     EXPECT_TRUE(dialog.Visible());  // with the edits, which Edit would reload
     EXPECT_EQ(FileBytes(file()), "Previous,7,7,48,10\n");
     EXPECT_EQ(rows(), (QList<QStringList>{{"Previous", "7", "7", "48", "10"},

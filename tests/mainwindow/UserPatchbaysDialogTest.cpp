@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <functional>
 
 #include "UserPatchbaysHand.h"
+#include "document/UserPatchbayList.h"
 #include "framework/Graphics.h"
 #include "framework/Screen.h"
 #include "framework/TextFile.h"
@@ -18,9 +20,8 @@ namespace {
 
 using namespace userbays;
 
-const QString kCannotLocate =
-    "Cannot locate user.bay.  Please locate this file and put it inside the Folder where your "
-    "program resides.";
+const QString kNotSaved =
+    "Your patchbays could not be saved: user.bay cannot be written. It is left as it was.";
 constexpr fw::Color kBlue = fw::RGB(0, 128, 255);
 constexpr fw::Color kGrey = fw::RGB(242, 242, 242);
 
@@ -352,7 +353,7 @@ TEST_F(UserPatchbaysDialog, AFailedSaveKeepsTheOldFileAndTheDialogOpen) {
       fw::TextOutputStream::FailNext(failure, fw::ProgramFolder::File("user.bay"));
       fw::MessageBox::Script().Push(fw::MessageBox::OK);
       press(bays.ButtonOK());
-      EXPECT_EQ(Shown(), QStringList{kCannotLocate});
+      EXPECT_EQ(Shown(), QStringList{kNotSaved});
       EXPECT_TRUE(bays.Visible());
       EXPECT_EQ(FileBytes(fw::ProgramFolder::File("user.bay")), "Mine,6,7,40,5\n");
       EXPECT_EQ(rows(), (QList<QStringList>{{"Kept", "6", "7", "40", "5"}}));
@@ -415,18 +416,89 @@ TEST_F(UserPatchbaysDialog, StartingWithAUserBayThatHoldsNoDefinitions) {
 }
 
 // A user.bay written by an older editor in Latin-1 keeps every definition
-// through start, Edit, and Save and Exit; it is saved as UTF-8.
+// through start, Edit, and Save and Exit; it is saved as UTF-8. So does a
+// file of UTF-8 that such an editor added one line to: every name shows as
+// it was written, and a Save without a change writes it back so.
 TEST_F(UserPatchbaysDialog, ALatin1UserBayKeepsItsDefinitionsThroughASave) {
-  put("TT 48 two groups,7,7,48,10\nCaf\xE9 bay,5,6.5,48,8\nLongframe 26,8,12,26,5\n");
-  DiscardWindows();
-  MainEditingWindow::Instance();
-  const QStringList names{"TT 48 two groups", QString::fromUtf8("Caf\xC3\xA9 bay"), "Longframe 26"};
-  EXPECT_EQ(entries(w().UserBayCombo()), names);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QStringList names;
+    QByteArray saved;
+  } cases[] = {
+      {"Latin-1",
+       "TT 48 two groups,7,7,48,10\nCaf\xE9 bay,5,6.5,48,8\nLongframe 26,8,12,26,5\n",
+       {"TT 48 two groups", QString::fromUtf8("Caf\xC3\xA9 bay"), "Longframe 26"},
+       "TT 48 two groups,7,7,48,10\nCaf\xC3\xA9 bay,5,6.5,48,8\nLongframe 26,8,12,26,5\n"},
+      {"UTF-8 and one line of Latin-1",
+       "B\xC3\xBChne \xE2\x98\x85,7,7,48,10\nCaf\xE9,7,7,48,10\n",
+       {QString::fromUtf8("B\xC3\xBChne \xE2\x98\x85"), QString::fromUtf8("Caf\xC3\xA9")},
+       "B\xC3\xBChne \xE2\x98\x85,7,7,48,10\nCaf\xC3\xA9,7,7,48,10\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    put(c.bytes);
+    DiscardWindows();
+    MainEditingWindow::Instance();
+    EXPECT_EQ(entries(w().UserBayCombo()), c.names);
+    edit([&c](UserPatchbays& bays) {
+      EXPECT_EQ(list()->Cell(0, 0), c.names[0]);
+      press(bays.ButtonOK());
+    });
+    EXPECT_EQ(FileBytes(file), c.saved);
+    EXPECT_EQ(entries(w().UserBayCombo()), c.names);
+    EXPECT_TRUE(Shown().isEmpty());
+  }
+}
+
+// Two copies of the program: while this one's dialog is open, the other
+// saves its own list (a definition renamed, one added). Save and Exit here,
+// reached by Edit or by the Save button, keeps that list beside user.bay
+// and names it; this copy's list is what user.bay then holds.
+// Decision (docs/decisions.md): a user.bay changed since this copy read it is moved aside.
+TEST_F(UserPatchbaysDialog, TheOtherCopysPatchbaysAreKeptWhenThisOneSaves) {
+  const QByteArray theirs = "Renamed,6,7,40,5\nAdded,5,6.65,48,8\n";
+  const QString aside = file + ".other-copy";
+  const auto otherCopySaves = [] {
+    UserPatchbayList other;
+    ASSERT_TRUE(other.OpenUserBays());
+    other.Cell(0, 0, "Renamed");
+    other.AddRow({"Added", "5", "6.65", "48", "8"});
+    ASSERT_TRUE(other.SaveUserBays());
+  };
+  for (const bool byEdit : {true, false}) {
+    SCOPED_TRACE(byEdit ? "Edit" : "Save");
+    put("Mine,6,7,40,5\n");
+    QFile::remove(aside);
+    DiscardWindows();
+    MainEditingWindow::Instance();
+    fw::MessageBox::Log().clear();
+    showBy(byEdit ? w().LabelSpacingEditButton2() : w().GreenSaveButton(),
+           [&](UserPatchbays& bays) {
+             otherCopySaves();
+             doubleClick(0, 0);
+             type("Studio B");
+             typeKey(Qt::Key_Return);
+             fw::MessageBox::Script().Push(fw::MessageBox::OK);
+             press(bays.ButtonOK());
+           });
+    EXPECT_EQ(FileBytes(aside), theirs);
+    EXPECT_TRUE(FileBytes(file).startsWith("Studio B,6,7,40,5\n"));
+    EXPECT_EQ(Shown(),
+              QStringList{"Your patchbays have been saved. user.bay had been changed since this "
+                          "copy of the program read it, by another copy or by hand: the list it "
+                          "held then is kept as " +
+                          QDir::toNativeSeparators(aside) + "."});
+    EXPECT_EQ(entries(w().UserBayCombo()).value(0), "Studio B");
+  }
+  // Alone, the copy saves again and again without a word or another file.
+  fw::MessageBox::Log().clear();
   edit([](UserPatchbays& bays) { press(bays.ButtonOK()); });
-  EXPECT_EQ(FileBytes(file),
-            "TT 48 two groups,7,7,48,10\nCaf\xC3\xA9 bay,5,6.5,48,8\nLongframe 26,8,12,26,5\n");
-  EXPECT_EQ(entries(w().UserBayCombo()), names);
+  showBy(w().GreenSaveButton(), [](UserPatchbays& bays) { press(bays.ButtonOK()); });
+  edit([](UserPatchbays& bays) { press(bays.ButtonOK()); });
   EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(FolderEntries(QFileInfo(file).path()),
+            QStringList({"user.bay", "user.bay.other-copy"}));
 }
 
 // A user.bay that cannot be read is not written over by Save and Exit: it
