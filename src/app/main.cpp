@@ -5,6 +5,7 @@
 #include "framework/Window.h"
 
 int main(int argc, char** argv) {
+  fw::Application::KeepSessionBusFromLaunching();
   fw::Application::ReadFontConfigurationAhead();
   fw::Application application(argc, argv);
   fw::Application::ConnectSessionBusAhead();

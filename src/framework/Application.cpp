@@ -13,6 +13,8 @@
 #include <utility>
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "framework/Keys.h"
@@ -43,6 +45,11 @@ std::thread& sessionBusConnecting() {
   return connecting;
 }
 
+bool& noSessionBus() {
+  static bool none = false;
+  return none;
+}
+
 }  // namespace
 
 // Where Qt's fonts come from fontconfig: its first call reads the whole
@@ -57,8 +64,26 @@ void Application::ReadFontConfigurationAhead() {
 #endif
 }
 
+// libdbus looks for the session bus at the address in
+// DBUS_SESSION_BUS_ADDRESS, then at the user's socket $XDG_RUNTIME_DIR/bus,
+// and then launches one. An address of a kind libdbus does not know fails
+// at once, before anything is forked.
+void Application::KeepSessionBusFromLaunching() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  struct stat bus {};
+  if (!runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &bus) == 0 &&
+      S_ISSOCK(bus.st_mode) && bus.st_uid == ::getuid())
+    return;
+  noSessionBus() = true;
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
+}
+
 void Application::ConnectSessionBusAhead() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  if (noSessionBus()) return;
   const QString platform = QGuiApplication::platformName();
   if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland")) return;
   if (!sessionBusConnecting().joinable())

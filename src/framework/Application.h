@@ -37,11 +37,19 @@ class Application : public QApplication {
   // start-up and needs no display, so it runs while the application connects
   // to one. The application's constructor waits for it to end.
   static void ReadFontConfigurationAhead();
+  // Keeps the program from launching a session bus where none runs (no
+  // address given, none at $XDG_RUNTIME_DIR/bus): libdbus would fork, from
+  // whichever thread first asks for the bus, to run dbus-launch, and a child
+  // forked while other threads allocate can hang before it runs anything,
+  // left behind when the program ends. The program's own address for the
+  // bus is then one that cannot be reached. To be called first thing in
+  // main(), before any thread starts.
+  static void KeepSessionBusFromLaunching();
   // Starts connecting to the session bus on a thread of its own, to be
   // called once the application exists: on X11 and Wayland the first
   // editable control brings up the accessibility bridge, which waits for
-  // that connection (for several milliseconds where no bus runs and one is
-  // looked for). The application's destructor waits for it to end.
+  // that connection. Where no bus runs there is nothing to connect to.
+  // The application's destructor waits for it to end.
   static void ConnectSessionBusAhead();
 
   bool notify(QObject* receiver, QEvent* event) override;

@@ -54,8 +54,11 @@ QString ProgramFolder::InstalledSeedFolder(const QString& executableFolder) {
 
 QString ProgramFolder::Choose(const QString& executableFolder, bool executableFolderWritable,
                               const QString& dataFolder) {
-  QString chosen = executableFolderWritable ? executableFolder : dataFolder;
-  QDir().mkpath(chosen);
+  // The data folder only where it can be made (not in a read-only home):
+  // else the executable's folder stays, and the files beside the program
+  // are read from there.
+  const bool toData = !executableFolderWritable && QDir().mkpath(dataFolder);
+  QString chosen = toData ? dataFolder : executableFolder;
   for (const auto& name : seeds) {
     const QString target = QDir(chosen).filePath(name);
     if (QFileInfo::exists(target)) continue;
@@ -78,7 +81,7 @@ QString ProgramFolder::Path() {
   const bool exeWritable = writable(exe);
   resolved =
       Choose(exe, exeWritable, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-  fellBack = !exeWritable;
+  fellBack = resolved != exe;
   return resolved;
 }
 

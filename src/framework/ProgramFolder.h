@@ -6,7 +6,8 @@ namespace fw {
 
 // The folder where the program keeps its own files: the folder of the
 // executable (on macOS the folder holding the bundle) when it is writable,
-// else the user's application-data folder. A seed file (the starter
+// else the user's application-data folder, unless that folder cannot be
+// made either: then the executable's folder stays. A seed file (the starter
 // user.bay) missing from the chosen folder is copied into it on first use,
 // from beside the executable or, for an installed program, from the
 // install's share/quorvin folder. Tests can set it.
@@ -18,7 +19,8 @@ class ProgramFolder {
   // "" to go back to the real one; fellBack as FellBack() then answers.
   static void Override(const QString& path, bool fellBack = false);
   // Whether the folder is the application-data folder because the
-  // executable's folder cannot be written to.
+  // executable's folder cannot be written to (and the data folder could be
+  // made).
   static bool FellBack();
   // Where the executable lives (for finding the seed files).
   static QString ExecutableFolder();

@@ -60,7 +60,8 @@ TEST(ProgramFolderSeam, FilesByPlainNameLandInTheFolder) {
 
 // The starter file reaches the folder the program keeps its files in: from
 // beside the executable (a build) or from share/quorvin (an install), never
-// over a file the user already has there.
+// over a file the user already has there. Where neither the executable's
+// folder may be written nor the data folder made, the executable's stays.
 // Decision (docs/decisions.md): the program's folder and its starter user.bay.
 TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
   struct Case {
@@ -69,24 +70,32 @@ TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
     const char* beside;  // null: no such file
     const char* shared;
     const char* already;  // in the chosen folder before
+    bool dataBlocked;     // the data folder cannot be made
     bool inExecutableFolder;
     QByteArray expected;
   } cases[] = {
-      {"build, writable", true, "beside", nullptr, nullptr, true, "beside"},
-      {"install, writable", true, nullptr, "shared", nullptr, true, "shared"},
-      {"build, read-only", false, "beside", nullptr, nullptr, false, "beside"},
-      {"install, read-only", false, nullptr, "shared", nullptr, false, "shared"},
-      {"both: beside first", false, "beside", "shared", nullptr, false, "beside"},
-      {"the user's own file stays", false, nullptr, "shared", "own", false, "own"},
-      {"nowhere", false, nullptr, nullptr, nullptr, false, {}},
+      {"build, writable", true, "beside", nullptr, nullptr, false, true, "beside"},
+      {"install, writable", true, nullptr, "shared", nullptr, false, true, "shared"},
+      {"build, read-only", false, "beside", nullptr, nullptr, false, false, "beside"},
+      {"install, read-only", false, nullptr, "shared", nullptr, false, false, "shared"},
+      {"both: beside first", false, "beside", "shared", nullptr, false, false, "beside"},
+      {"the user's own file stays", false, nullptr, "shared", "own", false, false, "own"},
+      {"nowhere", false, nullptr, nullptr, nullptr, false, false, {}},
+      // A read-only home: the file beside the program is the one read.
+      {"read-only, no data folder", false, "beside", nullptr, nullptr, true, true, "beside"},
   };
   fw::ProgramFolder::SetSeedFiles({"user.bay"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir root;
-    const QString bin = root.filePath("prefix/bin"), data = root.filePath("data/Quorvin");
-    for (const QString& folder : {bin, root.filePath("prefix/share/quorvin"), data})
+    const QString bin = root.filePath("prefix/bin");
+    // A file where the data folder's parent would be: no folder can be made
+    // there, whoever runs the test.
+    const QString data = root.filePath(c.dataBlocked ? "home/Quorvin" : "data/Quorvin");
+    for (const QString& folder : {bin, root.filePath("prefix/share/quorvin")})
       QDir().mkpath(folder);
+    if (c.dataBlocked) PutFile(root.filePath("home"), "not a folder");
+    else QDir().mkpath(data);
     if (c.beside) PutFile(bin + "/user.bay", c.beside);
     if (c.shared) PutFile(root.filePath("prefix/share/quorvin/user.bay"), c.shared);
     if (c.already) PutFile((c.inExecutableFolder ? bin : data) + "/user.bay", c.already);

@@ -3,7 +3,8 @@
 # the program, its icon, its menu entry and the starter user.bay land where
 # they belong; the first run gives the program's folder the starter
 # user.bay, and where that folder may not be written, the user's data folder
-# ($XDG_DATA_HOME/Quorvin) gets it instead.
+# ($XDG_DATA_HOME/Quorvin) gets it instead, unless that cannot be made
+# either: then the program reads the user.bay beside it.
 # Usage: install-check.sh <build folder> <starter user.bay>
 set -euo pipefail
 build=$1
@@ -62,4 +63,16 @@ chmod u+w "$prefix/bin"
 [ ! -e "$prefix/bin/user.bay" ] || { echo "user.bay written beside a read-only program"; exit 1; }
 cmp "$starter" "$scratch/home2/data/Quorvin/user.bay" || {
   echo "the fallback run did not copy the starter into the data folder"; ls -R "$scratch/home2"; exit 1; }
-echo "installed and started, in the program's folder and in the data folder"
+
+# The program's folder read-only with a user.bay beside the program, and no
+# data folder to be had (a read-only home): the program keeps its own
+# folder and reads that file. Were the file not found, start-up would wait
+# at its message and never paint.
+cp "$starter" "$prefix/bin/user.bay"
+chmod a-w "$prefix/bin"
+mkdir -p "$scratch/home3"
+chmod a-w "$scratch/home3"
+start "$user" "$scratch/home3"
+chmod u+w "$prefix/bin" "$scratch/home3"
+[ ! -e "$scratch/home3/data" ] || { echo "a data folder was made in a read-only home"; exit 1; }
+echo "installed and started, in the program's folder, in the data folder and read-only"
