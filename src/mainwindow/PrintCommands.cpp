@@ -30,9 +30,11 @@ void MainEditingWindow::PrintDocument() {
       fw::PrintDialog::Show(PrinterSetup(), PrintUnitsPerMm, /*landscapeByDefault=*/true);
   if (!page) return;
 
-  // The fields as they stand: dimensions typed but not applied print too.
-  const PrintPageTexts texts{TextClientName()->Text(),
-                             TextPatchbayNumber()->Text(),
+  // The fields as they stand: dimensions typed but not applied print too,
+  // and the client name and patchbay number as their one line shows them
+  // (a line break pasted into them as a blank; the document keeps it).
+  const PrintPageTexts texts{TextClientName()->ShownText(),
+                             TextPatchbayNumber()->ShownText(),
                              CurrentFont()->Text(),
                              FontSizeField()->Text(),
                              {TextFieldHeight()->Text(), TextFieldWidth()->Text(),
