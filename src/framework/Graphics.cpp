@@ -83,7 +83,12 @@ void PainterSurface::paint(const DrawState& s, const QRect& clip, const QPointF&
   p->setRenderHint(QPainter::Antialiasing, false);
   p->setPen(Qt::NoPen);
   p->setBrush(Qt::NoBrush);
-  f(*p, makeColor(s));
+  QColor c = makeColor(s);
+  if (gray_) {
+    const int grey = qGray(c.rgb());
+    c.setRgb(grey, grey, grey, c.alpha());
+  }
+  f(*p, c);
   p->restore();
 }
 
@@ -91,9 +96,10 @@ void PainterSurface::paint(const DrawState& s, const QRect& clip, const QPointF&
 // but without saving and restoring its state around every operation: the
 // state is saved once, and only what changes from one operation to the
 // next is set. Null where that does not apply (a painter of our own, a
-// scaled page, a painter that clips by itself): paint() then does it all.
+// scaled or grey page, a painter that clips by itself): paint() then does
+// it all.
 QPainter* PainterSurface::direct(const QRect& clip, const QPointF& origin) {
-  if (!painter_ || devicePerUnit_ != 1 || noDirect_) return nullptr;
+  if (!painter_ || devicePerUnit_ != 1 || noDirect_ || gray_) return nullptr;
   QPainter& p = *painter_;
   if (!direct_) {
     if (!p.isActive() || p.hasClipping()) {

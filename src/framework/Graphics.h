@@ -106,6 +106,9 @@ class PainterSurface : public Surface {
   bool DrawRemembered(const DrawState& s, const QRect& clip, const QPointF& origin,
                       const QString& key, int w, int h,
                       const std::function<void(Graphics&)>& draw) override;
+  // Draws every colour as its grey, as a page printed in grayscale; pictures
+  // keep theirs.
+  void Grayscale(bool on) { gray_ = on; }
 
  private:
   template <class F>
@@ -117,6 +120,7 @@ class PainterSurface : public Surface {
   QPainter* painter_ = nullptr;
   QPaintDevice* device_ = nullptr;
   double devicePerUnit_ = 1;
+  bool gray_ = false;
   // Painting straight on the painter handed in, its own state saved once
   // (see direct()): what is set on it now.
   bool direct_ = false;

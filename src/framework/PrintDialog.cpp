@@ -1,8 +1,12 @@
 #include "framework/PrintDialog.h"
 
+#include <QBuffer>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include "framework/ModalInput.h"
 
@@ -12,27 +16,84 @@ namespace {
 
 // The printer and the painter on its one page live as long as the surface;
 // ending the painter completes the page.
+//
+// A page for a PDF file is painted on a PDF writer of its own, laid out as
+// the printer is, into a file written beside the target and moved into its
+// place only once the whole page is in it: a page that does not get there
+// whole (a full disk, a folder that takes no new file) leaves nothing of
+// itself, and an older file of that name as it was. Where that file cannot
+// even be made, the page is painted into a buffer that is thrown away.
 struct PrinterPage {
   std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<QSaveFile> file;
+  std::unique_ptr<QBuffer> discarded;
+  std::unique_ptr<QPdfWriter> writer;
   std::unique_ptr<QPainter> painter;
 };
 
 class PrinterPageSurface : private PrinterPage, public PainterSurface {
  public:
   PrinterPageSurface(PrinterPage page, double devicePerUnit)
-      : PrinterPage(std::move(page)), PainterSurface(painter.get(), devicePerUnit) {}
-  ~PrinterPageSurface() override {
-    if (painter->isActive()) painter->end();
+      : PrinterPage(std::move(page)), PainterSurface(painter.get(), devicePerUnit) {
+    // The printer turns a page into grey itself; the writer is told here.
+    if (writer) Grayscale(printer->colorMode() == QPrinter::GrayScale);
   }
+  ~PrinterPageSurface() override { Complete(); }
+
+  // Ends the page once; false when a page for a file did not reach it whole.
+  bool Complete() {
+    if (completed_) return whole_;
+    completed_ = true;
+    const bool painted = painter->isActive() && painter->end();
+    if (!writer) return whole_ = true;
+    if (!file) return whole_ = false;
+    // commit() does not notice a final flush that fails (a full disk): flush
+    // first, and give the file up on any error.
+    const bool written = painted && file->flush() && file->error() == QFileDevice::NoError;
+    if (!written) file->cancelWriting();
+    whole_ = file->commit() && written;
+    return whole_;
+  }
+
+ private:
+  bool completed_ = false;
+  bool whole_ = false;
 };
+
+// Where the page is painted: the printer, or for a PDF file a writer with
+// the printer's layout and settings (see PrinterPage).
+QPaintDevice* openDevice(PrinterPage& page) {
+  QPrinter& printer = *page.printer;
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+    return &printer;
+  page.file = std::make_unique<QSaveFile>(printer.outputFileName());
+  QIODevice* out = page.file.get();
+  if (!page.file->open(QIODevice::WriteOnly)) {
+    page.file.reset();
+    page.discarded = std::make_unique<QBuffer>();
+    page.discarded->open(QIODevice::WriteOnly);
+    out = page.discarded.get();
+  }
+  page.writer = std::make_unique<QPdfWriter>(out);
+  page.writer->setPdfVersion(printer.pdfVersion());
+  page.writer->setResolution(printer.resolution());
+  QPageLayout layout = printer.pageLayout();
+  layout.setMode(QPageLayout::FullPageMode);
+  page.writer->setPageLayout(layout);
+  page.writer->setCreator(printer.creator());
+  page.writer->setTitle(printer.docName());
+  return page.writer.get();
+}
 
 // Opens the page on the whole sheet, from the paper's corner, and scales it
 // so that one drawing unit is 1/unitsPerMm mm; the width and height are
 // those of the paper in drawing units.
 Graphics openPage(std::unique_ptr<QPrinter> printer, double unitsPerMm) {
   printer->setFullPage(true);
-  PrinterPage page{std::move(printer), std::make_unique<QPainter>()};
-  page.painter->begin(page.printer.get());
+  PrinterPage page;
+  page.printer = std::move(printer);
+  page.painter = std::make_unique<QPainter>();
+  page.painter->begin(openDevice(page));
   const double scale = page.printer->resolution() / 25.4 / unitsPerMm;
   page.painter->scale(scale, scale);
   const QRectF paper = page.printer->paperRect(QPrinter::DevicePixel);
@@ -91,6 +152,11 @@ std::optional<Graphics> PrintDialog::Show(const std::shared_ptr<PrinterSetup>& s
   QPrintDialog dialog(printer.get(), nullptr);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return openPage(std::move(printer), unitsPerMm);
+}
+
+bool PrintDialog::Complete(const Graphics& page) {
+  auto* printed = dynamic_cast<PrinterPageSurface*>(page.Backend());
+  return !printed || printed->Complete();
 }
 
 Graphics PrintDialog::PdfPage(const QString& path, const PrinterSetup* setup, double unitsPerMm) {

@@ -22,11 +22,18 @@ class PrintDialog {
   // drawing unit is 1/unitsPerMm millimetre and whose origin is the corner
   // of the paper (the whole sheet, the printer's margins included), or
   // nothing when the user cancelled. Text sizes are in drawing units too.
-  // The page is complete, and goes to the printer, once the last copy of
-  // the surface is released.
+  // The page is complete, and goes to the printer or into its file, once
+  // the last copy of the surface is released or Complete is called.
   static std::optional<Graphics> Show(const std::shared_ptr<PrinterSetup>& setup,
                                       double unitsPerMm = kPointsPerMm,
                                       bool landscapeByDefault = false);
+
+  // Completes the page now: false when a page for a file did not reach it
+  // whole, which then leaves no part of itself there and an older file of
+  // that name as it was (a full disk, a folder where no file can be made).
+  // A page for a printer or a scripted one gives true: the printing system
+  // reports its own troubles.
+  static bool Complete(const Graphics& page);
 
   // A page that goes into a PDF file instead of to a printer, laid out as a
   // printer page is.

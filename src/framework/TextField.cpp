@@ -112,6 +112,8 @@ QString TextField::Text() const { return edit(this)->text(); }
 void TextField::Text(const QString& v) {
   edit(this)->byCode([&] { edit(this)->setText(v); });
 }
+// The line edit's own display text, so that it is the field's rule exactly.
+QString TextField::ShownText() const { return edit(this)->displayText(); }
 
 int TextField::SelStart() const {
   auto* e = edit(this);

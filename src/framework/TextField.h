@@ -25,6 +25,10 @@ class TextField : public Control, public TextStyle {
 
   QString Text() const;
   void Text(const QString& v);
+  // The text as the field shows it on its one line: each character below
+  // U+0020 but the tab (so a CR or an LF, CR LF as two), each line or
+  // paragraph separator and U+FFFC as one blank. Text() keeps them.
+  QString ShownText() const;
   int SelStart() const;
   void SelStart(int v);
   int SelLength() const;

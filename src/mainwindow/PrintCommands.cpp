@@ -1,10 +1,17 @@
 // Printing and page setup on the main window.
 #include "document/ValueWindow.h"
+#include "framework/MessageBox.h"
 #include "framework/ModalInput.h"
 #include "framework/PrintDialog.h"
 #include "framework/PrinterSetup.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "printing/PrintPage.h"
+
+namespace {
+
+const QString kNotCreated = QStringLiteral("The file could not be created!");
+
+}  // namespace
 
 // Always a fresh setup, landscape whatever the user chose or whether the
 // dialog was confirmed: the two printed strips need the page's width.
@@ -30,9 +37,11 @@ void MainEditingWindow::PrintDocument() {
       fw::PrintDialog::Show(PrinterSetup(), PrintUnitsPerMm, /*landscapeByDefault=*/true);
   if (!page) return;
 
-  // The fields as they stand: dimensions typed but not applied print too.
-  const PrintPageTexts texts{TextClientName()->Text(),
-                             TextPatchbayNumber()->Text(),
+  // The fields as they stand: dimensions typed but not applied print too,
+  // and the client name and patchbay number as their one line shows them
+  // (a line break pasted into them as a blank; the document keeps it).
+  const PrintPageTexts texts{TextClientName()->ShownText(),
+                             TextPatchbayNumber()->ShownText(),
                              CurrentFont()->Text(),
                              FontSizeField()->Text(),
                              {TextFieldHeight()->Text(), TextFieldWidth()->Text(),
@@ -46,5 +55,9 @@ void MainEditingWindow::PrintDocument() {
   // table brings them back with the applied layout and fields.
   LabelSpacingTemporary();
   ApplyAfterOpening();
-  page.reset();  // completes the page
+  // Completes the page. One going into a file that did not get there whole
+  // left nothing of itself, and an older file of that name as it was.
+  const bool complete = fw::PrintDialog::Complete(*page);
+  page.reset();
+  if (!complete) fw::MessageBox::Show(kNotCreated, 48);
 }

@@ -28,6 +28,30 @@ struct Canvas {
 
 }  // namespace
 
+// A page printed in grayscale into a file: every colour is drawn as its
+// grey, on a plain painter and on a scaled one as a printer page has.
+TEST(Graphics, AGrayscaleSurfaceDrawsEveryColourAsItsGrey) {
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      painter.scale(scale, scale);
+      auto surface = std::make_shared<fw::PainterSurface>(&painter, scale);
+      surface->Grayscale(true);
+      fw::Graphics g(surface, 40 / scale, 40 / scale);
+      g.ForeColor(fw::RGB(255, 0, 0));
+      g.FillRect(0, 0, 10, 10);
+      g.ForeColor(fw::RGB(0, 128, 255));
+      g.DrawLine(12, 0, 12, 15);
+    }
+    const int red = qGray(255, 0, 0), blue = qGray(0, 128, 255);
+    EXPECT_EQ(image.pixel(5 * scale, 5 * scale), qRgb(red, red, red));
+    EXPECT_EQ(image.pixel(12 * scale, 10 * scale), qRgb(blue, blue, blue));
+  }
+}
+
 TEST(Graphics, ClipWithNegativeOriginStaysInsideItsParent) {
   Canvas c;
   fw::Graphics cell = c.g.Clip(10, 10, 12, 8);

@@ -6,6 +6,9 @@
 // columns 22 to 48 from x 40.9, and 48 starts at 725.4 in it.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QStringList>
 #include <memory>
 
@@ -266,4 +269,38 @@ TEST_F(PrintedLabel, TheHeaderShowsTheClientFieldsAsTyped) {
   Print();
   const QStringList header = page->Strings().mid(0, 4);
   EXPECT_EQ(header, QStringList({"Client Project Name:  ", "Studio C", "Patchbay Number: ", "12"}));
+}
+
+// A client project name or patchbay number pasted with line breaks into its
+// one-line field shows each break character there as a blank (CR LF as
+// two); the header prints the fields as they show, while the document, and
+// so the Label File, keeps the breaks.
+// Decision (docs/decisions.md): the header prints the client fields as they show them.
+TEST_F(PrintedLabel, TheHeaderShowsLineBreaksInTheClientFieldsAsTheFieldsDo) {
+  const struct {
+    QString pasted;
+    QString shown;
+  } cases[] = {
+      {"Line one, \"q\"\nLine two\r\nthree", "Line one, \"q\" Line two  three"},
+      {"\rStudio\r", " Studio "},
+      {QStringLiteral("A\u2028B\u2029C"), "A B C"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pasted.toStdString());
+    for (fw::TextField* field : {w().TextClientName(), w().TextPatchbayNumber()}) {
+      field->SetFocus();
+      field->SelectAll();
+      QGuiApplication::clipboard()->setText(c.pasted);
+      field->LineEdit()->paste();
+      ASSERT_EQ(field->Text(), c.pasted);
+      ASSERT_EQ(field->LineEdit()->displayText(), c.shown);
+    }
+    Print();
+    EXPECT_EQ(page->Strings().mid(0, 4),
+              QStringList({"Client Project Name:  ", c.shown, "Patchbay Number: ", c.shown}));
+    EXPECT_EQ(w().TextClientName()->Text(), c.pasted);
+    EXPECT_EQ(w().TextPatchbayNumber()->Text(), c.pasted);
+    EXPECT_EQ(Table().Cell(T::BayStyleRow, T::ClientNameColumn), c.pasted);
+    EXPECT_EQ(Table().Cell(T::BayStyleRow, T::PatchbayNumberColumn), c.pasted);
+  }
 }

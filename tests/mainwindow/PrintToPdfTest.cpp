@@ -5,13 +5,19 @@
 // corner.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <csignal>
+#include <optional>
 #include <vector>
 
 #include "framework/PrintDialog.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -21,6 +27,32 @@ constexpr double kPixelsPerMm = 10;
 constexpr double kUnitsPerMm = 3.7;
 
 int Pixel(double units) { return int(units / kUnitsPerMm * kPixelsPerMm); }
+
+const QString kNotCreated = "The file could not be created!";
+
+// While it lasts, the program's files cannot grow past the given size, as
+// on a disk that is full there: a write beyond it fails (EFBIG) instead of
+// ending the program.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*signal_)(int) = SIG_DFL;
+};
 
 class PrintToPdf : public MainWindowFilesTest {
  protected:
@@ -115,4 +147,59 @@ TEST_F(PrintToPdf, SystemSpacingPrintsTrueToScaleOnALandscapePage) {
   ASSERT_GE(top, 0);
   EXPECT_NEAR((bottom + 1 - top) / kPixelsPerMm, 7.0, unit + pixel);
   EXPECT_NEAR(top / kPixelsPerMm, 67 / kUnitsPerMm, unit + pixel);  // 18.1 mm from the top
+}
+
+// A print into a file that cannot be written whole says so and leaves no
+// part of the page: an older file of that name keeps its bytes, and where
+// there was no file none is left, nor a temporary one beside it. With room
+// for it, the same print then replaces the older file.
+// Decision (docs/decisions.md): a print into a file is written whole or not at all.
+TEST_F(PrintToPdf, APrintThatCannotBeWrittenWholeSaysSoAndLeavesNoPartOfItself) {
+  const QString pdf = Path("label.pdf");
+  const QString folder = QFileInfo(pdf).path();
+  const QByteArray older = "%PDF-1.4\nan older file of that name\n";
+  // A path below a plain file: no file can be made there, not even by root.
+  PutFile(Path("plain"), "x");
+  const QString nowhere = Path("plain/label.pdf");
+  const struct {
+    const char* what;
+    QString target;
+    bool olderFile;
+    bool fullDisk;
+  } cases[] = {
+      {"a full disk, over an older file", pdf, true, true},
+      {"a full disk, no file before", pdf, false, true},
+      {"a folder where no file can be made", nowhere, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(pdf);
+    if (c.olderFile) PutFile(pdf, older);
+    const QStringList entries = FolderEntries(folder);
+    fw::MessageBox::Log().clear();
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    fw::PrintDialog::PrintToFileScript().Push(c.target);
+    {
+      std::optional<FileSizeLimit> full;
+      if (c.fullDisk) full.emplace(4096);  // far less than the page
+      w().PrintFiles();
+    }
+    EXPECT_EQ(Shown(), QStringList{kNotCreated});
+    EXPECT_EQ(FolderEntries(folder), entries);
+    if (c.olderFile) {
+      const QByteArray now = FileBytes(pdf);
+      EXPECT_TRUE(now == older) << "the older file holds " << now.size() << " other bytes";
+    }
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+  }
+
+  fw::MessageBox::Log().clear();
+  PutFile(pdf, older);
+  fw::PrintDialog::PrintToFileScript().Push(pdf);
+  w().PrintFiles();
+  EXPECT_TRUE(Shown().isEmpty());
+  const QByteArray printed = FileBytes(pdf);
+  EXPECT_TRUE(printed.startsWith("%PDF-"));
+  EXPECT_TRUE(printed.trimmed().endsWith("%%EOF"));
+  EXPECT_EQ(FolderEntries(folder), QStringList({"label.pdf", "plain"}));
 }
