@@ -23,7 +23,8 @@ ListboxMergable* SelectedStrip(ListboxMergable& strip1, ListboxMergable& strip2,
 bool EditCurrentCell(ListboxMergable& strip1, ListboxMergable& strip2, GridSelection& selection,
                      int row, int column);
 
-// Said instead of opening an editor on a label too long to edit.
+// Said instead of opening an editor on a label too long to edit, and
+// instead of a paste into an editor that would make its label so long.
 extern const QString TooLongToEditMessage;
 
 // An edit of (row, column) ended and its text is in the cell: the cell (a

@@ -122,6 +122,16 @@ PasteResult Paste(ListboxMergable& strip1, ListboxMergable& strip2, TrackedValue
   // Each destination cell loses its block and its left line first: the
   // copied flags then say what the strip shows.
   const auto pasteRow = [&](const std::vector<SourceCell>& cells) {
+    // A block that starts left of the first destination cell and covers it
+    // is dissolved too, and with it go the merge flags of all its columns:
+    // a flag left at its first column would merge the block again over the
+    // first pasted cell, hiding that label.
+    if (!cells.empty()) {
+      const ::CellInfo block = strip.CellInfo(R, C);
+      if (block.LeftColumn < C)
+        for (int k = block.LeftColumn; k < block.LeftColumn + block.Columns; ++k)
+          table.Cell(MergeRow(destination, R), k, QStringLiteral("0"));
+    }
     for (const SourceCell& from : cells) {
       strip.UnMergeCells(R, C);
       strip.CellBorderLeft(R, C, 1, 1, 0);

@@ -267,6 +267,7 @@ class Listbox : public Control {
   std::function<void(int row, int column)> onCellGotFocus;
   std::function<void(int row, int column)> onCellLostFocus;
   std::function<void(int row, int column)> onCellTextChange;
+  std::function<void(int row, int column)> onCellPasteTooLong;
   std::function<void(int row, int column)> onCellAction;
   std::function<bool(Graphics& g, int row, int column)> onCellBackgroundPaint;
   std::function<bool(Graphics& g, int row, int column, int x, int y)> onCellTextPaint;
@@ -300,6 +301,9 @@ class Listbox : public Control {
   virtual void Event_CellGotFocus(int row, int column);
   virtual void Event_CellLostFocus(int row, int column);
   virtual void Event_CellTextChange(int row, int column);
+  // A paste into the cell's editor was refused by the editor's PasteLimit
+  // (see TextArea); the edit goes on with the text it had.
+  virtual void Event_CellPasteTooLong(int row, int column);
   // An edit ended; its text is in the cell.
   virtual void Event_CellAction(int row, int column);
   // g covers the cell, origin at its top-left, ForeColor the default

@@ -19,6 +19,10 @@ void Listbox::CellEditor::Event_TextChange() {
   TextArea::Event_TextChange();
   if (list_->editRow_ >= 0) list_->Event_CellTextChange(list_->editRow_, list_->editColumn_);
 }
+void Listbox::CellEditor::Event_PasteTooLong() {
+  TextArea::Event_PasteTooLong();
+  if (list_->editRow_ >= 0) list_->Event_CellPasteTooLong(list_->editRow_, list_->editColumn_);
+}
 void Listbox::CellEditor::Event_LostFocus() {
   list_->endEdit(true);
   TextArea::Event_LostFocus();

@@ -45,6 +45,9 @@ void Listbox::Event_CellLostFocus(int row, int column) {
 void Listbox::Event_CellTextChange(int row, int column) {
   if (onCellTextChange) onCellTextChange(row, column);
 }
+void Listbox::Event_CellPasteTooLong(int row, int column) {
+  if (onCellPasteTooLong) onCellPasteTooLong(row, column);
+}
 void Listbox::Event_CellAction(int row, int column) {
   if (onCellAction) onCellAction(row, column);
 }

@@ -92,8 +92,8 @@ class Listbox::View : public QWidget {
   Listbox* list_;
 };
 
-// The list's own cell editor: reports its keys, text changes and the loss
-// of the focus (which ends the edit) to the list.
+// The list's own cell editor: reports its keys, text changes, refused
+// pastes and the loss of the focus (which ends the edit) to the list.
 class Listbox::CellEditor : public TextArea {
  public:
   explicit CellEditor(Listbox* list) : list_(list) {}
@@ -101,6 +101,7 @@ class Listbox::CellEditor : public TextArea {
  protected:
   bool Event_KeyDown(const QString& key) override;
   void Event_TextChange() override;
+  void Event_PasteTooLong() override;
   void Event_LostFocus() override;
 
  private:

@@ -64,8 +64,10 @@ class TextArea::EditWidget : public QTextEdit {
     owner_->ContextualClick(e->pos().x(), e->pos().y());
   }
   // A pasted or dropped text, or one an input method gives, enters without
-  // its NUL characters; typed ones never enter.
+  // its NUL characters; typed ones never enter. Every paste and drop comes
+  // here, so here the paste limit holds.
   void insertFromMimeData(const QMimeData* source) override {
+    if (source->hasText() && owner_->refusesPaste(WithoutNul(source->text()).size())) return;
     if (source->hasText() && source->text().contains(QChar(0))) {
       QMimeData clean;
       clean.setText(WithoutNul(source->text()));
@@ -400,6 +402,17 @@ bool TextArea::keyPressed(int qtKey, const QString& text, Qt::KeyboardModifiers)
   return true;
 }
 
+bool TextArea::refusesPaste(qsizetype added) {
+  if (pasteLimit_ <= 0) return false;
+  // The document's count holds the closing paragraph end.
+  const QTextCursor c = edit_->textCursor();
+  const qsizetype kept =
+      edit_->document()->characterCount() - 1 - (c.selectionEnd() - c.selectionStart());
+  if (kept + added <= pasteLimit_) return false;
+  Event_PasteTooLong();
+  return true;
+}
+
 void TextArea::SimulateKey(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
   applyPendingText();
   QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
@@ -421,6 +434,10 @@ bool TextArea::Event_KeyDown(const QString& key) { return onKeyDown ? onKeyDown(
 
 void TextArea::Event_TextChange() {
   if (onTextChange) onTextChange();
+}
+
+void TextArea::Event_PasteTooLong() {
+  if (onPasteTooLong) onPasteTooLong();
 }
 
 bool TextArea::Event_ConstructContextualMenu(std::shared_ptr<MenuItem> base, int x, int y) {

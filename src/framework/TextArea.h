@@ -73,12 +73,21 @@ class TextArea : public Control {
   void DocumentMargin(int px);
   // The height of one line of its text in its current font, in pixels.
   int LineHeight() const;
+  // The longest text a paste (the keys, the selection's middle click) or a
+  // drop may leave in the editor; 0, the default, sets none. A paste that
+  // would make the text longer, the selection it replaces counted out,
+  // inserts nothing and raises PasteTooLong. Typed keys and code are not
+  // limited.
+  qsizetype PasteLimit() const { return pasteLimit_; }
+  void PasteLimit(qsizetype length) { pasteLimit_ = length; }
 
   // Raised for every key the user types, before the editor acts on it;
   // true consumes the key.
   std::function<bool(const QString& key)> onKeyDown;
   // The user changed the text (never for changes made from code).
   std::function<void()> onTextChange;
+  // A paste or drop refused by the PasteLimit; the text is as it was.
+  std::function<void()> onPasteTooLong;
   // A contextual click at (x, y) in the editor's coordinates; the handler
   // appends items to base and answers true to have the menu shown.
   std::function<bool(std::shared_ptr<MenuItem> base, int x, int y)> onConstructContextualMenu;
@@ -96,6 +105,7 @@ class TextArea : public Control {
   void DeclareProperties(PropertyTable& table) override;
   virtual bool Event_KeyDown(const QString& key);
   virtual void Event_TextChange();
+  virtual void Event_PasteTooLong();
   virtual bool Event_ConstructContextualMenu(std::shared_ptr<MenuItem> base, int x, int y);
   virtual bool Event_ContextualMenuAction(std::shared_ptr<MenuItem> hitItem);
   // A design record sets the font, colours and alignment one by one: the
@@ -106,6 +116,9 @@ class TextArea : public Control {
   class EditWidget;
   friend class EditWidget;
   bool keyPressed(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers);
+  // True, with PasteTooLong raised, when adding so many characters in
+  // place of the selection would take the text past the PasteLimit.
+  bool refusesPaste(qsizetype added);
   void applyFormat();
   EditWidget* edit_;
   bool multiLine_ = false;
@@ -129,6 +142,7 @@ class TextArea : public Control {
   void applyWrap();
   void applyWordWrap();
   int margin_ = 2;
+  qsizetype pasteLimit_ = 0;
   void applyText(const QString& text);
   void applyPendingText() const;
 };

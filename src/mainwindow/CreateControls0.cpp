@@ -62,6 +62,7 @@ void MainEditingWindow::_CreateControls0() {
   Connect(GridList(), &fw::Listbox::onCellKeyDown, this, &W::GridList_CellKeyDown);
   Connect(GridList(), &fw::Listbox::onCellGotFocus, this, &W::GridList_CellGotFocus);
   Connect(GridList(), &ListboxMergable::onCellTooLongToEdit, this, &W::GridList_CellTooLongToEdit);
+  Connect(GridList(), &fw::Listbox::onCellPasteTooLong, this, &W::GridList_CellPasteTooLong);
 
   // Strip 1's editor: single-line, without border or focus ring.
   Make<MergedLBEF>(
@@ -88,6 +89,7 @@ void MainEditingWindow::_CreateControls0() {
   Connect(GridList2(), &fw::Listbox::onCellKeyDown, this, &W::GridList2_CellKeyDown);
   Connect(GridList2(), &fw::Listbox::onCellGotFocus, this, &W::GridList2_CellGotFocus);
   Connect(GridList2(), &ListboxMergable::onCellTooLongToEdit, this, &W::GridList_CellTooLongToEdit);
+  Connect(GridList2(), &fw::Listbox::onCellPasteTooLong, this, &W::GridList_CellPasteTooLong);
 
   // Strip 2's editor: multi-line, styled, with border and focus ring, until
   // an edit makes it single-line.

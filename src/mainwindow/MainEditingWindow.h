@@ -318,6 +318,8 @@ class MainEditingWindow : public fw::Window {
   virtual void GridList2_CellGotFocus(ListboxMergable* grid, int row, int column);
   // Either strip: a label too long for its editor to open.
   virtual void GridList_CellTooLongToEdit(ListboxMergable* grid, int row, int column);
+  // Either strip: a paste into an editor that would make its label too long.
+  virtual void GridList_CellPasteTooLong(ListboxMergable* grid, int row, int column);
   virtual bool GridListPatchPoints2_CellTextPaint(fw::Listbox* list, fw::Graphics& g, int row,
                                                   int column, int x, int y);
   virtual bool GridListPatchPoints2_CellBackgroundPaint(fw::Listbox* list, fw::Graphics& g, int row,

@@ -126,6 +126,11 @@ void MainEditingWindow::GridList_CellTooLongToEdit(ListboxMergable*, int, int) {
   fw::MessageBox::Show(CellEditing::TooLongToEditMessage, 48);
 }
 
+// Nothing is pasted and the edit goes on with what was typed.
+void MainEditingWindow::GridList_CellPasteTooLong(ListboxMergable*, int, int) {
+  fw::MessageBox::Show(CellEditing::TooLongToEditMessage, 48);
+}
+
 void MainEditingWindow::GridList_CellGotFocus(ListboxMergable* grid, int row, int column) {
   editStarts_[0].Opened(*grid, row, column);
 }

@@ -8,4 +8,5 @@ enum class EventType : std::int32_t {
   TextChange = 2,  // the editor's text changed
   ConstructContextualMenu = 3,
   ContextualMenuAction = 4,
+  PasteTooLong = 5,  // a paste the editor's paste limit refused
 };

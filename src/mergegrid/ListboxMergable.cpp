@@ -4,7 +4,11 @@
 #include "framework/TextArea.h"
 #include "mergegrid/MLB_DragTimer.h"
 
-ListboxMergable::ListboxMergable(const QString& name) : ListboxClass(name) {}
+ListboxMergable::ListboxMergable(const QString& name) : ListboxClass(name) {
+  // The list box's own editor, over plain cells; a registered editor gets
+  // the same limit when it registers.
+  fw::Listbox::ActiveCell()->PasteLimit(LongestEditableText);
+}
 
 ListboxMergable::~ListboxMergable() {
   // A timer that outlives the grid must not reach back into it.
@@ -145,6 +149,10 @@ int ListboxMergable::GridEvent_EditingMode(int row, int column) {
 
 void ListboxMergable::GridEvent_CellTooLongToEdit(int row, int column) {
   if (onCellTooLongToEdit) onCellTooLongToEdit(row, column);
+}
+
+void ListboxMergable::GridEvent_CellPasteTooLong(int row, int column) {
+  if (onCellPasteTooLong) onCellPasteTooLong(row, column);
 }
 
 MergedLBEF* ListboxMergable::EF() const {

@@ -169,7 +169,9 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   // LongestEditableText: no editor opens, the text stays as it is.
   std::function<void(int row, int column)> onCellTooLongToEdit;
   // The editor lays its whole paragraph out anew on every key; beyond this
-  // length opening it and typing in it take about a second or more.
+  // length opening it and typing in it take about a second or more. Every
+  // editor of the grid refuses a paste that would make its text longer,
+  // and the grid raises CellPasteTooLong (the inherited onCellPasteTooLong).
   static constexpr qsizetype LongestEditableText = 500000;
   // True: the grid does not go on with a column resize for this drag.
   std::function<bool(int x, int y)> onMouseDrag;
@@ -195,6 +197,7 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   void Event_GotFocus() override;
   void Event_CellGotFocus(int row, int column) override;
   void Event_CellTextChange(int row, int column) override;
+  void Event_CellPasteTooLong(int row, int column) override;
   void Event_CellAction(int row, int column) override;
   bool Event_ConstructContextualMenu(std::shared_ptr<fw::MenuItem> base, int x, int y) override;
   bool Event_ContextualMenuAction(std::shared_ptr<fw::MenuItem> hitItem) override;
@@ -221,6 +224,8 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
                                      int column, int& result);
   virtual int GridEvent_EditingMode(int row, int column);
   virtual void GridEvent_CellTooLongToEdit(int row, int column);
+  // (row, column): the cell, or the anchor of the block, under edit.
+  virtual void GridEvent_CellPasteTooLong(int row, int column);
   virtual void GridEvent_Change();
   virtual void GridEvent_GotFocus();
   virtual bool GridEvent_KeyDown(const QString& key);

@@ -30,6 +30,7 @@ void ListboxMergable::RegisterEF(MergedLBEF* editor) {
   else EFNoScroll = editor;
   if (std::find(editors_.begin(), editors_.end(), editor) == editors_.end())
     editors_.push_back(editor);
+  editor->PasteLimit(LongestEditableText);
   editor->Visible(false);
 }
 
@@ -313,6 +314,7 @@ bool ListboxMergable::EFEvent(EventType type, MergedLBEF* editor) {
     case EventType::ConstructContextualMenu:
       return GridEvent_ConstructContextualMenu(editor->aMenuItem, editor->XPos, editor->YPos);
     case EventType::ContextualMenuAction: return GridEvent_ContextualMenuAction(editor->aMenuItem);
+    case EventType::PasteTooLong: GridEvent_CellPasteTooLong(row, column); return true;
   }
   return false;
 }
@@ -370,6 +372,10 @@ void ListboxMergable::ClassEvent_CellLostFocus(int row, int column) {
 
 void ListboxMergable::Event_CellTextChange(int row, int column) {
   GridEvent_CellTextChange(row, column);
+}
+
+void ListboxMergable::Event_CellPasteTooLong(int row, int column) {
+  GridEvent_CellPasteTooLong(row, column);
 }
 
 void ListboxMergable::Event_CellAction(int row, int column) { GridEvent_CellAction(row, column); }

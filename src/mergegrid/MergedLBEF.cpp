@@ -81,6 +81,11 @@ void MergedLBEF::Event_TextChange() {
   if (MergeableLB* grid = P()) grid->EFEvent(EventType::TextChange, this);
 }
 
+void MergedLBEF::Event_PasteTooLong() {
+  fw::TextArea::Event_PasteTooLong();
+  if (MergeableLB* grid = P()) grid->EFEvent(EventType::PasteTooLong, this);
+}
+
 bool MergedLBEF::Event_ConstructContextualMenu(std::shared_ptr<fw::MenuItem> base, int x, int y) {
   if (fw::TextArea::Event_ConstructContextualMenu(base, x, y)) return true;
   MergeableLB* grid = P();

@@ -49,6 +49,7 @@ class MergedLBEF : public fw::TextArea {
  protected:
   void DeclareProperties(fw::PropertyTable& table) override;
   void Event_TextChange() override;
+  void Event_PasteTooLong() override;
   bool Event_KeyDown(const QString& key) override;
   void Event_LostFocus() override;
   bool Event_ConstructContextualMenu(std::shared_ptr<fw::MenuItem> base, int x, int y) override;

@@ -1,5 +1,5 @@
-// Very long labels on the real window: editing them stays quick, and one
-// too long to edit is kept as it is.
+// Very long labels on the real window: editing them stays quick, one too
+// long to edit is kept as it is, and no paste makes a label that long.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <ostream>
 
 #include "framework/FileDialogs.h"
 #include "support/MainWindowFixture.h"
@@ -119,4 +120,89 @@ TEST_F(LongLabel, ALabelTooLongToEditIsKeptAndSaidSo) {
   EXPECT_EQ(Shown(), QStringList({said, said, said}));
 }
 
+// The strips' four editors: each strip's own editor over a plain cell and
+// its block editor over a pair.
+struct EditorCase {
+  const char* what;
+  int strip;
+  bool block;
+};
+void PrintTo(const EditorCase& c, std::ostream* os) { *os << c.what; }
+class PasteIntoAnEditor : public LongLabel, public ::testing::WithParamInterface<EditorCase> {
+ protected:
+  ListboxMergable* Strip() { return GetParam().strip == 1 ? w().GridList() : w().GridList2(); }
+  fw::TextArea* OpenEditor() {
+    fw::TextArea* e = Strip()->ActiveCell();
+    return e && e->Visible() ? e : nullptr;
+  }
+  void Click(int row, int column) {
+    QTest::mouseClick(Strip()->Widget(), Qt::LeftButton, {},
+                      Strip()->CellRect(row, column).center());
+    QApplication::processEvents();
+  }
+};
+
+const EditorCase kEditorCases[] = {
+    {"strip 1, a plain cell", 1, false},
+    {"strip 1, a pair", 1, true},
+    {"strip 2, a plain cell", 2, false},
+    {"strip 2, a pair", 2, true},
+};
+
 }  // namespace
+
+// Decision (docs/decisions.md): a paste that would make an edited label
+// longer than 500,000 characters is refused whole, and said.
+TEST_P(PasteIntoAnEditor, APasteThatWouldMakeTheLabelTooLongIsRefusedAndTheEditGoesOn) {
+  constexpr int kLongest = 500000;
+  if (GetParam().block) Strip()->MergeCells(0, 10, 1, 2);
+  Click(0, 10);
+  QTest::keyClick(Strip()->Widget(), Qt::Key_Return);
+  fw::TextArea* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor->Editor(), "typed");
+  ASSERT_EQ(editor->Text(), "typed");
+  const QString said =
+      "This label is longer than 500,000 characters and cannot be edited here. It is kept as it "
+      "is: shown, saved and printed.";
+
+  // "ped" selected: what the paste replaces does not count. One character
+  // past the longest, by either paste key, and a mebibyte: refused, said,
+  // and the edit goes on as it was.
+  editor->SelStart(2);
+  editor->SelLength(3);
+  const struct {
+    int length;
+    Qt::Key key;
+    Qt::KeyboardModifier modifier;
+  } refused[] = {{kLongest - 1, Qt::Key_V, Qt::ControlModifier},
+                 {kLongest - 1, Qt::Key_Insert, Qt::ShiftModifier},
+                 {1 << 20, Qt::Key_V, Qt::ControlModifier}};
+  for (const auto& paste : refused) {
+    SCOPED_TRACE(paste.length);
+    QApplication::clipboard()->setText(QString(paste.length, QLatin1Char('x')));
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    QTest::keyClick(editor->Editor(), paste.key, paste.modifier);
+    EXPECT_EQ(OpenEditor(), editor);
+    EXPECT_EQ(editor->Text(), "typed");
+    EXPECT_EQ(editor->SelText(), "ped");
+  }
+  EXPECT_EQ(Shown(), QStringList({said, said, said}));
+
+  // Typing goes on. A paste up to the longest is taken, again with the
+  // selection it replaces ("ped on") counted out.
+  QTest::keyClick(editor->Editor(), Qt::Key_End);
+  QTest::keyClicks(editor->Editor(), " on");
+  EXPECT_EQ(editor->Text(), "typed on");
+  editor->SelStart(2);
+  editor->SelLength(6);
+  const QString longest(kLongest - 2, QLatin1Char('x'));
+  QApplication::clipboard()->setText(longest);
+  QTest::keyClick(editor->Editor(), Qt::Key_V, Qt::ControlModifier);
+  Click(1, 20);
+  EXPECT_EQ(OpenEditor(), nullptr);
+  EXPECT_EQ(Strip()->Cell(0, 10), "ty" + longest);
+  EXPECT_EQ(Shown(), QStringList({said, said, said}));
+}
+
+INSTANTIATE_TEST_SUITE_P(LongLabel, PasteIntoAnEditor, ::testing::ValuesIn(kEditorCases));

@@ -1,6 +1,6 @@
 // Paste among merged pairs and divider lines on the real main window: what
 // it reads from a pair's cells, and a one-cell paste onto a pair, a plain
-// cell or a line.
+// cell or a line, and a range pasted from inside a block.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -178,3 +178,96 @@ TEST_F(PasteOnBlocks, CopyAndPasteTakeTheTextStillInTheEditor) {
   EXPECT_EQ(Strip(1)->Cell(0, 2), "typed again");
   EXPECT_EQ(Strip(2)->Cell(0, 8), "typed again");
 }
+
+namespace {
+
+// A range pasted from a cell a block covers on, as the user reaches it:
+// click point 7, then Right until the current cell lies inside a block at
+// points 9 to 8 + width, which holds "PR". The range is points 20 to 22 of
+// the same line, "t20", "t21" and "t22".
+struct InsideBlockCase {
+  const char* what;
+  int width;   // of the block: 2 or 3
+  int inside;  // the block's column the paste starts at: 1 its second, 2 its third
+};
+void PrintTo(const InsideBlockCase& c, std::ostream* os) { *os << c.what; }
+class RangeInsideABlock : public CellCommandWindowTest,
+                          public ::testing::WithParamInterface<InsideBlockCase> {
+ protected:
+  // The column of strip 1 under a patch-point number, as its number strip shows it.
+  int PointColumn(int point) {
+    const fw::Listbox* numbers = w().GridListPatchPoints();
+    for (int c = 0; c < numbers->ColumnCount(); ++c)
+      if (numbers->Cell(0, c) == QString::number(point)) return c;
+    ADD_FAILURE() << "no point " << point;
+    return 0;
+  }
+  void Right() {
+    QTest::keyClick(Strip(1)->Widget(), Qt::Key_Right);
+    QApplication::processEvents();
+  }
+};
+
+const InsideBlockCase kInsideBlockCases[] = {
+    {"a pair's second column", 2, 1},
+    {"the second column of a block of three", 3, 1},
+    {"the third column of a block of three", 3, 2},
+};
+
+}  // namespace
+
+// Decision (docs/decisions.md): a range pasted inside a block dissolves it for good.
+TEST_P(RangeInsideABlock, DissolvesTheBlockForGoodAndShowsEveryPastedLabel) {
+  const InsideBlockCase& c = GetParam();
+  const int first = PointColumn(9);
+  Strip(1)->Cell(0, first, "PR");
+  for (int point = 20; point <= 22; ++point)
+    Strip(1)->Cell(0, PointColumn(point), QString("t%1").arg(point));
+  // The block, made as the user makes it: Merge at its first column, and
+  // for a block of three Merge again at its second.
+  Select(1, 0, first);
+  w().CenterMerge();
+  if (c.width == 3) {
+    Right();
+    w().CenterMerge();
+  }
+  ASSERT_EQ(Strip(1)->CellInfo(0, first).Columns, c.width);
+  Select(1, 0, PointColumn(20));
+  QTest::mouseClick(Strip(1)->Widget(), Qt::LeftButton, Qt::ShiftModifier,
+                    Strip(1)->CellRect(0, PointColumn(22)).center());
+  QApplication::processEvents();
+  w().Copy();
+
+  Select(1, 0, PointColumn(7));
+  for (int i = 0; i < 2 + c.inside; ++i) Right();
+  const int start = first + c.inside;
+  ASSERT_EQ(w().mColumn(), start);
+  w().Paste();
+
+  const auto expectShown = [&](const char* when) {
+    SCOPED_TRACE(when);
+    // The block's columns before the paste: each a cell of its own, the
+    // first keeping "PR", none with a merge flag.
+    for (int k = first; k < start; ++k) {
+      EXPECT_EQ(Columns(1, 0, k), 1) << "column " << k;
+      EXPECT_EQ(Flag(T::MergedRows, 1, 0, k), "0") << "column " << k;
+    }
+    EXPECT_EQ(OwnText(1, 0, first), "PR");
+    // Every pasted label, in a cell of its own.
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(OwnText(1, 0, start + i), QString("t%1").arg(20 + i));
+      EXPECT_EQ(Columns(1, 0, start + i), 1);
+      EXPECT_EQ(Flag(T::MergedRows, 1, 0, start + i), "0");
+    }
+  };
+  expectShown("pasted");
+  EXPECT_EQ(w().mColumn(), start + 3);
+  // The table applied again (as a save, a print or the next paste does)
+  // brings no block back.
+  w().LabelSpacingTemporary();
+  w().ApplyAfterOpening();
+  expectShown("applied again");
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PasteOnBlocks, RangeInsideABlock, ::testing::ValuesIn(kInsideBlockCases));
