@@ -98,13 +98,15 @@ std::optional<Action> Drafter::ForFocus() {
   const bool onStrip = !editing && ((m.focus == Focus::Strip1 && m.SelectedStrip() == 1) ||
                                     (m.focus == Focus::Strip2 && m.SelectedStrip() == 2));
   const bool inField = !editing && (m.focus == Focus::Name || m.focus == Focus::Number);
-  static const Weighted<Way> inEdit = {{36, &Drafter::TypeInEdit},
-                                       {20, &Drafter::KeyInEdit},
-                                       {7, &Drafter::OptionKeyInEdit},
-                                       {5, &Drafter::CopyOrPasteInEdit},
-                                       {4, &Drafter::PasteFromElsewhere},
+  // A paste near the longest label an editor takes is rare: one the
+  // editor takes leaves a label that makes every later step slower.
+  static const Weighted<Way> inEdit = {{72, &Drafter::TypeInEdit},
+                                       {40, &Drafter::KeyInEdit},
+                                       {14, &Drafter::OptionKeyInEdit},
+                                       {10, &Drafter::CopyOrPasteInEdit},
+                                       {8, &Drafter::PasteFromElsewhere},
                                        {1, &Drafter::PasteNearTheLimit},
-                                       {27, nullptr}};
+                                       {55, nullptr}};
   static const Weighted<Way> onTheStrip = {{30, &Drafter::EditKeyOnStrip},
                                            {15, &Drafter::MoveKeyOnStrip},
                                            {3, &Drafter::EmptyKeyOnStrip},
@@ -145,7 +147,7 @@ Action Drafter::Anywhere() {
       {2, &Drafter::CutBlockOrPaste},   {2, &Drafter::ScrolledEditThenClick},
       {1, &Drafter::PasteGroupSpacing}, {1, &Drafter::PasteFromElsewhere},
       {5, &Drafter::OpenFile},          {5, &Drafter::PrintPage},
-      {2, &Drafter::PasteIntoBlock}};
+      {1, &Drafter::PasteIntoBlock}};
   Action a = *(this->*anywhere.Pick(dice_))();
   MaybeInputDuringDialog(a);
   return a;
@@ -204,7 +206,7 @@ std::optional<Action> Drafter::PasteNearTheLimit() {
   const int room = int(kLongestEditableText - (e.selectAll ? 0 : e.text.size()));
   enum class Near { JustPast, JustWithin, FarPast };
   static const Weighted<Near> near = {
-      {4, Near::JustPast}, {1, Near::JustWithin}, {3, Near::FarPast}};
+      {6, Near::JustPast}, {1, Near::JustWithin}, {5, Near::FarPast}};
   int length = 0;
   switch (near.Pick(dice_)) {
     case Near::JustPast: length = room + 1 + dice_.Pick(3); break;
