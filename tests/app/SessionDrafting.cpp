@@ -70,6 +70,18 @@ QString PastedText(Dice& dice) {
   return t;
 }
 
+QString LongPastedText(Dice& dice, int length) {
+  QString passage = RandomText(dice, 400, dice.Pick(3) == 0);
+  passage += dice.Pick(2) ? " " : "\n";
+  QString t;
+  t.reserve(length);
+  while (t.size() < length) t += passage;
+  t.truncate(length);
+  // Never the first half of a character beyond the basic plane at its end.
+  if (!t.isEmpty() && t.back().isHighSurrogate()) t.back() = u'x';
+  return t;
+}
+
 Action Drafter::Draft(const Situation& now) {
   now_ = &now;
   if (std::optional<Action> a = FromPlan()) return *a;
@@ -86,10 +98,15 @@ std::optional<Action> Drafter::ForFocus() {
   const bool onStrip = !editing && ((m.focus == Focus::Strip1 && m.SelectedStrip() == 1) ||
                                     (m.focus == Focus::Strip2 && m.SelectedStrip() == 2));
   const bool inField = !editing && (m.focus == Focus::Name || m.focus == Focus::Number);
-  static const Weighted<Way> inEdit = {
-      {36, &Drafter::TypeInEdit},        {20, &Drafter::KeyInEdit},
-      {7, &Drafter::OptionKeyInEdit},    {5, &Drafter::CopyOrPasteInEdit},
-      {4, &Drafter::PasteFromElsewhere}, {28, nullptr}};
+  // A paste near the longest label an editor takes is rare: one the
+  // editor takes leaves a label that makes every later step slower.
+  static const Weighted<Way> inEdit = {{72, &Drafter::TypeInEdit},
+                                       {40, &Drafter::KeyInEdit},
+                                       {14, &Drafter::OptionKeyInEdit},
+                                       {10, &Drafter::CopyOrPasteInEdit},
+                                       {8, &Drafter::PasteFromElsewhere},
+                                       {1, &Drafter::PasteNearTheLimit},
+                                       {55, nullptr}};
   static const Weighted<Way> onTheStrip = {{30, &Drafter::EditKeyOnStrip},
                                            {15, &Drafter::MoveKeyOnStrip},
                                            {3, &Drafter::EmptyKeyOnStrip},
@@ -129,7 +146,8 @@ Action Drafter::Anywhere() {
       {1, &Drafter::NewFile},           {5, &Drafter::WheelOverControl},
       {2, &Drafter::CutBlockOrPaste},   {2, &Drafter::ScrolledEditThenClick},
       {1, &Drafter::PasteGroupSpacing}, {1, &Drafter::PasteFromElsewhere},
-      {5, &Drafter::OpenFile},          {5, &Drafter::PrintPage}};
+      {5, &Drafter::OpenFile},          {5, &Drafter::PrintPage},
+      {1, &Drafter::PasteIntoBlock}};
   Action a = *(this->*anywhere.Pick(dice_))();
   MaybeInputDuringDialog(a);
   return a;
@@ -178,6 +196,26 @@ std::optional<Action> Drafter::CopyOrPasteInEdit() {
 }
 std::optional<Action> Drafter::PasteFromElsewhere() {
   return Action{PasteText{PastedText(dice_), false}};
+}
+// A text about as long as the longest label an editor takes, or longer,
+// up to 1 MiB, pasted into the open edit: most just past what the edit can
+// take with the text it keeps, some just within it, others far past.
+std::optional<Action> Drafter::PasteNearTheLimit() {
+  constexpr int kMiB = 1 << 20;
+  const Editor& e = *now_->model.editor;
+  const int room = int(kLongestEditableText - (e.selectAll ? 0 : e.text.size()));
+  enum class Near { JustPast, JustWithin, FarPast };
+  static const Weighted<Near> near = {
+      {6, Near::JustPast}, {1, Near::JustWithin}, {5, Near::FarPast}};
+  int length = 0;
+  switch (near.Pick(dice_)) {
+    case Near::JustPast: length = room + 1 + dice_.Pick(3); break;
+    case Near::JustWithin: length = std::max(1, room - dice_.Pick(3)); break;
+    case Near::FarPast:
+      length = dice_.Pick(2) ? kMiB : room + 1 + dice_.Pick(std::max(1, kMiB - room));
+      break;
+  }
+  return Action{PasteText{LongPastedText(dice_, length), false}};
 }
 
 std::optional<Action> Drafter::EditKeyOnStrip() {
@@ -327,6 +365,11 @@ std::optional<Action> Drafter::ScrolledEditThenClick() {
   return ClickCell();
 }
 
+std::optional<Action> Drafter::PasteIntoBlock() {
+  if (PlanPasteIntoBlock()) return PopPlan();
+  return EditCommand();
+}
+
 // The plan's next step: now and then, or at once where it must follow the
 // step before. A plan the model has left ends.
 std::optional<Action> Drafter::FromPlan() {
@@ -417,6 +460,68 @@ bool Drafter::PlanScrolledEditClick() {
   Click away{s, dice_.Pick(2), 2 + dice_.Pick(last - 4), false};
   AnywhereInCell(away);
   plan_.push_back({Action{away}, editingHidden, true});
+  return true;
+}
+
+// A range pasted with its first cell inside a block that starts to its
+// left: the block must go for good, every pasted label in sight. The user
+// clicks a cell near the block, Shift-clicks one to four columns on (on
+// its row or the other), copies, goes with the arrow keys to a later
+// column of the block and pastes.
+bool Drafter::PlanPasteIntoBlock() {
+  const Model& m = now_->model;
+  // The label's last column, as Paste reads it from the table.
+  const int points = Whole(ReadNumber(m.table[9][2]));
+  const int last = m.table[9][3] == "0" ? points - 1 : points;
+  struct Cell {
+    int strip, row, column;
+  };
+  std::vector<Cell> covered;
+  for (int s = 1; s <= 2; ++s)
+    for (int r = 0; r < 2; ++r)
+      for (int c = 1; c < std::min(m.visible, last); ++c)
+        if (m.L(s, r).span[std::size_t(c)] == 0) covered.push_back({s, r, c});
+  if (covered.empty()) return false;
+  const Cell to = dice_.PickOf(covered);
+  const int s = to.strip;
+  // The click goes to a row the strip has not selected: on a selected
+  // one it would open an edit.
+  int row = to.row;
+  if (now_->rowSelected[std::size_t(s - 1)][std::size_t(row)]) row = 1 - row;
+  if (now_->rowSelected[std::size_t(s - 1)][std::size_t(row)]) return false;
+  const int x = std::clamp(to.column + dice_.Pick(7) - 3, 0, m.visible - 1);
+  const int shiftRow = dice_.Pick(3) ? row : 1 - row;
+  const int shiftColumn = x + dice_.Pick(4);
+  if (x == m.flatColumn || shiftColumn >= m.visible || shiftColumn == m.flatColumn) return false;
+  // The copy runs from the clicked cell's block to the Shift-clicked one's.
+  int column = m.L(s, row).Anchor(x);
+  const int columns = m.L(s, shiftRow).Anchor(shiftColumn) - column + 1;
+  if (columns < 1 || (columns == 1 && shiftRow == row) || to.column + columns > last) return false;
+  const Focus strip = s == 1 ? Focus::Strip1 : Focus::Strip2;
+  const auto currentAt = [=](int r, int c) {
+    return [=](const Model& n) {
+      return !n.editor && n.focus == strip && n.SelectedStrip() == s && n.mRow == r &&
+             n.mColumn == c;
+    };
+  };
+  Click click{s, row, x, false}, shift{s, shiftRow, shiftColumn, true};
+  AnywhereInCell(click);
+  AnywhereInCell(shift);
+  plan_ = {{Action{click}, nullptr, true},
+           {Action{shift}, currentAt(row, column), true},
+           {Action{Command{Copy, dice_.Pick(2) != 0}}, currentAt(row, column), true}};
+  if (row != to.row) {
+    plan_.push_back(
+        {Action{Key{to.row ? Qt::Key_Down : Qt::Key_Up, false}}, currentAt(row, column), true});
+    row = to.row;
+  }
+  for (; column != to.column; column += column < to.column ? 1 : -1)
+    plan_.push_back({Action{Key{column < to.column ? Qt::Key_Right : Qt::Key_Left, false}},
+                     currentAt(row, column), true});
+  const auto insideBlock = [=](const Model& n) {
+    return currentAt(to.row, to.column)(n) && n.L(s, to.row).Anchor(to.column) < to.column;
+  };
+  plan_.push_back({Action{Command{Paste, dice_.Pick(2) != 0}}, insideBlock, true});
   return true;
 }
 

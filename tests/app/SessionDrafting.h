@@ -24,6 +24,9 @@ QString RandomText(Dice& dice, int most, bool forFile);
 // A text copied in another program: mostly short, now and then long,
 // rarely very long; some with line endings.
 QString PastedText(Dice& dice);
+// A text of `length` characters (as a label's length is counted, in UTF-16
+// units) copied from a long document: a random passage over and over.
+QString LongPastedText(Dice& dice, int length);
 
 // What the drafting reads of the session: the model, the window's controls
 // (for the wheel), the strips' row selection and whether the last step was
@@ -57,6 +60,7 @@ class Drafter {
   std::optional<Action> OptionKeyInEdit();
   std::optional<Action> CopyOrPasteInEdit();
   std::optional<Action> PasteFromElsewhere();
+  std::optional<Action> PasteNearTheLimit();
   std::optional<Action> EditKeyOnStrip();
   std::optional<Action> MoveKeyOnStrip();
   std::optional<Action> EmptyKeyOnStrip();
@@ -77,6 +81,7 @@ class Drafter {
   std::optional<Action> WheelOverControl();
   std::optional<Action> CutBlockOrPaste();
   std::optional<Action> ScrolledEditThenClick();
+  std::optional<Action> PasteIntoBlock();
   std::optional<Action> PasteGroupSpacing();
   std::optional<Action> OpenFile();
   std::optional<Action> PrintPage();
@@ -87,6 +92,7 @@ class Drafter {
   QString File();
   bool PlanCutAndRestore();
   bool PlanScrolledEditClick();
+  bool PlanPasteIntoBlock();
   std::optional<Action> FromPlan();
   Action PopPlan();
 

@@ -136,6 +136,10 @@ struct Document {
   bool operator==(const Document&) const = default;
 };
 
+// The longest label an editor opens on; a paste that would make the text
+// being edited longer is refused with a message, the edit kept as it was.
+constexpr qsizetype kLongestEditableText = 500000;
+
 enum class Focus { Unknown, Strip1, Strip2, Editor, Name, Number, Height, Width, Points, Gaps };
 
 struct Editor {
@@ -146,6 +150,8 @@ struct Editor {
   bool block = false;
   bool multiLine = false;
 
+  // The text's length once `t` is typed or pasted.
+  qsizetype LengthWith(const QString& t) const { return (selectAll ? 0 : text.size()) + t.size(); }
   // Typing or pasting replaces the selection, or goes in at the caret.
   void Insert(const QString& t) {
     if (selectAll) {

@@ -12,6 +12,9 @@ const QString kQuestion =
     "Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?";
 // The style of a caution with OK.
 constexpr int kCautionStyle = 48;
+const QString kTooLongToEdit =
+    "This label is longer than 500,000 characters and cannot be edited here. It is kept as it "
+    "is: shown, saved and printed.";
 // A field holds at most 32,767 characters (Qt's own limit); a paste into a
 // field longer than this is left out.
 constexpr int kLongestFieldPaste = 1000;
@@ -23,6 +26,12 @@ std::function<void()> MarkUndo(Model& m) {
     m.dirty = dirty;
     m.title = title;
   };
+}
+
+// Typing that takes an edit past the longest editable label is left out:
+// that label could not be edited again, which the model does not follow.
+bool TooLongToType(const Editor& e, const QString& t) {
+  return e.LengthWith(t) > kLongestEditableText;
 }
 
 // The edit ends and the focus goes back to its strip.
@@ -393,6 +402,7 @@ bool Predictor::PredictEditorKey(Qt::Key key) {
     case Qt::Key_Return:
       if (!e.block) {
         // The list box's own editor: a line ending, and the edit goes on.
+        if (TooLongToType(e, "\n")) return false;
         e.Insert("\n");
         if (!e.multiLine) unreported();
         return true;
@@ -427,6 +437,7 @@ bool Predictor::PredictEditorOptionKey(Qt::Key key) {
       EndEdit(m_);
       return true;
     }
+    if (TooLongToType(e, "\t")) return false;
     e.Insert("\t");
     unreported();
     return true;
@@ -438,6 +449,7 @@ bool Predictor::PredictEditorOptionKey(Qt::Key key) {
   }
   // As typing does, the line ending takes the place of a selection: the
   // whole text, as the edit opens.
+  if (TooLongToType(e, "\n")) return false;
   e.Insert("\n");
   if (e.block || !e.multiLine) unreported();
   return true;
@@ -456,6 +468,8 @@ bool Predictor::PredictEditorCopyPaste(Cmd cmd) {
   Editor& e = *m_.editor;
   if (e.caret < 0) return false;
   if (cmd == Copy) m_.clipboard = e.text;
+  else if (e.LengthWith(m_.clipboard) > kLongestEditableText)
+    m_.messages.push_back({kTooLongToEdit, kCautionStyle});  // the edit goes on as it was
   else e.Insert(m_.clipboard);
   return true;
 }
@@ -463,7 +477,7 @@ bool Predictor::PredictEditorCopyPaste(Cmd cmd) {
 bool Predictor::PredictType(const QString& text) {
   if (m_.editor) {
     Editor& e = *m_.editor;
-    if (e.caret < 0) return false;
+    if (e.caret < 0 || TooLongToType(e, text)) return false;
     e.Insert(text);
     m_.MarkChanged();
     return true;
@@ -678,6 +692,16 @@ bool Predictor::PredictPasteRange(int dest, int lastColumn) {
       if (R != 0) break;
       R = 1;
       C = start;
+    }
+    // A block that starts left of the line's first destination cell and
+    // covers it is dissolved for good: every one of its columns loses its
+    // merge flag, so the table cannot merge it again over the pasted text.
+    if (!rows[q].empty() && C < kColumns) {
+      const Line& l = m_.L(dest, R);
+      const int a = l.Anchor(C);
+      if (a < C)
+        for (int k = a; k < a + l.span[a] && k < kColumns; ++k)
+          m_.T(Model::MergeRow(dest, R), k) = "0";
     }
     for (const CopiedCell& cell : rows[q]) {
       if (C >= kColumns) return false;
