@@ -21,6 +21,7 @@ constexpr int kLastStripColumn = T::Columns - 1;
 
 int MergeRow(int strip, int line) { return T::MergedRows + (strip == 1 ? 0 : 2) + line; }
 int LineRow(int strip, int line) { return T::BorderRows + (strip == 1 ? 0 : 2) + line; }
+int BoldRow(int strip, int line) { return T::BoldRows + (strip == 1 ? 0 : 2) + line; }
 
 struct SourceCell {
   QString text, merge, line;
@@ -116,24 +117,28 @@ PasteResult Paste(ListboxMergable& strip1, ListboxMergable& strip2, TrackedValue
     }
     return PasteResult::Pasted;
   }
+  // A block a destination cell lies in is dissolved whole, wherever it
+  // starts and ends: every column it covered loses its merge flag, since a
+  // flag left behind would merge it again over a pasted label when the
+  // table is applied, and its first cell's flag keeps the bold that cell
+  // shows, which a flag on a later column of the block can have given it.
+  const auto dissolve = [&](int line, int column) {
+    const ::CellInfo block = strip.CellInfo(line, column);
+    if (block.Rows == 1 && block.Columns == 1) return;
+    strip.UnMergeCells(line, column);
+    for (int k = block.LeftColumn; k < block.LeftColumn + block.Columns; ++k)
+      table.Cell(MergeRow(destination, line), k, QStringLiteral("0"));
+    table.Cell(BoldRow(destination, line), block.LeftColumn,
+               strip.CellBold(line, block.LeftColumn) ? QStringLiteral("1") : QStringLiteral("0"));
+  };
   const std::vector<SourceCell> top = snapshot(n == 2 ? 0 : r0);
   const std::vector<SourceCell> bottom = n == 2 ? snapshot(1) : std::vector<SourceCell>{};
   const int start = C;
   // Each destination cell loses its block and its left line first: the
   // copied flags then say what the strip shows.
   const auto pasteRow = [&](const std::vector<SourceCell>& cells) {
-    // A block that starts left of the first destination cell and covers it
-    // is dissolved too, and with it go the merge flags of all its columns:
-    // a flag left at its first column would merge the block again over the
-    // first pasted cell, hiding that label.
-    if (!cells.empty()) {
-      const ::CellInfo block = strip.CellInfo(R, C);
-      if (block.LeftColumn < C)
-        for (int k = block.LeftColumn; k < block.LeftColumn + block.Columns; ++k)
-          table.Cell(MergeRow(destination, R), k, QStringLiteral("0"));
-    }
     for (const SourceCell& from : cells) {
-      strip.UnMergeCells(R, C);
+      dissolve(R, C);
       strip.CellBorderLeft(R, C, 1, 1, 0);
       strip.Cell(R, C, from.text);
       putFlags(R, C, from);

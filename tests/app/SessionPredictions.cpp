@@ -693,19 +693,19 @@ bool Predictor::PredictPasteRange(int dest, int lastColumn) {
       R = 1;
       C = start;
     }
-    // A block that starts left of the line's first destination cell and
-    // covers it is dissolved for good: every one of its columns loses its
-    // merge flag, so the table cannot merge it again over the pasted text.
-    if (!rows[q].empty() && C < kColumns) {
-      const Line& l = m_.L(dest, R);
-      const int a = l.Anchor(C);
-      if (a < C)
-        for (int k = a; k < a + l.span[a] && k < kColumns; ++k)
-          m_.T(Model::MergeRow(dest, R), k) = "0";
-    }
     for (const CopiedCell& cell : rows[q]) {
       if (C >= kColumns) return false;
-      m_.UnMergeCells(dest, R, C);
+      // A block a destination cell lies in is dissolved whole: all its
+      // merge flags go, and its first cell's flag keeps the bold it shows.
+      {
+        Line& l = m_.L(dest, R);
+        const int a = l.Anchor(C), w = l.span[a];
+        if (w > 1) {
+          m_.UnMergeCells(dest, R, C);
+          for (int k = a; k < a + w && k < kColumns; ++k) m_.T(Model::MergeRow(dest, R), k) = "0";
+          m_.T(Model::BoldRow(dest, R), a) = l.bold[a] ? "1" : "0";
+        }
+      }
       Line& l = m_.L(dest, R);
       l.text[C] = "";
       l.line[C] = false;  // the range steps take the divider away first

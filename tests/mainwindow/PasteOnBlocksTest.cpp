@@ -271,3 +271,75 @@ TEST_P(RangeInsideABlock, DissolvesTheBlockForGoodAndShowsEveryPastedLabel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PasteOnBlocks, RangeInsideABlock, ::testing::ValuesIn(kInsideBlockCases));
+
+namespace {
+
+// A range of two labels, "t20" and "t21" from columns 20 and 21, pasted at
+// `at` over a block the table makes at columns 8 to 7 + width (as a file
+// holds it), with the block's bold flag on its last column.
+struct OverBlockCase {
+  const char* what;
+  int width;
+  int at;
+};
+void PrintTo(const OverBlockCase& c, std::ostream* os) { *os << c.what; }
+class RangeOverABlock : public CellCommandWindowTest,
+                        public ::testing::WithParamInterface<OverBlockCase> {};
+
+const OverBlockCase kOverBlockCases[] = {
+    {"a pair, from its first column", 2, 8},
+    {"a pair, from its second column", 2, 9},
+    {"a block of three the range ends at the first column of", 3, 7},
+    {"a block of three, from its second column", 3, 9},
+};
+
+}  // namespace
+
+// The block the paste dissolves goes whole: no merge flag of it is left to
+// merge it again when the table is applied, and its first cell, which keeps
+// the bold the block showed, has the bold flag, so the saved and printed
+// label show what the strip shows.
+// Decision (docs/decisions.md): a range Paste dissolves every block it lies in for good.
+TEST_P(RangeOverABlock, LeavesNoFlagOfTheBlockAndTheBoldWhereItShows) {
+  const OverBlockCase& c = GetParam();
+  for (int k = 0; k < c.width; ++k) Strip(1)->Cell(0, 8 + k, QString("b%1").arg(8 + k));
+  for (int k = 8; k < 7 + c.width; ++k) Table().Cell(T::MergedRows, k, "1");
+  Table().Cell(T::BoldRows, 7 + c.width, "1");
+  w().ApplyAfterOpening();
+  ASSERT_EQ(Columns(1, 0, 8), c.width);
+  ASSERT_TRUE(Strip(1)->CellBold(0, 8));
+  Strip(1)->Cell(0, 20, "t20");
+  Strip(1)->Cell(0, 21, "t21");
+  Select(1, 0, 20);
+  QTest::mouseClick(Strip(1)->Widget(), Qt::LeftButton, Qt::ShiftModifier,
+                    Strip(1)->CellRect(0, 21).center());
+  QApplication::processEvents();
+  w().Copy();
+
+  Select(1, 0, c.at);
+  w().Paste();
+
+  const auto expectShown = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (int k = std::min(8, c.at); k < 8 + c.width; ++k) {
+      EXPECT_EQ(Columns(1, 0, k), 1) << "column " << k;
+      EXPECT_EQ(Flag(T::MergedRows, 1, 0, k), "0") << "column " << k;
+      // The columns the block covered held no text of their own.
+      const bool pasted = k == c.at || k == c.at + 1;
+      const QString own = k == 8 ? QString("b8") : QString();
+      EXPECT_EQ(OwnText(1, 0, k), pasted ? QString("t%1").arg(20 + k - c.at) : own)
+          << "column " << k;
+    }
+    EXPECT_TRUE(Strip(1)->CellBold(0, 8));
+    EXPECT_EQ(Flag(T::BoldRows, 1, 0, 8), "1");
+  };
+  expectShown("pasted");
+  // The table applied again (as a save, a print or the next paste does)
+  // brings no block back and keeps the bold.
+  w().LabelSpacingTemporary();
+  w().ApplyAfterOpening();
+  expectShown("applied again");
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PasteOnBlocks, RangeOverABlock, ::testing::ValuesIn(kOverBlockCases));
