@@ -1,5 +1,6 @@
 #include "SessionPredictions.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "framework/MessageBox.h"
@@ -645,6 +646,19 @@ bool Predictor::PredictPaste() {
           {"You are thrying to paste outside the borders of the patchbay "
            "label. This paste event has been aborted.",
            kCautionStyle});
+      return true;
+    }
+    // A reference outside the label, or a current cell beyond it (a
+    // layout with fewer points applied since), pastes nothing.
+    const bool sourceIn = ref.Known() && (ref.row == 0 || ref.row == 1) &&
+                          (ref.rows == 1 || ref.rows == 2) && ref.column >= 0 &&
+                          ref.column < kColumns &&
+                          (ref.columns <= 0 || ref.column + ref.columns <= kColumns);
+    const bool destinationIn =
+        (m_.mRow == 0 || m_.mRow == 1) && C >= 0 && C <= std::min(L, kColumns - 1);
+    if (!sourceIn || !destinationIn) {
+      m_.ApplyTable();
+      m_.MarkChanged();
       return true;
     }
     if (!one && C + ref.columns == L + 1)
