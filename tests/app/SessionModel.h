@@ -37,7 +37,19 @@ inline double ReadNumber(const QString& text) {
       digits += ch;
     } else break;
   }
-  return any ? digits.toDouble() : 0;
+  if (!any) return 0;
+  // An exponent, with digits after it, is part of the number: "12E7".
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    int j = i + 1;
+    QString exponent = "e";
+    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent += text[j++];
+    const int first = j;
+    while (j < text.size() && text[j].isDigit() && text[j].unicode() < 128) exponent += text[j++];
+    if (j > first) digits += exponent;
+  }
+  bool ok = false;
+  const double v = digits.toDouble(&ok);
+  return ok || std::isinf(v) ? v : 0;
 }
 // The one conversion to a whole number.
 // Blanks around a field are dropped when a Label File is read.
