@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <limits>
 
+#include "framework/OutputFile.h"
 #include "framework/ProgramFolder.h"
 #include "framework/TextFile.h"
 
@@ -132,15 +134,38 @@ bool UserBayFile::Write(const QString& path, const QVector<PatchbayDefinition>& 
   return out->Close();
 }
 
-QString UserBayFile::MoveAside(const QString& path, const QString& suffix) {
-  const QString base = path + suffix;
-  for (int n = 1; n <= 1000; ++n) {
-    QString target = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+namespace {
+
+QString asideName(const QString& path, const QString& suffix, int n) {
+  return n == 1 ? path + suffix : path + suffix + QLatin1Char('-') + QString::number(n);
+}
+
+}  // namespace
+
+QString UserBayFile::MoveAside(const QString& path, const QString& suffix, bool* namesTaken) {
+  if (namesTaken) *namesTaken = false;
+  for (int n = 1; n <= MaxAsideNames; ++n) {
+    QString target = asideName(path, suffix, n);
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) continue;
-    // rename() replaces nothing: it fails when the name was taken meanwhile.
+    // QFile::rename replaces nothing: it fails when the name was taken meanwhile.
     if (QFile::rename(path, target)) return target;
     if (QFileInfo::exists(target)) continue;
     return {};
+  }
+  if (namesTaken) *namesTaken = true;
+  return {};
+}
+
+QString UserBayFile::KeepCopy(const QString& path, const QByteArray& bytes, const QString& suffix) {
+  const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
+  // Every name is tried: a save never fails for want of one.
+  for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
+    QString target = asideName(path, suffix, n);
+    switch (fw::OutputFile::WriteNew(target, bytes, permissions)) {
+      case fw::OutputFile::NewFile::Written: return target;
+      case fw::OutputFile::NewFile::Taken: continue;
+      case fw::OutputFile::NewFile::Failed: return {};
+    }
   }
   return {};
 }

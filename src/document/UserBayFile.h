@@ -71,8 +71,20 @@ class UserBayFile {
   // Replaces the file in one step; false (the old file kept) when it cannot
   // be written or would be larger than MaxFileBytes.
   static bool Write(const QString& path, const QVector<PatchbayDefinition>& rows);
+  // How many names MoveAside tries: user.bay.unreadable, then -2 to -1000.
+  static constexpr int MaxAsideNames = 1000;
   // Renames the file to the first free name of user.bay<suffix>,
-  // user.bay<suffix>-2, ... beside it, never replacing one; the new path,
-  // or "" when it could not be moved.
-  static QString MoveAside(const QString& path, const QString& suffix = UnreadableSuffix);
+  // user.bay<suffix>-2, ... up to MaxAsideNames beside it, never replacing
+  // one; the new path, or "" when it could not be moved (namesTaken, when
+  // given, tells whether every name was taken).
+  static QString MoveAside(const QString& path, const QString& suffix = UnreadableSuffix,
+                           bool* namesTaken = nullptr);
+  // Writes bytes, what the file at path was found to hold, into a new file
+  // beside it under the first free name of user.bay<suffix>,
+  // user.bay<suffix>-2, ..., made anew (never over another file, nor
+  // through a link) with that file's permissions, and leaves the file at
+  // path as it is; the new path, or "" when the copy could not be written
+  // whole, which leaves nothing of it.
+  static QString KeepCopy(const QString& path, const QByteArray& bytes,
+                          const QString& suffix = OtherCopySuffix);
 };

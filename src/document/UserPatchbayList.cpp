@@ -12,11 +12,32 @@ const QString kTooLargeToSave = QStringLiteral(
     "some of them and save again.");
 const QString kNotWritten = QStringLiteral(
     "Your patchbays could not be saved: user.bay cannot be written. It is left as it was.");
+const QString kCopyNotWritten = QStringLiteral(
+    "Your patchbays could not be saved: user.bay had been changed since this copy of the program "
+    "read it, by another copy or by hand, and a copy of the list it holds could not be written "
+    "beside it. user.bay is left as it was.");
 
-QString otherCopyMessage(const QString& aside) {
+QString otherCopyMessage(const QString& kept) {
   return QStringLiteral(
              "Your patchbays have been saved. user.bay had been changed since this copy of the "
              "program read it, by another copy or by hand: the list it held then is kept as %1.")
+      .arg(QDir::toNativeSeparators(kept));
+}
+
+QString namesTakenMessage() {
+  static_assert(UserBayFile::MaxAsideNames == 1000, "the message names the last name");
+  return QStringLiteral(
+      "Your patchbays could not be saved: user.bay cannot be read, and it could not be moved "
+      "aside to keep it, since user.bay.unreadable and user.bay.unreadable-2 to "
+      "user.bay.unreadable-1000 are all taken. Move some of them elsewhere and save again. "
+      "user.bay is left as it was.");
+}
+
+QString notPutBackMessage(const QString& aside) {
+  return QStringLiteral(
+             "Your patchbays could not be saved: user.bay cannot be written. The user.bay that "
+             "could not be read was moved aside to keep it and could not be put back: it is kept "
+             "as %1.")
       .arg(QDir::toNativeSeparators(aside));
 }
 
@@ -41,26 +62,46 @@ bool UserPatchbayList::SaveUserBays() {
   }
   const QString path = UserBayFile::Path();
   const UserBayFile::Contents found = UserBayFile::Load(path);
-  // A file that is there but could not be read holds definitions the list
-  // never had: it goes aside, kept, before the list takes its place. So does
-  // a file that is not what this list last read: another copy of the
-  // program saved its own list there, or it appeared since.
-  const bool refused =
-      found.state != UserBayFile::State::Read && found.state != UserBayFile::State::Missing;
+  // A file that is not what this list last read (another copy of the
+  // program saved its own list there, or it appeared since) is kept: a
+  // copy of what it holds goes beside it, and the list is then saved into
+  // it as always, through a link, with its permissions.
   const bool changed = found.state == UserBayFile::State::Read &&
                        (seenState_ != found.state || seenBytes_ != found.bytes);
+  QString kept;
+  if (changed) {
+    kept = UserBayFile::KeepCopy(path, found.bytes);
+    if (kept.isEmpty()) {
+      fw::MessageBox::Show(kCopyNotWritten, 48);
+      return false;
+    }
+  }
+  // A file that is there but could not be read holds definitions the list
+  // never had: it goes aside, kept, before the list takes its place.
+  const bool refused =
+      found.state != UserBayFile::State::Read && found.state != UserBayFile::State::Missing;
   QString aside;
-  if (refused || changed)
-    aside = UserBayFile::MoveAside(
-        path, refused ? UserBayFile::UnreadableSuffix : UserBayFile::OtherCopySuffix);
-  if (((refused || changed) && aside.isEmpty()) || !UserBayFile::Write(path, rows_)) {
-    // What was moved aside comes back: a failed save leaves user.bay as it was.
-    if (!aside.isEmpty()) QFile::rename(aside, path);
+  if (refused) {
+    bool namesTaken = false;
+    aside = UserBayFile::MoveAside(path, UserBayFile::UnreadableSuffix, &namesTaken);
+    if (aside.isEmpty()) {
+      fw::MessageBox::Show(namesTaken ? namesTakenMessage() : kNotWritten, 48);
+      return false;
+    }
+  }
+  if (!UserBayFile::Write(path, rows_)) {
+    if (!kept.isEmpty()) QFile::remove(kept);
+    // What was moved aside comes back: a failed save leaves user.bay as it
+    // was, unless another file took its name meanwhile.
+    if (!aside.isEmpty() && !QFile::rename(aside, path)) {
+      fw::MessageBox::Show(notPutBackMessage(aside), 48);
+      return false;
+    }
     const bool there = found.state != UserBayFile::State::Missing;
     fw::MessageBox::Show(there ? kNotWritten : UserBayFile::CannotLocateMessage, 48);
     return false;
   }
-  if (changed) fw::MessageBox::Show(otherCopyMessage(aside), 48);
+  if (changed) fw::MessageBox::Show(otherCopyMessage(kept), 48);
   OpenUserBays();
   return true;
 }

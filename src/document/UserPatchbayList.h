@@ -21,15 +21,16 @@ class UserPatchbayList {
   // cannot be read, shows the caution message that says which, keeps the
   // rows and answers false.
   bool OpenUserBays();
-  // Writes the rows to user.bay, replacing it in one step, and reloads it.
-  // A user.bay that is there but cannot be read is first moved aside, and
-  // so is one that is not what this list last read (another copy of the
-  // program wrote it, or it appeared since): that one under
-  // user.bay.other-copy, which a message names once the rows are saved.
-  // When the file cannot be written, shows the caution message, leaves the
-  // old file and the rows as they were and answers false. True once the
-  // file is written, also when reading it back fails (which says so itself
-  // and leaves the rows as written).
+  // Writes the rows to user.bay, replacing it in one step (through a link,
+  // with its permissions), and reloads it. A user.bay that is there but
+  // cannot be read is first moved aside. One that is not what this list
+  // last read (another copy of the program wrote it, or it appeared since)
+  // is first copied, as found, to a new user.bay.other-copy file, which a
+  // message names once the rows are saved. When the file cannot be
+  // written, shows a caution message that says what happened, leaves the
+  // old file and the rows as they were (and no copy) and answers false.
+  // True once the file is written, also when reading it back fails (which
+  // says so itself and leaves the rows as written).
   bool SaveUserBays();
 
   int RowCount() const { return int(rows_.size()); }

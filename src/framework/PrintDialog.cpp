@@ -6,9 +6,8 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
-
 #include "framework/ModalInput.h"
+#include "framework/OutputFile.h"
 
 namespace fw {
 
@@ -18,14 +17,14 @@ namespace {
 // ending the painter completes the page.
 //
 // A page for a PDF file is painted on a PDF writer of its own, laid out as
-// the printer is, into a file written beside the target and moved into its
-// place only once the whole page is in it: a page that does not get there
+// the printer is, into an OutputFile: every byte the writer hands over
+// reaches the file or the page fails, and a page that does not get there
 // whole (a full disk, a folder that takes no new file) leaves nothing of
 // itself, and an older file of that name as it was. Where that file cannot
 // even be made, the page is painted into a buffer that is thrown away.
 struct PrinterPage {
   std::unique_ptr<QPrinter> printer;
-  std::unique_ptr<QSaveFile> file;
+  std::unique_ptr<OutputFile> file;
   std::unique_ptr<QBuffer> discarded;
   std::unique_ptr<QPdfWriter> writer;
   std::unique_ptr<QPainter> painter;
@@ -47,11 +46,8 @@ class PrinterPageSurface : private PrinterPage, public PainterSurface {
     const bool painted = painter->isActive() && painter->end();
     if (!writer) return whole_ = true;
     if (!file) return whole_ = false;
-    // commit() does not notice a final flush that fails (a full disk): flush
-    // first, and give the file up on any error.
-    const bool written = painted && file->flush() && file->error() == QFileDevice::NoError;
-    if (!written) file->cancelWriting();
-    whole_ = file->commit() && written;
+    if (!painted) file->Cancel();
+    whole_ = file->Commit();
     return whole_;
   }
 
@@ -66,9 +62,9 @@ QPaintDevice* openDevice(PrinterPage& page) {
   QPrinter& printer = *page.printer;
   if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
     return &printer;
-  page.file = std::make_unique<QSaveFile>(printer.outputFileName());
+  page.file = std::make_unique<OutputFile>(printer.outputFileName());
   QIODevice* out = page.file.get();
-  if (!page.file->open(QIODevice::WriteOnly)) {
+  if (!page.file->Open()) {
     page.file.reset();
     page.discarded = std::make_unique<QBuffer>();
     page.discarded->open(QIODevice::WriteOnly);

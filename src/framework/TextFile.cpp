@@ -8,32 +8,11 @@
 
 namespace fw {
 
-namespace {
-
-// The failure FailNext armed, and the file it is aimed at ("" for any).
-TextOutputStream::Failure armedFailure = TextOutputStream::Failure::None;
-QString armedPath;
-
-QString absolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
-
-}  // namespace
-
-void TextOutputStream::FailNext(Failure failure, const QString& path) {
-  armedFailure = failure;
-  armedPath = failure == Failure::None || path.isEmpty() ? QString() : absolutePath(path);
-}
-
-bool TextOutputStream::FailurePending() { return armedFailure != Failure::None; }
-
 TextOutputStream::TextOutputStream(const QString& path) : file_(path) {}
 
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const QString& path) {
   std::unique_ptr<TextOutputStream> out(new TextOutputStream(path));
-  if (!out->file_.open(QIODevice::WriteOnly)) return nullptr;
-  if (armedFailure != Failure::None && (armedPath.isEmpty() || armedPath == absolutePath(path))) {
-    out->failure_ = armedFailure;
-    FailNext(Failure::None);
-  }
+  if (!out->file_.Open()) return nullptr;
   return out;
 }
 
@@ -46,15 +25,9 @@ QByteArray TextOutputStream::FileBytes(const QString& text) {
 }
 
 void TextOutputStream::Write(const QString& text) {
-  if (closed_) return;
+  if (closed_ || !ok_) return;
   const QByteArray bytes = started_ ? text.toUtf8() : FileBytes(text);
   if (!text.isEmpty()) started_ = true;
-  if (failure_ == Failure::Write) {
-    // The disk fills up: half of the first write gets through, no more.
-    if (ok_) file_.write(bytes.left(bytes.size() / 2));
-    ok_ = false;
-    return;
-  }
   if (file_.write(bytes) != bytes.size()) ok_ = false;
 }
 
@@ -63,24 +36,9 @@ void TextOutputStream::WriteLine(const QString& text) { Write(text + QLatin1Char
 bool TextOutputStream::Close() {
   if (closed_) return ok_;
   closed_ = true;
-  // commit() ignores a failed final flush (a full disk, a size limit) and
-  // would replace the file with a cut-off copy: flush first and check.
-  if (ok_ && !file_.flush()) ok_ = false;
-  if (failure_ != Failure::None) ok_ = false;  // a failed write, or a refused rename
-  if (!ok_) {
-    file_.cancelWriting();
-    file_.commit();
-    return false;
-  }
-  ok_ = file_.commit();
+  if (!ok_) file_.Cancel();
+  ok_ = ok_ && file_.Commit();
   return ok_;
-}
-
-TextOutputStream::~TextOutputStream() {
-  if (!closed_) {
-    file_.cancelWriting();
-    file_.commit();
-  }
 }
 
 std::unique_ptr<TextInputStream> TextInputStream::Open(const QString& path, qint64 maxBytes,

@@ -1,13 +1,15 @@
 #pragma once
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+#include "framework/OutputFile.h"
+
 namespace fw {
 
-// A text file being written. The file on disk is replaced only when Close
-// succeeds, so a failed write leaves the previous file as it was.
+// A text file being written, whole or not at all (see OutputFile): the file
+// on disk is replaced only when Close succeeds, so a failed write leaves the
+// previous file as it was.
 class TextOutputStream {
  public:
   // Null when the file cannot be created.
@@ -18,30 +20,18 @@ class TextOutputStream {
   static QByteArray FileBytes(const QString& text);
   // Commits the file; false when anything failed.
   bool Close();
-  ~TextOutputStream();
 
-  // ---- Test seam: a save that fails on purpose.
-  //
-  //   fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::Commit, path);
-  //   ... save to path: its Close returns false and the file is unchanged ...
-  //
-  // The failure is armed for one stream: the next one Create makes (for
-  // path only, when a path is given) takes it, and later streams write
-  // normally again.
-  //   Write   the first Write stops part way, as on a full disk; Close fails.
-  //   Commit  every Write succeeds; the final replacement of the file fails.
-  //   None    disarms a failure no stream has taken yet.
-  // Either way Close returns false, the file at the path keeps its bytes (or
-  // stays absent) and no temporary file is left beside it.
-  enum class Failure { None, Write, Commit };
-  static void FailNext(Failure failure, const QString& path = {});
-  // True while an armed failure waits for its stream.
-  static bool FailurePending();
+  // Test seam: a save that fails on purpose, as OutputFile::FailNext.
+  using Failure = OutputFile::Failure;
+  static void FailNext(Failure failure, const QString& path = {},
+                       std::function<void()> meanwhile = {}) {
+    OutputFile::FailNext(failure, path, std::move(meanwhile));
+  }
+  static bool FailurePending() { return OutputFile::FailurePending(); }
 
  private:
   explicit TextOutputStream(const QString& path);
-  QSaveFile file_;
-  Failure failure_ = Failure::None;
+  OutputFile file_;
   bool ok_ = true;
   bool closed_ = false;
   bool started_ = false;  // some text was written

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -484,4 +487,166 @@ TEST_F(UserBays, AFailedSaveSaysTheFileIsMissingOnlyWhenItIs) {
     EXPECT_EQ(FolderEntries(dir.path()), c.now ? QStringList{"user.bay"} : QStringList{});
     fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None);
   }
+}
+
+namespace {
+
+// The mode bits of what path names, its links followed.
+mode_t modeOf(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+}  // namespace
+
+// A user.bay another copy changed is kept by a copy of what it held, a
+// plain file of its own that later saves leave alone, and the list is then
+// saved into user.bay as any save is: through its link, with its
+// permissions.
+// Decision (docs/decisions.md): a user.bay changed since this copy read it is copied aside.
+TEST_F(UserBays, AChangedFileIsKeptByACopyAndSavedIntoWhereItLies) {
+  const QString aside = dir.filePath("user.bay.other-copy");
+  const QString saved =
+      "Your patchbays have been saved. user.bay had been changed since this copy of the program "
+      "read it, by another copy or by hand: the list it held then is kept as %1.";
+  ASSERT_TRUE(QDir(dir.path()).mkdir("lists"));
+  const QString elsewhere = dir.filePath("lists/mine.bay");
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "user.bay a link to a file elsewhere" : "user.bay a file of mode 0600");
+    for (const QString& name : FolderEntries(dir.path()))
+      if (name != "lists") QFile::remove(dir.filePath(name));
+    const QString real = linked ? elsewhere : file();
+    PutFile(real, "Mine,6,7,40,5\n");
+    ASSERT_TRUE(QFile::setPermissions(
+        real, linked ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const mode_t mode = linked ? 0640 : 0600;
+    if (linked) {
+      ASSERT_TRUE(QFile::link("lists/mine.bay", file()));
+    }
+    UserPatchbayList a, b;
+    ASSERT_TRUE(a.OpenUserBays());
+    ASSERT_TRUE(b.OpenUserBays());
+    b.AddRow({"Theirs", "1", "2", "3", "4"});
+    ASSERT_TRUE(b.SaveUserBays());
+    const QByteArray theirs = "Mine,6,7,40,5\nTheirs,1,2,3,4\n";
+
+    a.Cell(0, 0, "Renamed");
+    fw::MessageBox::Log().clear();
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    ASSERT_TRUE(a.SaveUserBays());
+    EXPECT_EQ(messages(), QStringList{saved.arg(QDir::toNativeSeparators(aside))});
+    EXPECT_EQ(FileBytes(file()), "Renamed,6,7,40,5\n");
+    EXPECT_EQ(FileBytes(aside), theirs);
+    EXPECT_EQ(modeOf(real), mode);
+    EXPECT_EQ(modeOf(aside), mode);
+    EXPECT_FALSE(QFileInfo(aside).isSymLink());
+    if (linked) {
+      EXPECT_EQ(QFileInfo(file()).symLinkTarget(), elsewhere);
+      EXPECT_EQ(FileBytes(elsewhere), "Renamed,6,7,40,5\n");
+    }
+    // The other copy saving again changes user.bay, never the kept copy.
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    ASSERT_TRUE(b.SaveUserBays());
+    EXPECT_EQ(FileBytes(file()), theirs);
+    EXPECT_EQ(FileBytes(aside), theirs);
+    EXPECT_EQ(FileBytes(aside + "-2"), "Renamed,6,7,40,5\n");
+    EXPECT_EQ(modeOf(real), mode);
+    EXPECT_EQ(FolderEntries(dir.path()),
+              QStringList({"lists", "user.bay", "user.bay.other-copy", "user.bay.other-copy-2"}));
+  }
+}
+
+// However many copies were kept before, the next one takes the next name.
+TEST_F(UserBays, KeptCopiesGoOnPastAThousand) {
+  for (int n = 1; n <= 1000; ++n)
+    PutFile(dir.filePath(n == 1 ? QString("user.bay.other-copy")
+                                : QString("user.bay.other-copy-%1").arg(n)),
+            "kept\n");
+  PutFile(file(), "Mine,6,7,40,5\n");
+  UserPatchbayList list;
+  ASSERT_TRUE(list.OpenUserBays());
+  PutFile(file(), "Theirs,1,2,3,4\n");
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  ASSERT_TRUE(list.SaveUserBays());
+  EXPECT_EQ(FileBytes(dir.filePath("user.bay.other-copy-1001")), "Theirs,1,2,3,4\n");
+  EXPECT_EQ(FileBytes(file()), "Mine,6,7,40,5\n");
+}
+
+// A copy that cannot be written whole saves nothing and leaves nothing of
+// itself; one the user may not write is refused, and the copy made before
+// it goes again (only another user than root sees that refusal).
+TEST_F(UserBays, AChangedFileIsSavedOverOnlyOnceItsCopyIsKept) {
+  const QString notKept =
+      "Your patchbays could not be saved: user.bay had been changed since this copy of the "
+      "program read it, by another copy or by hand, and a copy of the list it holds could not be "
+      "written beside it. user.bay is left as it was.";
+  const QByteArray theirs = "Theirs,1,2,3,4\nTheirs too,1,2,3,4\n";
+  for (const bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly ? "user.bay read-only" : "a disk with room for 8 bytes");
+    if (readOnly && ::geteuid() == 0) continue;
+    QFile::remove(file());
+    PutFile(file(), "Mine,6,7,40,5\n");
+    UserPatchbayList list;
+    ASSERT_TRUE(list.OpenUserBays());
+    PutFile(file(), theirs);
+    if (readOnly) {
+      ASSERT_TRUE(QFile::setPermissions(file(), QFileDevice::ReadOwner));
+    }
+    list.AddRow({"Unsaved", "7", "7", "48", "10"});
+    fw::MessageBox::Log().clear();
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    {
+      std::optional<FileSizeLimit> full;
+      if (!readOnly) full.emplace(8);
+      EXPECT_FALSE(list.SaveUserBays());
+    }
+    EXPECT_EQ(messages(), QStringList{readOnly ? kNotSaved : notKept});
+    EXPECT_EQ(FileBytes(file()), theirs);
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{"user.bay"});
+    EXPECT_EQ(list.Names(), QStringList({"Mine", "Unsaved"}));
+    QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+}
+
+// A user.bay that cannot be read and cannot be moved aside either, since
+// every name for it is taken, or that was moved aside and could not be put
+// back after a failed save (another copy saved meanwhile), is told as it
+// is: nothing says it was left as it was where it was not.
+TEST_F(UserBays, AnUnreadableFileThatCannotBeMovedAsideOrPutBackIsToldTruly) {
+  const QByteArray unreadable("A,1,2,3,4\n\0\n", 12);
+  UserPatchbayList list;
+  list.AddRow({"Mine", "6", "7", "40", "5"});
+
+  for (int n = 1; n <= 1000; ++n)
+    PutFile(dir.filePath(n == 1 ? QString("user.bay.unreadable")
+                                : QString("user.bay.unreadable-%1").arg(n)),
+            "kept\n");
+  PutFile(file(), unreadable);
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  EXPECT_FALSE(list.SaveUserBays());
+  EXPECT_EQ(messages(),
+            QStringList{"Your patchbays could not be saved: user.bay cannot be read, and it could "
+                        "not be moved aside to keep it, since user.bay.unreadable and "
+                        "user.bay.unreadable-2 to user.bay.unreadable-1000 are all taken. Move "
+                        "some of them elsewhere and save again. user.bay is left as it was."});
+  EXPECT_EQ(FileBytes(file()), unreadable);
+  EXPECT_EQ(FolderEntries(dir.path()).size(), 1001);
+
+  for (const QString& name : FolderEntries(dir.path()))
+    if (name != "user.bay") QFile::remove(dir.filePath(name));
+  fw::MessageBox::Log().clear();
+  fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::Write, file(),
+                                 [&] { PutFile(file(), "Theirs,1,2,3,4\n"); });
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  EXPECT_FALSE(list.SaveUserBays());
+  const QString aside = dir.filePath("user.bay.unreadable");
+  EXPECT_EQ(messages(),
+            QStringList{QString("Your patchbays could not be saved: user.bay cannot be written. "
+                                "The user.bay that could not be read was moved aside to keep it "
+                                "and could not be put back: it is kept as %1.")
+                            .arg(QDir::toNativeSeparators(aside))});
+  EXPECT_EQ(FileBytes(aside), unreadable);
+  EXPECT_EQ(FileBytes(file()), "Theirs,1,2,3,4\n");
+  EXPECT_EQ(list.Names(), QStringList{"Mine"});
 }

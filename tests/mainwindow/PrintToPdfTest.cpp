@@ -5,18 +5,21 @@
 // corner.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <csignal>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "framework/OutputFile.h"
 #include "framework/PrintDialog.h"
 #include "support/MainWindowFixture.h"
+#include "support/NamedPipe.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -29,30 +32,6 @@ constexpr double kUnitsPerMm = 3.7;
 int Pixel(double units) { return int(units / kUnitsPerMm * kPixelsPerMm); }
 
 const QString kNotCreated = "The file could not be created!";
-
-// While it lasts, the program's files cannot grow past the given size, as
-// on a disk that is full there: a write beyond it fails (EFBIG) instead of
-// ending the program.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, signal_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*signal_)(int) = SIG_DFL;
-};
 
 class PrintToPdf : public MainWindowFilesTest {
  protected:
@@ -149,6 +128,41 @@ TEST_F(PrintToPdf, SystemSpacingPrintsTrueToScaleOnALandscapePage) {
   EXPECT_NEAR(top / kPixelsPerMm, 67 / kUnitsPerMm, unit + pixel);  // 18.1 mm from the top
 }
 
+namespace {
+
+// Where the largest stream of a PDF file lies: its first byte and its
+// length. The PDF writer hands each stream's data over in one write.
+std::pair<qsizetype, qsizetype> LargestStream(const QByteArray& pdf) {
+  std::pair<qsizetype, qsizetype> largest{0, 0};
+  for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+    if (at >= 3 && pdf.mid(at - 3, 3) == "end") continue;
+    const qsizetype start = at + 7, end = pdf.indexOf("endstream", start);
+    if (end < 0) break;
+    if (end - start > largest.second) largest = {start, end - start};
+  }
+  return largest;
+}
+
+// Six letters in every cell of both strips, 1,176 different ones in all
+// (Latin, Greek and Cyrillic, which the labels' font has): the font the
+// page embeds is far larger than a write buffer.
+void FillWithManyLetters(MainEditingWindow& w) {
+  QVector<char32_t> letters;
+  for (char32_t c = 0x100; c < 0x250; ++c) letters << c;
+  for (char32_t c = 0x391; c < 0x3CA; ++c) letters << c;
+  for (char32_t c = 0x400; c < 0x500; ++c) letters << c;
+  int next = 0;
+  for (ListboxMergable* strip : {w.GridList(), w.GridList2()})
+    for (int row = 0; row < 2; ++row)
+      for (int c = 0; c < TrackedValuesTable::Columns; ++c) {
+        QString text;
+        for (int i = 0; i < 6; ++i) text += QString::fromUcs4(&letters[next++ % letters.size()], 1);
+        strip->Cell(row, c, text);
+      }
+}
+
+}  // namespace
+
 // A print into a file that cannot be written whole says so and leaves no
 // part of the page: an older file of that name keeps its bytes, and where
 // there was no file none is left, nor a temporary one beside it. With room
@@ -158,18 +172,34 @@ TEST_F(PrintToPdf, APrintThatCannotBeWrittenWholeSaysSoAndLeavesNoPartOfItself) 
   const QString pdf = Path("label.pdf");
   const QString folder = QFileInfo(pdf).path();
   const QByteArray older = "%PDF-1.4\nan older file of that name\n";
+  FillWithManyLetters(w());
+  // The page printed with room for it: where its largest write lies.
+  fw::PrintDialog::PrintToFileScript().Push(pdf);
+  w().PrintFiles();
+  ASSERT_TRUE(Shown().isEmpty());
+  const auto [start, length] = LargestStream(FileBytes(pdf));
+  ASSERT_GT(length, 2 * 16384) << "no write far larger than a buffer of 16 KiB";
   // A path below a plain file: no file can be made there, not even by root.
   PutFile(Path("plain"), "x");
   const QString nowhere = Path("plain/label.pdf");
+  using Failure = fw::OutputFile::Failure;
   const struct {
     const char* what;
     QString target;
     bool olderFile;
-    bool fullDisk;
+    std::optional<rlim_t> room;  // what the disk takes
+    Failure failure;
   } cases[] = {
-      {"a full disk, over an older file", pdf, true, true},
-      {"a full disk, no file before", pdf, false, true},
-      {"a folder where no file can be made", nowhere, false, false},
+      {"a full disk, over an older file", pdf, true, 4096, Failure::None},
+      {"a full disk, no file before", pdf, false, 4096, Failure::None},
+      // The system takes part of one write and answers with the count
+      // alone, no error.
+      {"a disk that fills up inside the page's largest write, over an older file", pdf, true,
+       rlim_t(start + length / 2), Failure::None},
+      {"a disk that fills up inside the page's largest write, no file before", pdf, false,
+       rlim_t(start + length / 2), Failure::None},
+      {"a folder where no file can be made", nowhere, false, std::nullopt, Failure::None},
+      {"a finished page that cannot be moved into place", pdf, true, std::nullopt, Failure::Commit},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -179,11 +209,13 @@ TEST_F(PrintToPdf, APrintThatCannotBeWrittenWholeSaysSoAndLeavesNoPartOfItself) 
     fw::MessageBox::Log().clear();
     fw::MessageBox::Script().Push(fw::MessageBox::OK);
     fw::PrintDialog::PrintToFileScript().Push(c.target);
+    fw::OutputFile::FailNext(c.failure, c.target);
     {
       std::optional<FileSizeLimit> full;
-      if (c.fullDisk) full.emplace(4096);  // far less than the page
+      if (c.room) full.emplace(*c.room);
       w().PrintFiles();
     }
+    EXPECT_FALSE(fw::OutputFile::FailurePending());
     EXPECT_EQ(Shown(), QStringList{kNotCreated});
     EXPECT_EQ(FolderEntries(folder), entries);
     if (c.olderFile) {
@@ -202,4 +234,34 @@ TEST_F(PrintToPdf, APrintThatCannotBeWrittenWholeSaysSoAndLeavesNoPartOfItself) 
   EXPECT_TRUE(printed.startsWith("%PDF-"));
   EXPECT_TRUE(printed.trimmed().endsWith("%%EOF"));
   EXPECT_EQ(FolderEntries(folder), QStringList({"label.pdf", "plain"}));
+}
+
+// A print into a named pipe, named itself or through a link, goes into the
+// pipe, which stays a pipe: its reader gets the whole page. With nobody
+// reading, the print fails at once and says so.
+TEST_F(PrintToPdf, APrintIntoANamedPipeGoesIntoItAndNeverReplacesIt) {
+  const QString folder = QFileInfo(Path("pipe")).path();
+  NamedPipe pipe(Path("pipe"));
+  ASSERT_EQ(::symlink("pipe", QFile::encodeName(Path("link")).constData()), 0);
+  for (const QString name : {"pipe", "link"}) {
+    SCOPED_TRACE(name.toStdString());
+    pipe.StartReading();
+    fw::PrintDialog::PrintToFileScript().Push(Path(name));
+    w().PrintFiles();
+    EXPECT_TRUE(Shown().isEmpty());
+    const QByteArray printed = pipe.Read();
+    EXPECT_TRUE(printed.startsWith("%PDF-"));
+    EXPECT_TRUE(printed.trimmed().endsWith("%%EOF"));
+    EXPECT_TRUE(pipe.StillAPipe());
+    EXPECT_EQ(FolderEntries(folder), QStringList({"link", "pipe"}));
+  }
+  QElapsedTimer clock;
+  clock.start();
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  fw::PrintDialog::PrintToFileScript().Push(Path("pipe"));
+  w().PrintFiles();
+  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_EQ(Shown(), QStringList{kNotCreated});
+  EXPECT_TRUE(pipe.StillAPipe());
+  EXPECT_EQ(FolderEntries(folder), QStringList({"link", "pipe"}));
 }

@@ -3,11 +3,14 @@
 // a save's planned failure read in GoogleTest's messages.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <csignal>
 #include <ostream>
 #include <string>
 
@@ -50,8 +53,34 @@ inline QStringList FileLineFields(const QString& path, int line) {
   return line < lines.size() ? QString::fromUtf8(lines[line]).split(',') : QStringList{};
 }
 
-// Everything in a folder by name, hidden files included, so a temporary file
-// a save left behind shows.
+// Everything in a folder by name, hidden files, pipes and links to nothing
+// included, so a temporary file a save left behind shows.
 inline QStringList FolderEntries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// While it lasts, the program's files cannot grow past the given size, as
+// on a disk that is full there (root is held to it too): a write beyond it
+// fails (EFBIG), or is taken only in part when it crosses the limit,
+// instead of ending the program.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*signal_)(int) = SIG_DFL;
+};

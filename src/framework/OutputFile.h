@@ -1,0 +1,89 @@
+#pragma once
+#include <QFileDevice>
+#include <QIODevice>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace fw {
+
+// A file being written whole or not at all: the one way the program writes
+// a file (a Label File, user.bay, a print into a PDF file, the Error File).
+//
+// The path is followed through its symbolic links to what it names. Where
+// that is a plain file or nothing yet, the bytes go into a new file beside
+// it, which takes its place, with the old file's permissions, only when
+// Commit finds every byte there; a failed or given-up file leaves nothing
+// of itself, and the old file as it was. An old file the user may not write
+// is refused. Where the path names something else that is there (a named
+// pipe, a device), the bytes are written into it directly, and it is never
+// replaced: a pipe that nobody reads fails at once, and so does one whose
+// reader goes away.
+//
+// Every write must be taken whole: a write the system takes only in part
+// (the disk fills up inside it) fails the file, whether or not the writer
+// above looks at the count.
+class OutputFile : public QIODevice {
+ public:
+  explicit OutputFile(const QString& path);
+  ~OutputFile() override;  // an uncommitted file is given up
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Opens the file for writing; false when it cannot be made or opened.
+  bool Open();
+  // Puts the file in place; false, with nothing of it left, when a byte did
+  // not reach it or it could not be put in place.
+  bool Commit();
+  // Gives the file up: nothing of it is left and the old file is as it was
+  // (what went into a pipe or a device is gone, of course).
+  void Cancel();
+  // True once a write was not taken whole.
+  bool Failed() const { return failed_; }
+
+  // Makes a new file at path holding bytes, with the given permissions,
+  // never over anything of that name (a file, a link, a folder) nor
+  // through a link. Taken when the name is taken; Failed, with nothing
+  // left, when the file could not be made or written whole.
+  enum class NewFile { Written, Taken, Failed };
+  static NewFile WriteNew(const QString& path, const QByteArray& bytes,
+                          QFileDevice::Permissions permissions);
+
+  // ---- Test seam: a write that fails on purpose.
+  //
+  //   fw::OutputFile::FailNext(fw::OutputFile::Failure::Commit, path);
+  //   ... write path: its Commit returns false and the file is unchanged ...
+  //
+  // The failure is armed for one file: the next one opened (for path only,
+  // when a path is given) takes it, and later files write normally again.
+  //   Write   the first write stops part way, as on a full disk.
+  //   Commit  every write succeeds; putting the file in place fails.
+  //   None    disarms a failure no file has taken yet.
+  // Either way Commit returns false, the file at the path keeps its bytes
+  // (or stays absent) and no temporary file is left beside it. meanwhile,
+  // when given, runs as the failure strikes, as another program acting at
+  // that moment would.
+  enum class Failure { None, Write, Commit };
+  static void FailNext(Failure failure, const QString& path = {},
+                       std::function<void()> meanwhile = {});
+  // True while an armed failure waits for its file.
+  static bool FailurePending();
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 length) override;
+
+ private:
+  // Strikes the armed failure: runs its meanwhile, once.
+  void strike();
+  QString path_;
+  // A QSaveFile beside a plain file, or a QFile on the pipe or device.
+  std::unique_ptr<QFileDevice> file_;
+  bool direct_ = false;
+  bool failed_ = false;
+  bool done_ = false;  // committed or given up
+  Failure failure_ = Failure::None;
+  std::function<void()> meanwhile_;
+};
+
+}  // namespace fw
