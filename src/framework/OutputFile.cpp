@@ -119,12 +119,18 @@ OutputFile::OutputFile(const QString& path) : path_(path) {}
 
 OutputFile::~OutputFile() { Cancel(); }
 
+bool OutputFile::WritesInto(const QString& path) {
+  const QString target = linkTarget(path);
+  if (target.isEmpty()) return false;
+  const QFileInfo info(target);
+  return info.exists() && !info.isFile() && !info.isDir();
+}
+
 bool OutputFile::Open() {
   if (file_ || done_) return false;
   const QString target = linkTarget(path_);
   if (target.isEmpty()) return false;
-  const QFileInfo info(target);
-  direct_ = info.exists() && !info.isFile() && !info.isDir();
+  direct_ = WritesInto(target);
   if (direct_) {
     file_ = openDirectly(target);
   } else {

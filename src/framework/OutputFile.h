@@ -41,6 +41,11 @@ class OutputFile : public QIODevice {
   // True once a write was not taken whole.
   bool Failed() const { return failed_; }
 
+  // Whether path names, its links followed, something that is there and is
+  // neither a plain file nor a folder (a named pipe, a device): such a
+  // thing is written into, never replaced.
+  static bool WritesInto(const QString& path);
+
   // Makes a new file at path holding bytes, with the given permissions,
   // never over anything of that name (a file, a link, a folder) nor
   // through a link. Taken when the name is taken; Failed, with nothing

@@ -1,11 +1,14 @@
 #include "framework/PrintDialog.h"
 
 #include <QBuffer>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+
 #include "framework/ModalInput.h"
 #include "framework/OutputFile.h"
 
@@ -98,6 +101,24 @@ Graphics openPage(std::unique_ptr<QPrinter> printer, double unitsPerMm) {
   return Graphics(std::make_shared<PrinterPageSurface>(std::move(page), scale), width, height);
 }
 
+// Qt's print dialog checks the file it is to print into by opening it to
+// append: a named pipe nobody reads keeps that open waiting for good (the
+// program hangs in the dialog), and a pipe's reader takes the check's close
+// for the end of what it reads. A file that is written into rather than
+// replaced (a pipe, a device) skips that check: the print's own writing
+// tells whether it can be written, and no "overwrite?" is asked, since
+// nothing is overwritten. Every other file is checked by Qt as before.
+void checkFilesWrittenIntoByWriting(QPrintDialog& dialog) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!buttons || !name || dialog.metaObject()->indexOfSlot("_q_checkFields()") < 0) return;
+  QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, name] {
+    if (name->isEnabled() && OutputFile::WritesInto(name->text())) dialog.accept();
+    else QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+  });
+}
+
 }  // namespace
 
 ScriptedAnswers<std::optional<Graphics>>& PrintDialog::Script() {
@@ -146,6 +167,7 @@ std::optional<Graphics> PrintDialog::Show(const std::shared_ptr<PrinterSetup>& s
   const ModalInput::Scope modal;
   auto printer = NewPrinter(setup.get(), landscapeByDefault, true);
   QPrintDialog dialog(printer.get(), nullptr);
+  checkFilesWrittenIntoByWriting(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return openPage(std::move(printer), unitsPerMm);
 }

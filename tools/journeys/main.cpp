@@ -2,8 +2,9 @@
 // dialog and message box opened from every path there is to it (the menu
 // bar, each row of each drop-down menu, the tool buttons, the shortcuts),
 // each closed as a user closes the real dialog (Escape, or one of its
-// buttons), then a print to a PDF file, a save, an open of that file and
-// the exit. scripts/memcheck runs it under valgrind's memcheck.
+// buttons), then a print to a PDF file and one into a named pipe nobody
+// reads, a save, an open of that file and the exit. scripts/memcheck runs it under valgrind's
+// memcheck.
 //
 // The clicks and keys go in where the windowing system puts them (the
 // window), so every menu, button and dialog handles them as it handles a
@@ -11,6 +12,8 @@
 // one did not (what went wrong is printed).
 //
 //   quorvin_journeys <folder for the saved and printed files>
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -26,9 +29,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/SplashScreen.h"
@@ -186,7 +192,14 @@ class Driver : public QObject {
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     timer_.start(50);
     clock_.start();
+    watchdog_ = std::thread([this] { watch(); });
   }
+  ~Driver() override {
+    stopping_ = true;
+    watchdog_.join();
+  }
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
   bool Failed() const { return failed_; }
   std::size_t Taken() const { return Finished() ? journeys_.size() : current_; }
   std::size_t Count() const { return journeys_.size(); }
@@ -203,7 +216,27 @@ class Driver : public QObject {
     failed_ = true;
   }
 
+  // A program held in a call that never returns (a file that waits for
+  // a reader, say) runs no timer, so the step's own limit cannot end it:
+  // this thread does.
+  void watch() {
+    QElapsedTimer since;
+    since.start();
+    for (qint64 seen = ticks_; !stopping_; std::this_thread::sleep_for(std::chrono::seconds(1))) {
+      if (ticks_ != seen) {
+        seen = ticks_;
+        since.restart();
+      } else if (since.elapsed() > stepTimeoutMs_) {
+        std::fprintf(stderr, "journeys: the program stopped answering for %d s\n",
+                     stepTimeoutMs_ / 1000);
+        std::fflush(stderr);
+        std::_Exit(3);
+      }
+    }
+  }
+
   void tick() {
+    ++ticks_;
     if (clock_.elapsed() > stepTimeoutMs_) {
       fail(QStringLiteral("no progress for %1 s").arg(stepTimeoutMs_ / 1000));
       std::fflush(stderr);
@@ -322,6 +355,9 @@ class Driver : public QObject {
   QPointer<QWidget> answered_;
   std::size_t current_ = 0, action_ = 0, dialog_ = 0;
   bool acting_ = false, failed_ = false;
+  std::atomic<qint64> ticks_{0};
+  std::atomic<bool> stopping_{false};
+  std::thread watchdog_;
 };
 
 std::vector<Journey> journeys(const QString& folder) {
@@ -435,6 +471,21 @@ std::vector<Journey> journeys(const QString& folder) {
                [printed] {
                  return QFileInfo(printed).size() > 0 ? QString()
                                                       : QStringLiteral("no PDF was printed");
+               }});
+  // A print into a named pipe nobody reads fails at once, says so and
+  // leaves the pipe a pipe, where the print dialog's own check of the file
+  // waited for a reader for good.
+  const QString pipe = QDir(folder).filePath(QStringLiteral("journey-pipe.pdf"));
+  ::mkfifo(QFile::encodeName(pipe).constData(), 0600);
+  j.push_back({"Print into a named pipe nobody reads",
+               dropDown(&W::ToolButtonPrint, "Print Label"),
+               {{"QPrintDialog", Answer::PrintToFile, pipe},
+                {"QMessageBox", Answer::Button, QStringLiteral("OK")}},
+               [pipe] {
+                 struct stat st {};
+                 const bool aPipe =
+                     ::lstat(QFile::encodeName(pipe).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+                 return aPipe ? QString() : QStringLiteral("the pipe is gone");
                }});
   j.push_back({"Save As to a file",
                barItem("File", "Save As"),
