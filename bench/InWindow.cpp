@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,6 +16,7 @@
 #include <QTextStream>
 #include <QWidget>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -28,6 +30,7 @@
 #include "framework/PrinterSetup.h"
 #include "framework/ProgramFolder.h"
 #include "framework/TextArea.h"
+#include "framework/TextField.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mergegrid/ListboxMergable.h"
 #include "printing/PrintMetrics.h"
@@ -95,6 +98,18 @@ double UntilSettled(PaintCounter& counter, Clock::time_point start, bool mustPai
     if (counter.count == before) break;
   }
   return MsSince(start);
+}
+
+// One character typed into target, until its window has painted; the
+// milliseconds. A Backspace then takes it back, not counted.
+double TypeOneCharacter(QWidget* window, QWidget* target) {
+  PaintCounter painted(window);
+  const auto start = Clock::now();
+  QTest::keyClick(target, 'x');
+  const double ms = UntilPainted(painted, start);
+  QTest::keyClick(target, Qt::Key_Backspace);
+  Settle(5);
+  return ms;
 }
 
 // Labels in the scripts a user may type, of a length in code units, new
@@ -499,23 +514,51 @@ bool MeasureInWindow(int runs) {
     plain->moveCursor(QTextCursor::End);
     Settle();
 
-    const auto typeOne = [](QWidget* window, QTextEdit* target) {
-      PaintCounter painted(window);
-      const auto start = Clock::now();
-      QTest::keyClick(target, 'x');
-      const double ms = UntilPainted(painted, start);
-      // Back to the label as it was, not counted.
-      QTest::keyClick(target, Qt::Key_Backspace);
-      Settle(5);
-      return ms;
-    };
     const QString before = edit->toPlainText();
     Figure f = Alternate(
-        "typed character to its repaint", runs, [&] { return typeOne(top, edit); },
-        [&] { return typeOne(&reference, plain); });
+        "typed character to its repaint", runs, [&] { return TypeOneCharacter(top, edit); },
+        [&] { return TypeOneCharacter(&reference, plain); });
     Print(f);
     if (edit->toPlainText() != before) return Fail("the typed characters did not come out");
     w.CommitPendingEdits();
+    Settle();
+  }
+
+  // ---- One typed character in the client project name field holding a
+  // name of 1 MiB, to the end of its repaint, against a plain QLineEdit
+  // without a cap holding the same name. The typed character is taken back
+  // with Backspace, and the field emptied afterwards as a user would.
+  {
+    fw::TextField* field = w.TextClientName();
+    QLineEdit* edit = field->LineEdit();
+    const QString name = ScriptLabel(Script::Latin, 1 << 20, 6, 0);
+    field->Text(name);
+    field->SetFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    Settle();
+
+    QWidget reference;
+    reference.resize(400, 200);
+    auto* plain = new QLineEdit(&reference);
+    plain->setMaxLength(std::numeric_limits<int>::max());
+    if (edit->maxLength() != plain->maxLength())
+      return Fail("the client name field has a cap on its length");
+    plain->setGeometry(0, 0, edit->width(), edit->height());
+    plain->setFont(edit->font());
+    plain->setText(name);
+    reference.show();
+    if (!QTest::qWaitForWindowExposed(&reference)) return Fail("the reference was not shown");
+    plain->end(false);
+    Settle();
+
+    Print(Alternate(
+        "1 MiB client name: typed character", runs, [&] { return TypeOneCharacter(top, edit); },
+        [&] { return TypeOneCharacter(&reference, plain); }));
+    if (field->Text() != name || plain->text() != name)
+      return Fail("the typed characters did not come out in the client name");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    if (!field->Text().isEmpty()) return Fail("the client name was not emptied");
     Settle();
   }
 

@@ -66,14 +66,16 @@ void Application::ReadFontConfigurationAhead() {
 
 // libdbus looks for the session bus at the address in
 // DBUS_SESSION_BUS_ADDRESS, then at the user's socket $XDG_RUNTIME_DIR/bus,
-// and then launches one. An address of a kind libdbus does not know fails
-// at once, before anything is forked.
+// and then launches one. It takes that path itself, not what a link there
+// points to (lstat), so a link, even to a live socket, is no bus to it:
+// nor to the program. An address of a kind libdbus does not know fails at
+// once, before anything is forked.
 void Application::KeepSessionBusFromLaunching() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
   if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   struct stat bus {};
-  if (!runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &bus) == 0 &&
+  if (!runtime.isEmpty() && ::lstat((runtime + "/bus").constData(), &bus) == 0 &&
       S_ISSOCK(bus.st_mode) && bus.st_uid == ::getuid())
     return;
   noSessionBus() = true;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QValidator>
 #include <algorithm>
+#include <limits>
 
 #include "framework/EditingKeys.h"
 #include "framework/Keys.h"
@@ -12,6 +13,11 @@
 namespace fw {
 
 namespace {
+
+// A field without a limit of its own takes the longest text a QLineEdit
+// holds (its length is an int), not Qt's default of 32,767 characters,
+// which cut a longer text set or pasted into the field without a word.
+constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 // Drops the NUL characters of whatever enters the field: typed, pasted,
 // dropped or set from code.
@@ -101,7 +107,7 @@ TextFieldWidget* edit(const TextField* f) { return static_cast<TextFieldWidget*>
 
 TextField::TextField(const QString& name) : Control(name) {
   auto* w = new TextFieldWidget(this);
-  w->setMaxLength(32767);
+  w->setMaxLength(kNoLimit);
   SetWidget(w);
   applyColors();
 }
@@ -136,7 +142,7 @@ void TextField::ReadOnly(bool v) { edit(this)->setReadOnly(v); }
 
 void TextField::MaximumCharactersAllowed(int v) {
   limit_ = std::max(0, v);
-  edit(this)->byCode([&] { edit(this)->setMaxLength(limit_ > 0 ? limit_ : 32767); });
+  edit(this)->byCode([&] { edit(this)->setMaxLength(limit_ > 0 ? limit_ : kNoLimit); });
 }
 
 void TextField::Alignment(int v) {

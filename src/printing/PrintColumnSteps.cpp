@@ -1,5 +1,7 @@
 #include "printing/PrintColumnSteps.h"
 
+#include <algorithm>
+
 #include "document/LabelFlags.h"
 #include "document/LabelPalette.h"
 #include "framework/Numbers.h"
@@ -23,12 +25,30 @@ void PrintColumnDivider(fw::Graphics& g, const PrintMetrics& m, const PrintedStr
 
 namespace {
 
+bool isLineBreak(QChar c) {
+  return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// A label as it prints on its one line: each line break (CR, LF, CR LF, a
+// line or paragraph separator) one blank. The page draws a break as
+// nothing, which ran the words of two lines together.
+QString onOneLine(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), isLineBreak)) return text;
+  QString line;
+  line.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;  // LF follows
+    line += isLineBreak(text[i]) ? QChar(u' ') : text[i];
+  }
+  return line;
+}
+
 // One text centred on x + offset by its regular-weight width. It is bold
 // when its flag says so or the strip shows its cell bold: a block is bold
 // when a flag on any of its columns says so (a file can hold one there).
 void drawText(fw::Graphics& g, const PrintedStrip& s, int row, int column, double x, double offset,
               int baseline, int boldRow, bool shownBold) {
-  const QString text = s.strip.Cell(row, column);
+  const QString text = onOneLine(s.strip.Cell(row, column));
   const double half = g.StringWidth(text) / 2;
   if (s.FlagSet(boldRow, column) || shownBold) g.Bold(true);
   g.DrawString(text, fw::whole(x - half + offset), baseline);

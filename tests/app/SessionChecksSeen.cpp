@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -54,6 +55,13 @@ constexpr double kCharacterWidth = 0.6, kLineHeight = 1.2;
 // How far from where it should be a text may be printed, in points, for
 // the rounding of its centring.
 constexpr int kPrintRounding = 1;
+
+// A label as the page prints it, on one line: each line break a blank, a
+// CR LF one break.
+QString PrintedOnOneLine(const QString& label) {
+  static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
+  return QString(label).replace(lineBreak, QStringLiteral(" "));
+}
 
 // Two colours alike but for the rounding of a painted fill.
 bool Near(QRgb a, QRgb b) {
@@ -296,10 +304,10 @@ struct PrintedLayout {
 
 }  // namespace
 
-// Every label text the strips show is on the page, in its strip's bands
-// and its column, bold where the strip shows it bold. The page follows the
-// dimension fields as they stood, checked when they held the accepted
-// values.
+// Every label text the strips show is on the page, on one line, in its
+// strip's bands and its column, bold where the strip shows it bold. The
+// page follows the dimension fields as they stood, checked when they held
+// the accepted values.
 void CheckPrintedPage(const StepToCheck& s, Failures& f) {
   const Model& m = s.now;
   for (int i = 0; i < 4; ++i)
@@ -316,7 +324,7 @@ void CheckPrintedPage(const StepToCheck& s, Failures& f) {
         const bool merged = m.table[std::size_t(Model::MergeRow(st, r))][std::size_t(c)] == "1" &&
                             c + 1 < m.columns;
         if (merged && c == page.G) continue;  // where that text stands is left open
-        const QString& text = l.text[std::size_t(c)];
+        const QString text = PrintedOnOneLine(l.text[std::size_t(c)]);
         const bool bold = l.bold[std::size_t(c)];
         for (int piece = 0; piece < 2; ++piece) {
           if (!page.InPiece(c, piece)) continue;

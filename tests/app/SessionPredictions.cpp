@@ -16,8 +16,9 @@ constexpr int kCautionStyle = 48;
 const QString kTooLongToEdit =
     "This label is longer than 500,000 characters and cannot be edited here. It is kept as it "
     "is: shown, saved and printed.";
-// A field holds at most 32,767 characters (Qt's own limit); a paste into a
-// field longer than this is left out.
+// A field takes a text of any length; a paste into a field longer than this
+// is left out, so that the fields' texts stay short (each key in a field
+// lays out its whole text again).
 constexpr int kLongestFieldPaste = 1000;
 
 // Puts the document's mark back as it is now: a key the editor answers

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -111,6 +113,55 @@ TEST(TextField, KeyDownSeesKeyStringsAndSwallowsWhatItAnswers) {
   EXPECT_EQ(field.Text(), "1");
   EXPECT_EQ(keys,
             (QStringList{"1", "a", "2", fw::Keys::Return, fw::Keys::Tab, fw::Keys::Backspace}));
+}
+
+// LimitText 0 is no limit: a text of any length stays whole when the
+// program sets it, when the field takes and loses the focus, and when the
+// user types or pastes into it; a limit above 0 caps all of them.
+// Decision (docs/decisions.md): a field whose design sets no limit takes any length.
+TEST(TextField, LimitTextZeroKeepsEveryCharacterAndALimitCaps) {
+  QWidget host;
+  fw::TextField field, other;
+  field.Host(&host);
+  other.Host(&host);
+  const QString long1(100000, QLatin1Char('n'));
+  const QString long2(100000, QLatin1Char('p'));
+  // Sizes first: a message showing 100,000 characters says nothing.
+  const auto holds = [&](const QString& expected) {
+    EXPECT_EQ(field.Text().size(), expected.size());
+    EXPECT_TRUE(field.Text() == expected);
+  };
+  for (const bool fromRecord : {false, true}) {
+    SCOPED_TRACE(fromRecord ? "LimitText 0" : "as made");
+    if (fromRecord) fw::_SetProperties(field, fw::DesignRecord().Int("LimitText", 0));
+    EXPECT_EQ(field.MaximumCharactersAllowed(), 0);
+    field.Text(long1);
+    holds(long1);
+    field.SetFocus();
+    other.SetFocus();
+    field.SetFocus();
+    holds(long1);
+    field.LineEdit()->end(false);
+    QTest::keyClicks(field.LineEdit(), "ab");
+    holds(long1 + "ab");
+    QGuiApplication::clipboard()->setText(long2);
+    field.LineEdit()->paste();
+    holds(long1 + "ab" + long2);
+    other.SetFocus();
+    holds(long1 + "ab" + long2);
+  }
+
+  fw::_SetProperties(field, fw::DesignRecord().Int("LimitText", 5));
+  EXPECT_EQ(field.Text(), "nnnnn");
+  field.SetFocus();
+  field.LineEdit()->end(false);
+  QTest::keyClicks(field.LineEdit(), "ab");
+  EXPECT_EQ(field.Text(), "nnnnn");
+  field.Text(QStringLiteral("abc"));
+  field.LineEdit()->end(false);
+  QGuiApplication::clipboard()->setText(long2);
+  field.LineEdit()->paste();
+  EXPECT_EQ(field.Text(), "abcpp");
 }
 
 namespace {

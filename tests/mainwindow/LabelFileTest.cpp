@@ -248,6 +248,45 @@ TEST_F(LabelFileTest, AOneMebibyteFileEditedAndSavedOpensAgain) {
   EXPECT_EQ(Table().Cell(T::BayStyleRow, T::NotesColumn).size(), notes);
 }
 
+// A Label File's client project name and patchbay number open whole into
+// their fields, however long: the fields taking and losing the focus change
+// nothing, and a save writes every character back.
+// Decision (docs/decisions.md): a field whose design sets no limit takes any length.
+TEST_F(LabelFileTest, LongClientFieldsStayWholeThroughFocusAndSave) {
+  const QString path = Path("long.lbl");
+  SaveTo(path);
+  // Opened and saved again, as the program writes a document it read:
+  // 49 records.
+  OpenFrom(path);
+  w().SavingFiles();
+  QStringList records = QString::fromUtf8(FileBytes(path)).split('\n');
+  QStringList settings = records[4 + T::BayStyleRow].split(',');
+  const QString name = QString(39999, QLatin1Char('n')) + QLatin1Char('N');
+  const QString number = QString(39999, QLatin1Char('7')) + QLatin1Char('8');
+  settings[T::ClientNameColumn] = name;
+  settings[T::PatchbayNumberColumn] = number;
+  records[4 + T::BayStyleRow] = settings.join(',');
+  const QByteArray bytes = records.join('\n').toUtf8();
+  PutFile(path, bytes);
+  OpenFrom(path);
+  ASSERT_TRUE(Shown().isEmpty());
+  // Sizes first: a message showing 40,000 characters says nothing.
+  EXPECT_EQ(w().TextClientName()->Text().size(), name.size());
+  EXPECT_TRUE(w().TextClientName()->Text() == name);
+  EXPECT_EQ(w().TextPatchbayNumber()->Text().size(), number.size());
+  EXPECT_TRUE(w().TextPatchbayNumber()->Text() == number);
+
+  w().TextClientName()->SetFocus();
+  w().TextPatchbayNumber()->SetFocus();
+  w().GridList()->SetFocus();
+  EXPECT_EQ(w().FileIsDirty(), 0);
+  EXPECT_EQ(w().Title(), "long.lbl");
+  w().SavingFiles();
+  const QByteArray saved = FileBytes(path);
+  EXPECT_EQ(saved.size(), bytes.size());
+  EXPECT_TRUE(saved == bytes);
+}
+
 TEST_F(LabelFileTest, OpenIgnoresMergesThatCannotFit) {
   QStringList lines =
       QString::fromUtf8(FileBytes(QUORVIN_TEST_DIR "/golden/label.lbl")).split('\n');

@@ -16,6 +16,7 @@
 #include "framework/PrintDialog.h"
 #include "framework/PrinterSetup.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -303,4 +304,36 @@ TEST_F(PrintedLabel, TheHeaderShowsLineBreaksInTheClientFieldsAsTheFieldsDo) {
     EXPECT_EQ(Table().Cell(T::BayStyleRow, T::ClientNameColumn), c.pasted);
     EXPECT_EQ(Table().Cell(T::BayStyleRow, T::PatchbayNumberColumn), c.pasted);
   }
+}
+
+// Labels with line breaks, read from a Label File that quotes them, print
+// with a blank for each break (CR LF one); the strip keeps the breaks, and
+// a save after the print writes them as the file held them.
+// Decision (docs/decisions.md): a label's line breaks print as one blank each.
+TEST_F(PrintFiles, ALabelsLineBreaksPrintAsBlanksAndStayInTheDocument) {
+  const QString path = Path("breaks.lbl");
+  SaveTo(path);
+  QByteArray bytes = FileBytes(path);
+  ASSERT_EQ(bytes.left(bytes.indexOf('\n')), QByteArray(48, ','));
+  // Top 1, columns 0 to 2.
+  const QByteArray labels = QStringLiteral("\"In L\r\nOut R\",\"Mid\nSide\",A\u2028B").toUtf8();
+  bytes.replace(0, 2, labels);
+  PutFile(path, bytes);
+  OpenFrom(path);
+  ASSERT_TRUE(Shown().isEmpty());
+  ListboxMergable* strip = w().GridList();
+  ASSERT_EQ(strip->fw::Listbox::Cell(0, 0), "In L\r\nOut R");
+  // The document as it saves before the print (a document read from a
+  // file saves its 49 records).
+  w().SavingFiles();
+  const QByteArray before = FileBytes(path);
+  ASSERT_TRUE(before.startsWith(labels + ','));
+
+  Print();
+  EXPECT_EQ(LabelTexts(), QStringList({"In L Out R", "Mid Side", "A B"}));
+  EXPECT_EQ(strip->fw::Listbox::Cell(0, 0), "In L\r\nOut R");
+  EXPECT_EQ(strip->fw::Listbox::Cell(0, 1), "Mid\nSide");
+  EXPECT_EQ(strip->fw::Listbox::Cell(0, 2), QStringLiteral("A\u2028B"));
+  w().SavingFiles();
+  EXPECT_EQ(FileBytes(path), before);
 }

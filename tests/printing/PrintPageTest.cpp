@@ -366,3 +366,38 @@ TEST_F(PrintPageFixture, AMergeFlagOtherThanOneIsASingleColumn) {
     EXPECT_EQ(drawn(Ops(fw::DrawOp::String, 1)), (std::vector<Text>{{"X", c.x, 77, false}}));
   }
 }
+
+// A label typed with Return, Option+Return or read from a Label File's
+// quoted line break prints on its one line with a blank for each break
+// (CR LF is one), centred by the width of what is printed; the strip keeps
+// the breaks. Another control character is no break and prints as it is.
+// Decision (docs/decisions.md): a label's line breaks print as one blank each.
+TEST_F(PrintPageFixture, ALabelsLineBreaksPrintAsOneBlankEach) {
+  const struct {
+    QString label;
+    QString printed;
+    int x;  // column 11's centre 338.75, less half of 6 units a character
+  } cases[] = {
+      {"In L\nOut R", "In L Out R", 308},
+      {"In L\rOut R", "In L Out R", 308},
+      {"In L\r\nOut R", "In L Out R", 308},
+      {QStringLiteral("In L\u2028Out R"), "In L Out R", 308},
+      {QStringLiteral("In L\u2029Out R"), "In L Out R", 308},
+      {"A\n\nB", "A  B", 326},
+      {"A\r\n\r\nB", "A  B", 326},
+      {"A\n\rB", "A  B", 326},  // LF then CR: two breaks
+      {"\r\nA\r", " A ", 329},
+      {"A\tB", "A\tB", 329},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.label.toStdString()));
+    rec = std::make_shared<fw::RecordingSurface>();
+    strip1.Cell(0, 11, c.label);
+    strip1.Cell(1, 11, c.label);
+    Print();
+    EXPECT_EQ(drawn(Ops(fw::DrawOp::String, 1)),
+              (std::vector<Text>{{c.printed, c.x, 77, false}, {c.printed, c.x, 90, false}}));
+    EXPECT_EQ(strip1.Cell(0, 11), c.label);
+    EXPECT_EQ(strip1.Cell(1, 11), c.label);
+  }
+}

@@ -7,6 +7,8 @@
 # dbus-launch from its own folder and, missing there, from the PATH: a
 # dbus-launch of the test's own on the PATH notes each launch. Where a real
 # dbus-launch is installed, that one would run, and the test is skipped.
+# One run has a link to a live socket at $XDG_RUNTIME_DIR/bus, which libdbus
+# does not follow: that is no bus either.
 # Decision (docs/decisions.md): where no session bus runs, the program launches none.
 # Usage: no-bus-check.sh <quorvin executable>
 set -euo pipefail
@@ -23,8 +25,9 @@ if [ "${NO_BUS_CHECK_INSIDE:-}" != 1 ]; then
 fi
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir "$scratch/bin" "$scratch/run"
+listener=""
+trap '[ -z "$listener" ] || kill "$listener" 2>/dev/null; rm -rf "$scratch"' EXIT
+mkdir "$scratch/bin" "$scratch/run" "$scratch/elsewhere"
 chmod 700 "$scratch/run"
 cat >"$scratch/bin/dbus-launch" <<EOF
 #!/bin/sh
@@ -33,10 +36,25 @@ exit 1
 EOF
 chmod +x "$scratch/bin/dbus-launch"
 
+# A live Unix socket outside the runtime folder, listening until the end
+# (perl's IO::Socket::UNIX is there wherever git is).
+perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1)
+  or die "no socket: $!\n"; sleep 600' "$scratch/elsewhere/socket" &
+listener=$!
+for _ in $(seq 100); do
+  [ -S "$scratch/elsewhere/socket" ] && break
+  sleep 0.1
+done
+[ -S "$scratch/elsewhere/socket" ] || { echo "the listening socket was not made"; exit 1; }
+
 status=0
-for run in 1 2 3; do
+for run in 1 2 3 4; do
+  # Runs 1 to 3 have an empty runtime folder. In run 4 its bus is a link to
+  # the live socket: libdbus looks at the path itself, not at what a link
+  # points to, so that is no bus to it and it would launch one.
+  [ "$run" = 4 ] && ln -s "$scratch/elsewhere/socket" "$scratch/run/bus"
   # A session of its own: whatever the program leaves running keeps its
-  # session id. Only an empty runtime folder, so no bus is found there.
+  # session id.
   setsid env -u DBUS_SESSION_BUS_ADDRESS PATH="$scratch/bin:$PATH" XDG_RUNTIME_DIR="$scratch/run" \
     QT_QPA_PLATFORM=xcb QUORVIN_EXIT_AT_FIRST_PAINT=1 \
     timeout 120 "$program" >"$scratch/out" 2>&1 &
@@ -50,11 +68,13 @@ for run in 1 2 3; do
     kill -9 $left 2>/dev/null || true
     status=1
   fi
+  if [ -e "$scratch/launched" ]; then
+    echo "run $run launched a session bus:"
+    cat "$scratch/launched"
+    rm "$scratch/launched"
+    status=1
+  fi
 done
-if [ -e "$scratch/launched" ]; then
-  echo "a session bus was launched:"
-  cat "$scratch/launched"
-  status=1
-fi
-[ "$status" -eq 0 ] && echo "started and ended without a session bus: none launched, nothing left"
+[ "$status" -eq 0 ] &&
+  echo "started and ended without a session bus, and with a link at its path: none launched, nothing left"
 exit "$status"
