@@ -6,10 +6,12 @@
 
 namespace CellEditing {
 
-static_assert(ListboxMergable::LongestEditableText == 500000, "the message names the length");
+static_assert(ListboxMergable::LongestEditableText == 500000, "the messages name the length");
 const QString TooLongToEditMessage = QStringLiteral(
     "This label is longer than 500,000 characters and cannot be edited here. It is kept as it "
     "is: shown, saved and printed.");
+const QString PasteTooLongMessage = QStringLiteral(
+    "This paste would make the label longer than 500,000 characters, so nothing was pasted.");
 
 namespace {
 

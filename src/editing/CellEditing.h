@@ -23,9 +23,11 @@ ListboxMergable* SelectedStrip(ListboxMergable& strip1, ListboxMergable& strip2,
 bool EditCurrentCell(ListboxMergable& strip1, ListboxMergable& strip2, GridSelection& selection,
                      int row, int column);
 
-// Said instead of opening an editor on a label too long to edit, and
-// instead of a paste into an editor that would make its label so long.
+// Said instead of opening an editor on a label too long to edit.
 extern const QString TooLongToEditMessage;
+// Said for a paste or drop into an editor that would make its label too
+// long to edit: nothing of it went in.
+extern const QString PasteTooLongMessage;
 
 // An edit of (row, column) ended and its text is in the cell: the cell (a
 // block's top-left cell) gets type 4. A cell the strip no longer has is

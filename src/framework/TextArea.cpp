@@ -3,6 +3,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -76,6 +79,27 @@ class TextArea::EditWidget : public QTextEdit {
     }
     QTextEdit::insertFromMimeData(source);
   }
+  // A drop the paste limit refuses is refused before Qt takes it: every
+  // move of the drag over the editor is refused, so the pointer shows it,
+  // and a drop that comes all the same is refused too, so that the drag's
+  // source is told IgnoreAction. Left to Qt, the drop was accepted with
+  // the proposed action before insertFromMimeData refused it, and a source
+  // told Move deleted its text. The drag's entering is left to Qt: Qt's
+  // widgets hand a drop only to the widget that accepted the entering. The
+  // refusal is said after the drop has returned: a box inside the drop
+  // leaves the source waiting.
+  void dragMoveEvent(QDragMoveEvent* e) override {
+    if (dropTooLong(e)) refuseDrop(e);
+    else QTextEdit::dragMoveEvent(e);
+  }
+  void dropEvent(QDropEvent* e) override {
+    if (!dropTooLong(e)) {
+      QTextEdit::dropEvent(e);
+      return;
+    }
+    refuseDrop(e);
+    owner_->pasteTooLongLater();
+  }
   void inputMethodEvent(QInputMethodEvent* e) override {
     if (e->commitString().contains(QChar(0))) {
       QInputMethodEvent clean(e->preeditString(), e->attributes());
@@ -92,6 +116,25 @@ class TextArea::EditWidget : public QTextEdit {
   }
 
  private:
+  // A drop goes in at the drop point and replaces nothing, so it counts
+  // against the whole text; a move within the editor takes its selection
+  // out first. Its NUL characters do not enter.
+  bool dropTooLong(const QDropEvent* e) const {
+    const QMimeData* data = e->mimeData();
+    if (!data || !data->hasText()) return false;
+    const QTextCursor c = textCursor();
+    const bool movedWithin = e->source() == viewport() && e->dropAction() == Qt::MoveAction;
+    return owner_->overPasteLimit(movedWithin ? c.selectionEnd() - c.selectionStart() : 0,
+                                  WithoutNul(data->text()).size());
+  }
+  // Refused, with the drop caret and the drag's scrolling put away as
+  // when the drag leaves.
+  void refuseDrop(QDropEvent* e) {
+    e->setDropAction(Qt::IgnoreAction);
+    e->ignore();
+    QDragLeaveEvent leave;
+    QTextEdit::dragLeaveEvent(&leave);
+  }
   EditingState editingState() const {
     EditingState s;
     s.hasSelection = textCursor().hasSelection();
@@ -403,14 +446,23 @@ bool TextArea::keyPressed(int qtKey, const QString& text, Qt::KeyboardModifiers)
 }
 
 bool TextArea::refusesPaste(qsizetype added) {
-  if (pasteLimit_ <= 0) return false;
-  // The document's count holds the closing paragraph end.
   const QTextCursor c = edit_->textCursor();
-  const qsizetype kept =
-      edit_->document()->characterCount() - 1 - (c.selectionEnd() - c.selectionStart());
-  if (kept + added <= pasteLimit_) return false;
+  if (!overPasteLimit(c.selectionEnd() - c.selectionStart(), added)) return false;
   Event_PasteTooLong();
   return true;
+}
+
+bool TextArea::overPasteLimit(qsizetype removed, qsizetype added) const {
+  if (pasteLimit_ <= 0) return false;
+  // The document's count holds the closing paragraph end.
+  return edit_->document()->characterCount() - 1 - removed + added > pasteLimit_;
+}
+
+void TextArea::pasteTooLongLater() {
+  // Queued on the editor's widget, so it is dropped should the editor go
+  // first.
+  QMetaObject::invokeMethod(
+      edit_, [this] { Event_PasteTooLong(); }, Qt::QueuedConnection);
 }
 
 void TextArea::SimulateKey(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {

@@ -76,8 +76,12 @@ class TextArea : public Control {
   // The longest text a paste (the keys, the selection's middle click) or a
   // drop may leave in the editor; 0, the default, sets none. A paste that
   // would make the text longer, the selection it replaces counted out,
-  // inserts nothing and raises PasteTooLong. Typed keys and code are not
-  // limited.
+  // inserts nothing and raises PasteTooLong. A drop goes in at the drop
+  // point beside the whole text (only a move within the editor takes its
+  // selection out first); one that would make the text longer is refused
+  // before Qt takes it, from the drag's moves over the editor on, so that
+  // its source is told nothing was dropped, and PasteTooLong is raised once
+  // the drop has returned. Typed keys and code are not limited.
   qsizetype PasteLimit() const { return pasteLimit_; }
   void PasteLimit(qsizetype length) { pasteLimit_ = length; }
 
@@ -86,7 +90,8 @@ class TextArea : public Control {
   std::function<bool(const QString& key)> onKeyDown;
   // The user changed the text (never for changes made from code).
   std::function<void()> onTextChange;
-  // A paste or drop refused by the PasteLimit; the text is as it was.
+  // A paste or drop refused by the PasteLimit; the text is as it was. For
+  // a drop it comes after the drop has returned, from the event loop.
   std::function<void()> onPasteTooLong;
   // A contextual click at (x, y) in the editor's coordinates; the handler
   // appends items to base and answers true to have the menu shown.
@@ -119,6 +124,11 @@ class TextArea : public Control {
   // True, with PasteTooLong raised, when adding so many characters in
   // place of the selection would take the text past the PasteLimit.
   bool refusesPaste(qsizetype added);
+  // True when taking `removed` characters out of the text and putting
+  // `added` in would take it past the PasteLimit.
+  bool overPasteLimit(qsizetype removed, qsizetype added) const;
+  // Raises PasteTooLong once the event being delivered has returned.
+  void pasteTooLongLater();
   void applyFormat();
   EditWidget* edit_;
   bool multiLine_ = false;

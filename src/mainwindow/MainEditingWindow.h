@@ -318,7 +318,7 @@ class MainEditingWindow : public fw::Window {
   virtual void GridList2_CellGotFocus(ListboxMergable* grid, int row, int column);
   // Either strip: a label too long for its editor to open.
   virtual void GridList_CellTooLongToEdit(ListboxMergable* grid, int row, int column);
-  // Either strip: a paste into an editor that would make its label too long.
+  // Either strip: a paste or drop into an editor that would make its label too long.
   virtual void GridList_CellPasteTooLong(ListboxMergable* grid, int row, int column);
   virtual bool GridListPatchPoints2_CellTextPaint(fw::Listbox* list, fw::Graphics& g, int row,
                                                   int column, int x, int y);

@@ -126,9 +126,10 @@ void MainEditingWindow::GridList_CellTooLongToEdit(ListboxMergable*, int, int) {
   fw::MessageBox::Show(CellEditing::TooLongToEditMessage, 48);
 }
 
-// Nothing is pasted and the edit goes on with what was typed.
+// Nothing is pasted and the edit goes on with what was typed; a refused
+// drop is said once the drop has returned.
 void MainEditingWindow::GridList_CellPasteTooLong(ListboxMergable*, int, int) {
-  fw::MessageBox::Show(CellEditing::TooLongToEditMessage, 48);
+  fw::MessageBox::Show(CellEditing::PasteTooLongMessage, 48);
 }
 
 void MainEditingWindow::GridList_CellGotFocus(ListboxMergable* grid, int row, int column) {

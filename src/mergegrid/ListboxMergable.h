@@ -170,7 +170,7 @@ class ListboxMergable : public ListboxClass, public MergeableLB {
   std::function<void(int row, int column)> onCellTooLongToEdit;
   // The editor lays its whole paragraph out anew on every key; beyond this
   // length opening it and typing in it take about a second or more. Every
-  // editor of the grid refuses a paste that would make its text longer,
+  // editor of the grid refuses a paste or drop that would make its text longer,
   // and the grid raises CellPasteTooLong (the inherited onCellPasteTooLong).
   static constexpr qsizetype LongestEditableText = 500000;
   // True: the grid does not go on with a column resize for this drag.

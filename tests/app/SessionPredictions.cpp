@@ -13,9 +13,8 @@ const QString kQuestion =
     "Your file has UNSAVED CHANGES.  Do you wish to save your file before continuing?";
 // The style of a caution with OK.
 constexpr int kCautionStyle = 48;
-const QString kTooLongToEdit =
-    "This label is longer than 500,000 characters and cannot be edited here. It is kept as it "
-    "is: shown, saved and printed.";
+const QString kPasteTooLong =
+    "This paste would make the label longer than 500,000 characters, so nothing was pasted.";
 // A field takes a text of any length; a paste into a field longer than this
 // is left out, so that the fields' texts stay short (each key in a field
 // lays out its whole text again).
@@ -471,7 +470,7 @@ bool Predictor::PredictEditorCopyPaste(Cmd cmd) {
   if (e.caret < 0) return false;
   if (cmd == Copy) m_.clipboard = e.text;
   else if (e.LengthWith(m_.clipboard) > kLongestEditableText)
-    m_.messages.push_back({kTooLongToEdit, kCautionStyle});  // the edit goes on as it was
+    m_.messages.push_back({kPasteTooLong, kCautionStyle});  // the edit goes on as it was
   else e.Insert(m_.clipboard);
   return true;
 }

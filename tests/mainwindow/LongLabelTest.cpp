@@ -4,7 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -140,7 +144,45 @@ class PasteIntoAnEditor : public LongLabel, public ::testing::WithParamInterface
                       Strip()->CellRect(row, column).center());
     QApplication::processEvents();
   }
+  // Opens the editor on cell (0, 10) with Return, as a user does: it
+  // shows the cell's text all selected.
+  fw::TextArea* EditCell() {
+    Click(0, 10);
+    QTest::keyClick(Strip()->Widget(), Qt::Key_Return);
+    return OpenEditor();
+  }
+
+  // Text dragged from another program over the middle of the editor and
+  // dropped there, delivered as Qt delivers it: the enter, a move, then the
+  // drop. What the editor answered to the move and the drop, and the
+  // message boxes shown before the drop returned.
+  struct DropSeen {
+    bool moved;
+    bool dropped;
+    Qt::DropAction action;
+    QStringList boxesDuring;
+  };
+  static DropSeen Drop(fw::TextArea& editor, const QString& text) {
+    QWidget* viewport = editor.Editor()->viewport();
+    const QPoint at = viewport->rect().center();
+    QMimeData data;
+    data.setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    return {move.isAccepted(), drop.isAccepted(), drop.dropAction(), Shown()};
+  }
 };
+
+// What a refused paste or drop says; the opening of a label too long to
+// edit says something else (see ALabelTooLongToEditIsKeptAndSaidSo).
+const QString kPasteRefused =
+    "This paste would make the label longer than 500,000 characters, so nothing was pasted.";
+constexpr int kLongest = 500000;
 
 const EditorCase kEditorCases[] = {
     {"strip 1, a plain cell", 1, false},
@@ -154,7 +196,6 @@ const EditorCase kEditorCases[] = {
 // Decision (docs/decisions.md): a paste that would make an edited label
 // longer than 500,000 characters is refused whole, and said.
 TEST_P(PasteIntoAnEditor, APasteThatWouldMakeTheLabelTooLongIsRefusedAndTheEditGoesOn) {
-  constexpr int kLongest = 500000;
   if (GetParam().block) Strip()->MergeCells(0, 10, 1, 2);
   Click(0, 10);
   QTest::keyClick(Strip()->Widget(), Qt::Key_Return);
@@ -162,9 +203,7 @@ TEST_P(PasteIntoAnEditor, APasteThatWouldMakeTheLabelTooLongIsRefusedAndTheEditG
   ASSERT_NE(editor, nullptr);
   QTest::keyClicks(editor->Editor(), "typed");
   ASSERT_EQ(editor->Text(), "typed");
-  const QString said =
-      "This label is longer than 500,000 characters and cannot be edited here. It is kept as it "
-      "is: shown, saved and printed.";
+  const QString& said = kPasteRefused;
 
   // "ped" selected: what the paste replaces does not count. One character
   // past the longest, by either paste key, and a mebibyte: refused, said,
@@ -203,6 +242,76 @@ TEST_P(PasteIntoAnEditor, APasteThatWouldMakeTheLabelTooLongIsRefusedAndTheEditG
   EXPECT_EQ(OpenEditor(), nullptr);
   EXPECT_EQ(Strip()->Cell(0, 10), "ty" + longest);
   EXPECT_EQ(Shown(), QStringList({said, said, said}));
+}
+
+// Decision (docs/decisions.md): a refused paste says that the paste was
+// refused, whatever the label held; an empty or short label is not one
+// "longer than 500,000 characters".
+TEST_P(PasteIntoAnEditor, ARefusedPasteSaysWhatHappenedWhateverTheLabelHeld) {
+  if (GetParam().block) Strip()->MergeCells(0, 10, 1, 2);
+  const struct {
+    const char* label;
+    bool atItsEnd;  // the caret at the label's end; else all of it selected, as the edit opens
+    int length;
+  } cases[] = {
+      {"", false, kLongest + 1}, {"abc", false, kLongest + 1}, {"abc", true, kLongest - 2}};
+  for (const auto& paste : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << paste.label << "\" at its end " << paste.atItsEnd);
+    fw::MessageBox::Log().clear();
+    Strip()->Cell(0, 10, paste.label);
+    fw::TextArea* editor = EditCell();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->Text(), paste.label);
+    if (paste.atItsEnd) QTest::keyClick(editor->Editor(), Qt::Key_End);
+    QApplication::clipboard()->setText(QString(paste.length, QLatin1Char('x')));
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    QTest::keyClick(editor->Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(OpenEditor(), editor);
+    EXPECT_EQ(editor->Text(), paste.label);
+    EXPECT_EQ(Shown(), QStringList({kPasteRefused}));
+    Click(1, 20);
+    EXPECT_EQ(Strip()->Cell(0, 10), paste.label);
+  }
+}
+
+// Decision (docs/decisions.md): a drop that would make the label too long
+// is refused before it is taken, so the drag's source is told nothing was
+// dropped (a source that moves its text deletes it when told Move), and it
+// is said once the drop has returned, since a box inside the drop holds
+// the source up. A drop goes in at the drop point and replaces nothing: the
+// whole text counts, not the selection's place.
+TEST_P(PasteIntoAnEditor, ADropThatWouldMakeTheLabelTooLongIsRefusedAndSaidAfterIt) {
+  if (GetParam().block) Strip()->MergeCells(0, 10, 1, 2);
+  fw::TextArea* editor = EditCell();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor->Editor(), "typed");
+  editor->SelStart(2);
+  editor->SelLength(3);
+
+  // In place of "ped" it would fit; beside the whole of "typed" it does not.
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  const DropSeen refused = Drop(*editor, QString(kLongest - 4, QLatin1Char('x')));
+  EXPECT_FALSE(refused.moved);
+  EXPECT_FALSE(refused.dropped);
+  EXPECT_EQ(refused.action, Qt::IgnoreAction);
+  EXPECT_EQ(refused.boxesDuring, QStringList());
+  EXPECT_EQ(editor->Text(), "typed");
+  EXPECT_EQ(editor->SelText(), "ped");
+  QApplication::processEvents();
+  EXPECT_EQ(Shown(), QStringList({kPasteRefused}));
+  EXPECT_EQ(OpenEditor(), editor);
+
+  // Up to the longest a drop is taken, at the drop point, and nothing is said.
+  const DropSeen taken = Drop(*editor, QString(kLongest - 5, QLatin1Char('x')));
+  EXPECT_TRUE(taken.moved);
+  EXPECT_TRUE(taken.dropped);
+  EXPECT_NE(taken.action, Qt::IgnoreAction);
+  QApplication::processEvents();
+  EXPECT_EQ(editor->Text().size(), kLongest);
+  EXPECT_EQ(QString(editor->Text()).remove(QLatin1Char('x')), "typed");
+  EXPECT_EQ(Shown(), QStringList({kPasteRefused}));
+  Click(1, 20);
+  EXPECT_EQ(Strip()->Cell(0, 10).size(), kLongest);
 }
 
 INSTANTIATE_TEST_SUITE_P(LongLabel, PasteIntoAnEditor, ::testing::ValuesIn(kEditorCases));
