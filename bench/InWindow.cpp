@@ -524,44 +524,6 @@ bool MeasureInWindow(int runs) {
     Settle();
   }
 
-  // ---- One typed character in the client project name field holding a
-  // name of 1 MiB, to the end of its repaint, against a plain QLineEdit
-  // without a cap holding the same name. The typed character is taken back
-  // with Backspace, and the field emptied afterwards as a user would.
-  {
-    fw::TextField* field = w.TextClientName();
-    QLineEdit* edit = field->LineEdit();
-    const QString name = ScriptLabel(Script::Latin, 1 << 20, 6, 0);
-    field->Text(name);
-    field->SetFocus();
-    QTest::keyClick(edit, Qt::Key_End);
-    Settle();
-
-    QWidget reference;
-    reference.resize(400, 200);
-    auto* plain = new QLineEdit(&reference);
-    plain->setMaxLength(std::numeric_limits<int>::max());
-    if (edit->maxLength() != plain->maxLength())
-      return Fail("the client name field has a cap on its length");
-    plain->setGeometry(0, 0, edit->width(), edit->height());
-    plain->setFont(edit->font());
-    plain->setText(name);
-    reference.show();
-    if (!QTest::qWaitForWindowExposed(&reference)) return Fail("the reference was not shown");
-    plain->end(false);
-    Settle();
-
-    Print(Alternate(
-        "1 MiB client name: typed character", runs, [&] { return TypeOneCharacter(top, edit); },
-        [&] { return TypeOneCharacter(&reference, plain); }));
-    if (field->Text() != name || plain->text() != name)
-      return Fail("the typed characters did not come out in the client name");
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    if (!field->Text().isEmpty()) return Fail("the client name was not emptied");
-    Settle();
-  }
-
   // ---- A label of 300,000 characters.
   if (!MeasureLongLabel(*strips[0], top, labels[strips[0]][{1, 5}], runs)) return false;
   Settle();
@@ -747,6 +709,45 @@ bool MeasureInWindow(int runs) {
     std::printf("  %lld texts printed; PDF %lld bytes, reference %lld bytes\n",
                 static_cast<long long>(texts.size()), QFile(ours).size(), QFile(theirs).size());
     if (!fw::MessageBox::Log().isEmpty()) return Fail("a message box came up on Print");
+  }
+
+  // ---- One typed character in the client project name field holding a
+  // name of 1 MiB, to the end of its repaint, against a plain QLineEdit
+  // without a cap holding the same name. Last, so that the figures before
+  // it are taken as they always were. The typed character is taken back
+  // with Backspace, and the field emptied afterwards as a user would.
+  {
+    fw::TextField* field = w.TextClientName();
+    QLineEdit* edit = field->LineEdit();
+    const QString name = ScriptLabel(Script::Latin, 1 << 20, 6, 0);
+    field->Text(name);
+    field->SetFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    Settle();
+
+    QWidget reference;
+    reference.resize(400, 200);
+    auto* plain = new QLineEdit(&reference);
+    plain->setMaxLength(std::numeric_limits<int>::max());
+    if (edit->maxLength() != plain->maxLength())
+      return Fail("the client name field has a cap on its length");
+    plain->setGeometry(0, 0, edit->width(), edit->height());
+    plain->setFont(edit->font());
+    plain->setText(name);
+    reference.show();
+    if (!QTest::qWaitForWindowExposed(&reference)) return Fail("the reference was not shown");
+    plain->end(false);
+    Settle();
+
+    Print(Alternate(
+        "1 MiB client name: typed character", runs, [&] { return TypeOneCharacter(top, edit); },
+        [&] { return TypeOneCharacter(&reference, plain); }));
+    if (field->Text() != name || plain->text() != name)
+      return Fail("the typed characters did not come out in the client name");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    if (!field->Text().isEmpty()) return Fail("the client name was not emptied");
+    Settle();
   }
   return true;
 }
