@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pthread.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -92,19 +91,6 @@ std::unique_ptr<QFileDevice> openDirectly(const QString& path) {
   return file;
 }
 
-mode_t modeOf(QFileDevice::Permissions p) {
-  mode_t mode = 0;
-  const std::pair<QFileDevice::Permission, mode_t> bits[] = {
-      {QFileDevice::ReadOwner, S_IRUSR},  {QFileDevice::WriteOwner, S_IWUSR},
-      {QFileDevice::ExeOwner, S_IXUSR},   {QFileDevice::ReadGroup, S_IRGRP},
-      {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
-      {QFileDevice::ReadOther, S_IROTH},  {QFileDevice::WriteOther, S_IWOTH},
-      {QFileDevice::ExeOther, S_IXOTH}};
-  for (const auto& [permission, bit] : bits)
-    if (p.testFlag(permission)) mode |= bit;
-  return mode;
-}
-
 }  // namespace
 
 void OutputFile::FailNext(Failure failure, const QString& path, std::function<void()> meanwhile) {
@@ -188,7 +174,7 @@ bool OutputFile::Commit() {
   }
   done_ = true;
   QIODevice::close();
-  if (auto* save = dynamic_cast<QSaveFile*>(file_.get())) return save->commit();
+  if (!direct_) return static_cast<QSaveFile&>(*file_).commit();
   file_->close();
   return file_->error() == QFileDevice::NoError;
 }
@@ -197,12 +183,13 @@ void OutputFile::Cancel() {
   if (!file_ || done_) return;
   done_ = true;
   QIODevice::close();
-  if (auto* save = dynamic_cast<QSaveFile*>(file_.get())) {
-    save->cancelWriting();
-    save->commit();
+  if (!direct_) {
+    auto& save = static_cast<QSaveFile&>(*file_);
+    save.cancelWriting();
+    save.commit();
     return;
   }
-  const PipeSignalHeld held(direct_);
+  const PipeSignalHeld held(true);
   file_->close();
 }
 
@@ -212,14 +199,15 @@ OutputFile::NewFile OutputFile::WriteNew(const QString& path, const QByteArray& 
   const int fd =
       ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return errno == EEXIST ? NewFile::Taken : NewFile::Failed;
-  bool whole = true;
-  for (qsizetype at = 0; whole && at < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
-    if (n > 0) at += n;
-    else whole = n < 0 && errno == EINTR;
-  }
-  whole = ::fchmod(fd, modeOf(permissions)) == 0 && whole;
-  whole = ::close(fd) == 0 && whole;
+  QFile file;
+  bool whole =
+      file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+  if (!whole) ::close(fd);
+  // A write cut short gives the short count; the permissions go on the open
+  // file itself.
+  whole = whole && file.write(bytes) == bytes.size() && file.setPermissions(permissions);
+  file.close();
+  whole = whole && file.error() == QFileDevice::NoError;
   if (whole) return NewFile::Written;
   ::unlink(name.constData());
   return NewFile::Failed;

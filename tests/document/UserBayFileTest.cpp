@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 #include <optional>
 
 #include "document/UserBayFile.h"
@@ -381,17 +379,10 @@ TEST_F(UserBays, AFailedSaveShowsTheMessageAndChangesNothing) {
 
 TEST_F(UserBays, AWriteThatFailsPartWayKeepsThePreviousFile) {
   PutFile(file(), "Previous,7,7,48,10\n");
-  // Files may grow to 8 bytes only (root is held to this too).
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 8;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = UserBayFile::Write(file(), kRows);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-  EXPECT_FALSE(written);
+  {
+    const FileSizeLimit full(8);  // files may grow to 8 bytes only
+    EXPECT_FALSE(UserBayFile::Write(file(), kRows));
+  }
   EXPECT_EQ(FileBytes(file()), "Previous,7,7,48,10\n");
   EXPECT_EQ(FolderEntries(dir.path()), QStringList{"user.bay"});
 }

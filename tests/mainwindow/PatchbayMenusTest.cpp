@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 
 #include "UserPatchbaysHand.h"
 #include "document/SystemPatchbays.h"
@@ -206,17 +204,11 @@ TEST_F(PatchbayMenus, AFailedSaveKeepsTheFileTheRowsAndTheMenu) {
     doubleClick(1, 0);
     type("Unsaved");
     typeKey(Qt::Key_Return);
-    // Files may grow to 8 bytes only, so the write fails part way.
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    fw::MessageBox::Script().Push(fw::MessageBox::OK);
-    press(dialog.ButtonOK());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+      const FileSizeLimit full(8);  // files may grow to 8 bytes only: the write fails part way
+      fw::MessageBox::Script().Push(fw::MessageBox::OK);
+      press(dialog.ButtonOK());
+    }
 
     // The file is there: it is not missing, only not written.
     EXPECT_EQ(messages(), QStringList{"Your patchbays could not be saved: user.bay cannot be "
