@@ -157,7 +157,7 @@ QString UserBayFile::MoveAside(const QString& path, const QString& suffix, bool*
 }
 
 QString UserBayFile::KeepCopy(const QString& path, const QByteArray& bytes, const QString& suffix) {
-  const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
+  const int permissions = fw::OutputFile::ModeOf(path);
   // Every name is tried: a save never fails for want of one.
   for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
     QString target = asideName(path, suffix, n);

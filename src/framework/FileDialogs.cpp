@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
+#include "framework/MessageBox.h"
 #include "framework/ModalInput.h"
 
 namespace fw {
@@ -40,21 +42,39 @@ QString FileDialogs::GetOpenFile(const QVector<FileType>& types, const QString& 
   return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, {}, filter);
 }
 
+namespace {
+
+// The name the dialog gave, with the first type's extension added unless
+// it already ends in one of the types' extensions (in any case). The dialog
+// asked whether to replace a file by the name as typed: where the
+// extension is added and a file of the new name is there, the same
+// question is asked of it, and No saves nothing ("").
+QString withExtension(QString path, const QVector<FileType>& types) {
+  if (path.isEmpty() || types.isEmpty() || types.first().extensions.isEmpty()) return path;
+  for (const auto& t : types)
+    for (const auto& e : t.extensions)
+      if (path.endsWith(e, Qt::CaseInsensitive)) return path;
+  path += types.first().extensions.first();
+  const QFileInfo named(path);
+  if (!named.exists()) return path;
+  const int answer = MessageBox::Show(
+      QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(named.fileName()),
+      MessageBox::YesNoWarning);
+  return answer == MessageBox::Yes ? path : QString();
+}
+
+}  // namespace
+
 QString FileDialogs::GetSaveFile(const QVector<FileType>& types, const QString& suggestedName,
                                  const QString& title) {
   const QString filter = FileTypeFilter(types);
-  if (Seams::Active()) return scripted(QStringLiteral("save dialog"), filter);
-  const ModalInput::Scope modal;
-  QString path =
-      QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedName, filter);
-  if (!path.isEmpty() && !types.isEmpty() && !types.first().extensions.isEmpty()) {
-    const QString ext = types.first().extensions.first();
-    bool known = false;
-    for (const auto& t : types)
-      for (const auto& e : t.extensions) known = known || path.endsWith(e, Qt::CaseInsensitive);
-    if (!known) path += ext;
+  if (Seams::Active()) return withExtension(scripted(QStringLiteral("save dialog"), filter), types);
+  QString path;
+  {
+    const ModalInput::Scope modal;
+    path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedName, filter);
   }
-  return path;
+  return withExtension(path, types);
 }
 
 }  // namespace fw

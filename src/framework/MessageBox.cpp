@@ -11,10 +11,11 @@ namespace {
 
 int ask(const QString& text, int style, const QString& title) {
   const bool yesNoCancel = (style & 7) == 3;
+  const bool yesNo = (style & 7) == 4;
   if (Seams::Active()) {
     if (auto answer = MessageBox::Script().Ask()) return *answer;
     Seams::Unanswered(QStringLiteral("message box \"%1\" (style %2)").arg(text).arg(style));
-    return yesNoCancel ? MessageBox::Cancel : MessageBox::OK;
+    return yesNoCancel ? MessageBox::Cancel : yesNo ? MessageBox::No : MessageBox::OK;
   }
   QMessageBox box(QApplication::activeWindow());
   box.setText(text);
@@ -27,6 +28,10 @@ int ask(const QString& text, int style, const QString& title) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
+  } else if (yesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
@@ -34,7 +39,7 @@ int ask(const QString& text, int style, const QString& title) {
     case QMessageBox::Yes: return MessageBox::Yes;
     case QMessageBox::No: return MessageBox::No;
     case QMessageBox::Cancel: return MessageBox::Cancel;
-    default: return yesNoCancel ? MessageBox::Cancel : MessageBox::OK;
+    default: return yesNoCancel ? MessageBox::Cancel : yesNo ? MessageBox::No : MessageBox::OK;
   }
 }
 

@@ -8,11 +8,12 @@
 namespace fw {
 
 // Modal message boxes. Style 0: plain, OK; 48: caution icon, OK;
-// 67: note icon, Yes, No and Cancel. Returns 1 (OK), 6 (Yes), 7 (No) or
-// 2 (Cancel).
+// 67: note icon, Yes, No and Cancel; 52: caution icon, Yes and No, No the
+// default. Returns 1 (OK), 6 (Yes), 7 (No) or 2 (Cancel).
 class MessageBox {
  public:
   enum Button { OK = 1, Cancel = 2, Yes = 6, No = 7 };
+  static constexpr int YesNoWarning = 52;
   static int Show(const QString& text, int style = 0, const QString& title = {});
 
   // Told the code of the button that closed every box, scripted answers

@@ -2,13 +2,17 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <utility>
 
@@ -24,15 +28,52 @@ std::function<void()> armedMeanwhile;
 
 QString absolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
-// What path names once its symbolic links are followed (a link's target may
-// be missing: that is where the file will be made); "" for a loop of links.
-QString linkTarget(const QString& path) {
-  QFileInfo info(path);
-  for (int depth = 0; depth < 40; ++depth) {
-    if (!info.isSymLink()) return info.filePath();
-    info.setFile(info.symLinkTarget());
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
+std::function<void()> beforeOpeningDirectly;
+
+// The target of the symbolic link at path, as the link holds it; "" when
+// path is no link (or cannot be read).
+QByteArray readLink(const QByteArray& path) {
+  QByteArray target(PATH_MAX, Qt::Uninitialized);
+  for (;;) {
+    const ssize_t n = ::readlink(path.constData(), target.data(), std::size_t(target.size()));
+    if (n < 0) return {};
+    if (n < target.size()) return target.left(n);
+    target.resize(target.size() * 2);
   }
-  return {};
+}
+
+// The folder the system reaches by this path, every link on the way
+// resolved; "" when it reaches none.
+QByteArray realFolder(const QByteArray& folder) {
+  char* real = ::realpath(folder.constData(), nullptr);
+  if (!real) return {};
+  QByteArray resolved(real);
+  std::free(real);
+  return resolved;
+}
+
+QByteArray resolve(QByteArray path) {
+  if (path.isEmpty()) return {};
+  if (!path.startsWith('/')) path = QFile::encodeName(QDir::currentPath()) + '/' + path;
+  for (int depth = 0; depth < 40; ++depth) {
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray name = path.mid(slash + 1);
+    if (name.isEmpty() || name == "." || name == "..") return {};
+    QByteArray folder = realFolder(slash == 0 ? QByteArray("/") : path.left(slash));
+    if (folder.isEmpty()) return {};
+    if (!folder.endsWith('/')) folder += '/';
+    const QByteArray named = folder + name;
+    struct stat st {};
+    if (::lstat(named.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return named;
+    const QByteArray target = readLink(named);
+    if (target.isEmpty()) return {};
+    // A relative target starts from the folder the link lies in, as it
+    // really is: ".." in it goes up from there.
+    path = target.startsWith('/') ? target : folder + target;
+  }
+  return {};  // a loop of links
 }
 
 // While it lasts, a write into a pipe whose reader went away fails with
@@ -76,11 +117,20 @@ class PipeSignalHeld {
 
 // A pipe or a device, opened to be written into. A pipe nobody reads would
 // block the open until someone does: opened without blocking, it fails at
-// once instead, and writes block again once it is open.
-std::unique_ptr<QFileDevice> openDirectly(const QString& path) {
-  const int fd =
-      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+// once instead, and writes block again once it is open. What was opened is
+// looked at: a plain file that took the pipe's place meanwhile is not
+// written into (it would be written over from its start, the rest of it
+// left behind); *plain tells the caller to write it as a plain file.
+std::unique_ptr<QFile> openDirectly(const QByteArray& path, bool* plain) {
+  *plain = false;
+  const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISREG(st.st_mode)) {
+    *plain = S_ISREG(st.st_mode);
+    ::close(fd);
+    return nullptr;
+  }
   auto file = std::make_unique<QFile>();
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 ||
@@ -89,6 +139,25 @@ std::unique_ptr<QFileDevice> openDirectly(const QString& path) {
     return nullptr;
   }
   return file;
+}
+
+// The folder a new file is made in, opened so that the file can be found
+// and removed there even when the folder was moved away meanwhile.
+int openFolder(const QByteArray& folder) {
+#ifdef O_PATH
+  return ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+#else
+  return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
+}
+
+// A name for the new file beside `name` that nothing has yet, most likely:
+// hidden, and from the name unless that is so long that more would not do.
+QByteArray besideName(const QByteArray& name) {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QByteArray suffix(6, 'x');
+  for (char& c : suffix) c = letters[QRandomGenerator::global()->bounded(62)];
+  return '.' + (name.size() > 200 ? QByteArray("quorvin") : name) + '.' + suffix;
 }
 
 }  // namespace
@@ -101,30 +170,49 @@ void OutputFile::FailNext(Failure failure, const QString& path, std::function<vo
 
 bool OutputFile::FailurePending() { return armedFailure != Failure::None; }
 
+void OutputFile::BeforeOpeningDirectly(std::function<void()> meanwhile) {
+  beforeOpeningDirectly = std::move(meanwhile);
+}
+
+QString OutputFile::Resolve(const QString& path) {
+  return QFile::decodeName(resolve(encoded(path)));
+}
+
+int OutputFile::ModeOf(const QString& path) {
+  struct stat st {};
+  if (path.isEmpty() || ::stat(encoded(path).constData(), &st) != 0) return -1;
+  return int(st.st_mode & 0777);
+}
+
 OutputFile::OutputFile(const QString& path) : path_(path) {}
 
 OutputFile::~OutputFile() { Cancel(); }
 
-bool OutputFile::WritesInto(const QString& path) {
-  const QString target = linkTarget(path);
-  if (target.isEmpty()) return false;
-  const QFileInfo info(target);
-  return info.exists() && !info.isFile() && !info.isDir();
+namespace {
+
+// Whether what the resolved path names is there and is neither a plain
+// file nor a folder.
+bool writtenInto(const QByteArray& target) {
+  struct stat st {};
+  return !target.isEmpty() && ::stat(target.constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
+         !S_ISDIR(st.st_mode);
 }
+
+}  // namespace
+
+bool OutputFile::WritesInto(const QString& path) { return writtenInto(resolve(encoded(path))); }
 
 bool OutputFile::Open() {
   if (file_ || done_) return false;
-  const QString target = linkTarget(path_);
+  const QByteArray target = resolve(encoded(path_));
   if (target.isEmpty()) return false;
-  direct_ = WritesInto(target);
-  if (direct_) {
-    file_ = openDirectly(target);
-  } else {
-    // QSaveFile writes beside the file, keeps its permissions and refuses
-    // one the user may not write.
-    auto save = std::make_unique<QSaveFile>(target);
-    if (save->open(QIODevice::WriteOnly)) file_ = std::move(save);
+  bool plain = !writtenInto(target);
+  if (!plain) {
+    if (auto meanwhile = std::exchange(beforeOpeningDirectly, nullptr)) meanwhile();
+    file_ = openDirectly(target, &plain);
+    direct_ = file_ != nullptr;
   }
+  if (plain && !openBeside(target)) return false;
   if (!file_) return false;
   QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
   if (armedFailure != Failure::None && (armedPath.isEmpty() || armedPath == absolutePath(path_))) {
@@ -133,6 +221,83 @@ bool OutputFile::Open() {
     FailNext(Failure::None);
   }
   return true;
+}
+
+bool OutputFile::openBeside(const QByteArray& target) {
+  const qsizetype slash = target.lastIndexOf('/');
+  folderPath_ = slash == 0 ? QByteArray("/") : target.left(slash);
+  name_ = target.mid(slash + 1);
+  folder_ = openFolder(folderPath_);
+  if (folder_ < 0) return false;
+  // The old file: a plain file the user may write, whose permission bits
+  // the new one takes exactly.
+  struct stat st {};
+  int mode = 0666;
+  bool older = false;
+  if (::fstatat(folder_, name_.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!S_ISREG(st.st_mode) || ::faccessat(folder_, name_.constData(), W_OK, AT_EACCESS) != 0) {
+      closeFolder();
+      return false;
+    }
+    older = true;
+    mode = int(st.st_mode & 0777);
+  } else if (errno != ENOENT) {
+    closeFolder();
+    return false;
+  }
+  // Until it is whole, the new file is the writer's alone.
+  int fd = -1;
+  for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+    temp_ = besideName(name_);
+    fd = ::openat(folder_, temp_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                  older ? 0600 : mode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    temp_.clear();
+    closeFolder();
+    return false;
+  }
+  // The old file's bits, not those a new file gets from the umask.
+  if (older) ::fchmod(fd, mode_t(mode));
+  auto file = std::make_unique<QFile>();
+  if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    removeBeside();
+    return false;
+  }
+  file_ = std::move(file);
+  return true;
+}
+
+bool OutputFile::putInPlace() {
+  // Every byte on the disk before the file takes the old one's place.
+  const int fd = int(file_->handle());
+  bool whole = fd >= 0 && (::fdatasync(fd) == 0 || errno == EINVAL || errno == ENOTSUP);
+  file_->close();
+  whole = whole && file_->error() == QFileDevice::NoError;
+  // Under the name the user gave, in the folder that has that name now: a
+  // folder moved away meanwhile does not take the file with it.
+  whole = whole && ::renameat(folder_, temp_.constData(), AT_FDCWD,
+                              (folderPath_ + '/' + name_).constData()) == 0;
+  if (whole) {
+    temp_.clear();
+    closeFolder();
+  } else {
+    removeBeside();
+  }
+  return whole;
+}
+
+void OutputFile::removeBeside() {
+  if (folder_ >= 0 && !temp_.isEmpty()) ::unlinkat(folder_, temp_.constData(), 0);
+  temp_.clear();
+  closeFolder();
+}
+
+void OutputFile::closeFolder() {
+  if (folder_ >= 0) ::close(folder_);
+  folder_ = -1;
 }
 
 void OutputFile::strike() {
@@ -160,7 +325,6 @@ bool OutputFile::Commit() {
   if (!file_ || done_) return false;
   bool whole = !failed_;
   {
-    // QSaveFile's commit ignores a final flush that fails: flush first.
     const PipeSignalHeld held(direct_);
     whole = whole && file_->flush() && file_->error() == QFileDevice::NoError;
   }
@@ -174,7 +338,8 @@ bool OutputFile::Commit() {
   }
   done_ = true;
   QIODevice::close();
-  if (!direct_) return static_cast<QSaveFile&>(*file_).commit();
+  if (!direct_) return putInPlace();
+  const PipeSignalHeld held(true);
   file_->close();
   return file_->error() == QFileDevice::NoError;
 }
@@ -183,19 +348,13 @@ void OutputFile::Cancel() {
   if (!file_ || done_) return;
   done_ = true;
   QIODevice::close();
-  if (!direct_) {
-    auto& save = static_cast<QSaveFile&>(*file_);
-    save.cancelWriting();
-    save.commit();
-    return;
-  }
-  const PipeSignalHeld held(true);
+  const PipeSignalHeld held(direct_);
   file_->close();
+  if (!direct_) removeBeside();
 }
 
-OutputFile::NewFile OutputFile::WriteNew(const QString& path, const QByteArray& bytes,
-                                         QFileDevice::Permissions permissions) {
-  const QByteArray name = QFile::encodeName(path);
+OutputFile::NewFile OutputFile::WriteNew(const QString& path, const QByteArray& bytes, int mode) {
+  const QByteArray name = encoded(path);
   const int fd =
       ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return errno == EEXIST ? NewFile::Taken : NewFile::Failed;
@@ -203,9 +362,9 @@ OutputFile::NewFile OutputFile::WriteNew(const QString& path, const QByteArray& 
   bool whole =
       file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
   if (!whole) ::close(fd);
-  // A write cut short gives the short count; the permissions go on the open
-  // file itself.
-  whole = whole && file.write(bytes) == bytes.size() && file.setPermissions(permissions);
+  // A write cut short gives the short count; the bits go on the open file
+  // itself, exactly as asked.
+  whole = whole && file.write(bytes) == bytes.size() && ::fchmod(fd, mode_t(mode & 0777)) == 0;
   file.close();
   whole = whole && file.error() == QFileDevice::NoError;
   if (whole) return NewFile::Written;

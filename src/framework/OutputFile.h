@@ -1,5 +1,6 @@
 #pragma once
-#include <QFileDevice>
+#include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <functional>
@@ -10,15 +11,18 @@ namespace fw {
 // A file being written whole or not at all: the one way the program writes
 // a file (a Label File, user.bay, a print into a PDF file, the Error File).
 //
-// The path is followed through its symbolic links to what it names. Where
-// that is a plain file or nothing yet, the bytes go into a new file beside
-// it, which takes its place, with the old file's permissions, only when
-// Commit finds every byte there; a failed or given-up file leaves nothing
-// of itself, and the old file as it was. An old file the user may not write
-// is refused. Where the path names something else that is there (a named
-// pipe, a device), the bytes are written into it directly, and it is never
-// replaced: a pipe that nobody reads fails at once, and so does one whose
-// reader goes away.
+// The path means what it means to the system (Resolve): its folders and
+// links resolved as the system resolves them. Where that is a plain file or
+// nothing yet, the bytes go into a new file beside it, which takes its
+// place, with the old file's permission bits exactly, only when Commit
+// finds every byte there and the file can be put there under its name; a
+// failed or given-up file leaves nothing of itself, and the old file as it
+// was. An old file the user may not write is refused. Where the path names
+// something else that is there (a named pipe, a device), the bytes are
+// written into it directly, and it is never replaced: a pipe that nobody
+// reads fails at once, and so does one whose reader goes away. What was
+// opened is looked at once it is open: a plain file put there meanwhile is
+// written the plain-file way.
 //
 // Every write must be taken whole: a write the system takes only in part
 // (the disk fills up inside it) fails the file, whether or not the writer
@@ -41,18 +45,32 @@ class OutputFile : public QIODevice {
   // True once a write was not taken whole.
   bool Failed() const { return failed_; }
 
+  // What path names for the system: an absolute path whose folder is the
+  // folder the system reaches (every link on the way resolved, ".." taken
+  // after them) and whose last name is no link: a link there is followed,
+  // its relative target read from the folder the link lies in. A path that
+  // names nothing yet names where the system would make it. "" when it can
+  // name no file: a folder on the way is missing, the last name is "." or
+  // "..", or the links go round in a loop. A relative path is taken from
+  // the current folder.
+  static QString Resolve(const QString& path);
+
+  // The permission bits (rwx for owner, group and others) of what path
+  // names, its links followed, as the file holds them; -1 when there is
+  // nothing to look at.
+  static int ModeOf(const QString& path);
+
   // Whether path names, its links followed, something that is there and is
   // neither a plain file nor a folder (a named pipe, a device): such a
   // thing is written into, never replaced.
   static bool WritesInto(const QString& path);
 
-  // Makes a new file at path holding bytes, with the given permissions,
+  // Makes a new file at path holding bytes, with the given permission bits,
   // never over anything of that name (a file, a link, a folder) nor
   // through a link. Taken when the name is taken; Failed, with nothing
   // left, when the file could not be made or written whole.
   enum class NewFile { Written, Taken, Failed };
-  static NewFile WriteNew(const QString& path, const QByteArray& bytes,
-                          QFileDevice::Permissions permissions);
+  static NewFile WriteNew(const QString& path, const QByteArray& bytes, int mode);
 
   // ---- Test seam: a write that fails on purpose.
   //
@@ -74,6 +92,11 @@ class OutputFile : public QIODevice {
   // True while an armed failure waits for its file.
   static bool FailurePending();
 
+  // ---- Test seam: what another program does between the look at a pipe or
+  // a device and its opening (it puts a plain file in its place, say). Runs
+  // once, for the next such file opened; nullptr disarms it.
+  static void BeforeOpeningDirectly(std::function<void()> meanwhile);
+
  protected:
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char* data, qint64 length) override;
@@ -81,9 +104,20 @@ class OutputFile : public QIODevice {
  private:
   // Strikes the armed failure: runs its meanwhile, once.
   void strike();
+  // The new file beside the plain file (or none) at target.
+  bool openBeside(const QByteArray& target);
+  // Puts the whole new file in place; false, with nothing of it left, when
+  // it cannot be.
+  bool putInPlace();
+  void removeBeside();
+  void closeFolder();
   QString path_;
-  // A QSaveFile beside a plain file, or a QFile on the pipe or device.
-  std::unique_ptr<QFileDevice> file_;
+  // The new file beside a plain file, or the pipe or device itself.
+  std::unique_ptr<QFile> file_;
+  // Beside a plain file: its folder (open, and as a path), its name and the
+  // new file's name.
+  int folder_ = -1;
+  QByteArray folderPath_, name_, temp_;
   bool direct_ = false;
   bool failed_ = false;
   bool done_ = false;  // committed or given up

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
@@ -101,21 +102,42 @@ Graphics openPage(std::unique_ptr<QPrinter> printer, double unitsPerMm) {
   return Graphics(std::make_shared<PrinterPageSurface>(std::move(page), scale), width, height);
 }
 
-// Qt's print dialog checks the file it is to print into by opening it to
-// append: a named pipe nobody reads keeps that open waiting for good (the
-// program hangs in the dialog), and a pipe's reader takes the check's close
-// for the end of what it reads. A file that is written into rather than
-// replaced (a pipe, a device) skips that check: the print's own writing
-// tells whether it can be written, and no "overwrite?" is asked, since
-// nothing is overwritten. Every other file is checked by Qt as before.
-void checkFilesWrittenIntoByWriting(QPrintDialog& dialog) {
+// The name the print will write, for the name typed in the dialog: a
+// relative name is taken from the home folder, as Qt's print takes it, and
+// then means what it means to the system (OutputFile::Resolve). "" when it
+// names no file; the dialog's own check then says so.
+QString nameAsPrinted(const QString& typed) {
+  if (typed.isEmpty()) return typed;
+  const QString absolute =
+      QDir::isRelativePath(typed) ? QDir::homePath() + QLatin1Char('/') + typed : typed;
+  const QString resolved = OutputFile::Resolve(absolute);
+  return resolved.isEmpty() ? absolute : resolved;
+}
+
+// Qt's print dialog checks the file it is to print into, when Print is
+// pressed, by the name in its field: it opens the file to append, then
+// removes a file it made by that name. Two things go through the program
+// first:
+// - the field gets the name the print will write (nameAsPrinted), so that
+//   the check looks at that file, the question whether to overwrite is
+//   asked of it, and a link to a file not made yet stays a link (the check
+//   makes and removes its target, never the link);
+// - a file that is written into rather than replaced (a pipe, a device)
+//   skips the check: a named pipe nobody reads keeps the check's open
+//   waiting for good, and a pipe's reader would take the check's close for
+//   the end of what it reads. The print's own writing tells whether it can
+//   be written, and no "overwrite?" is asked, since nothing is overwritten.
+void checkTheFileThePrintWrites(QPrintDialog& dialog) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
   auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   if (!buttons || !name || dialog.metaObject()->indexOfSlot("_q_checkFields()") < 0) return;
   QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, name] {
-    if (name->isEnabled() && OutputFile::WritesInto(name->text())) dialog.accept();
-    else QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+    if (name->isEnabled()) {
+      name->setText(nameAsPrinted(name->text()));
+      if (OutputFile::WritesInto(name->text())) return dialog.accept();
+    }
+    QMetaObject::invokeMethod(&dialog, "_q_checkFields");
   });
 }
 
@@ -167,7 +189,7 @@ std::optional<Graphics> PrintDialog::Show(const std::shared_ptr<PrinterSetup>& s
   const ModalInput::Scope modal;
   auto printer = NewPrinter(setup.get(), landscapeByDefault, true);
   QPrintDialog dialog(printer.get(), nullptr);
-  checkFilesWrittenIntoByWriting(dialog);
+  checkTheFileThePrintWrites(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return openPage(std::move(printer), unitsPerMm);
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace fw {
 
@@ -40,12 +41,11 @@ QString ProgramFolder::ExecutableFolder() {
   return dir.absolutePath();
 }
 
-static bool writable(const QString& folder) {
-  QFile probe(QDir(folder).filePath(QStringLiteral(".quorvin-write-test")));
-  if (!probe.open(QIODevice::WriteOnly)) return false;
-  probe.close();
-  probe.remove();
-  return true;
+bool ProgramFolder::Writable(const QString& folder) {
+  // A new file by a name of its own, made only where nothing is (never
+  // through a link, never a pipe's open that waits), removed again.
+  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".quorvin-write-test-XXXXXX")));
+  return probe.open();
 }
 
 QString ProgramFolder::InstalledSeedFolder(const QString& executableFolder) {
@@ -78,7 +78,7 @@ QString ProgramFolder::Path() {
   static QString resolved;
   if (!resolved.isEmpty()) return resolved;
   const QString exe = ExecutableFolder();
-  const bool exeWritable = writable(exe);
+  const bool exeWritable = Writable(exe);
   resolved =
       Choose(exe, exeWritable, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   fellBack = resolved != exe;

@@ -28,6 +28,9 @@ class ProgramFolder {
   // writable and the user's data folder, seed files copied as described.
   static QString Choose(const QString& executableFolder, bool executableFolderWritable,
                         const QString& dataFolder);
+  // Whether a new file can be made in folder: the check makes one of its
+  // own, by a name nothing else has, and removes it again.
+  static bool Writable(const QString& folder);
   // Where an installed program's seed files are: <prefix>/share/quorvin
   // for an executable in <prefix>/bin.
   static QString InstalledSeedFolder(const QString& executableFolder);

@@ -7,6 +7,12 @@
 #include "document/LabelFile.h"
 #include "support/TestFiles.h"
 
+namespace LabelFile {
+inline void PrintTo(Refusal r, std::ostream* os) {
+  *os << (r == Refusal::TooLarge ? "TooLarge" : "NotText");
+}
+}  // namespace LabelFile
+
 namespace {
 
 constexpr qint64 kLimit = 4 * 1024 * 1024;

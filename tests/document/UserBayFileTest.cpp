@@ -548,6 +548,23 @@ TEST_F(UserBays, AChangedFileIsKeptByACopyAndSavedIntoWhereItLies) {
   }
 }
 
+// The kept copy takes the permission bits of the file it copies exactly, as
+// the file holds them: a read-only user.bay gives a read-only copy, also
+// when root runs the program.
+TEST_F(UserBays, AKeptCopyTakesThePermissionBitsOfItsFile) {
+  for (const mode_t mode : {0444, 0400, 0640, 0600, 0604}) {
+    SCOPED_TRACE(mode);
+    for (const QString& name : FolderEntries(dir.path())) QFile::remove(dir.filePath(name));
+    PutFile(file(), "Mine,6,7,40,5\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), mode), 0);
+    const QString kept = UserBayFile::KeepCopy(file(), "Theirs,1,2,3,4\n", ".other-copy");
+    ASSERT_EQ(kept, dir.filePath("user.bay.other-copy"));
+    EXPECT_EQ(FileBytes(kept), "Theirs,1,2,3,4\n");
+    EXPECT_EQ(modeOf(kept), mode);
+    EXPECT_EQ(modeOf(file()), mode);
+  }
+}
+
 // However many copies were kept before, the next one takes the next name.
 TEST_F(UserBays, KeptCopiesGoOnPastAThousand) {
   for (int n = 1; n <= 1000; ++n)

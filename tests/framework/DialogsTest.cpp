@@ -1,9 +1,17 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include "framework/FileDialogs.h"
 #include "framework/Fonts.h"
@@ -105,6 +113,86 @@ TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
               c.expected.isEmpty() ? QByteArray("<unreadable>") : c.expected);
   }
   fw::ProgramFolder::SetSeedFiles({});
+}
+
+// The start's check whether the executable's folder may be written makes a
+// file of its own there and removes it: whatever already stands at any name
+// in the folder is left as it is. A link there does not lead the check to
+// the file it points to, and a named pipe there does not hold the start.
+TEST(ProgramFolderSeam, TheWriteCheckTouchesNothingThatIsThere) {
+  QTemporaryDir root;
+  const QString bin = root.filePath("bin");
+  ASSERT_TRUE(QDir().mkpath(bin));
+  PutFile(root.filePath("precious"), "the user's file\n");
+  // Every name the check ever used or might use: a link to the user's file.
+  for (const char* name : {".quorvin-write-test", ".quorvin-write-test-link"})
+    ASSERT_EQ(::symlink(QFile::encodeName(root.filePath("precious")).constData(),
+                        QFile::encodeName(bin + "/" + name).constData()),
+              0);
+  EXPECT_TRUE(fw::ProgramFolder::Writable(bin));
+  EXPECT_EQ(FileBytes(root.filePath("precious")), "the user's file\n");
+  EXPECT_EQ(FolderEntries(bin), QStringList({".quorvin-write-test", ".quorvin-write-test-link"}));
+
+  QDir(bin).remove(".quorvin-write-test");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(bin + "/.quorvin-write-test").constData(), 0600), 0);
+  std::atomic<bool> done{false};
+  bool writable = false;
+  std::thread check([&] {
+    writable = fw::ProgramFolder::Writable(bin);
+    done = true;
+  });
+  for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(done) << "the check waits on the named pipe";
+  if (!done) {
+    // A reader lets it go on, so the test ends.
+    const int fd =
+        ::open(QFile::encodeName(bin + "/.quorvin-write-test").constData(), O_RDONLY | O_NONBLOCK);
+    check.join();
+    ::close(fd);
+  } else {
+    check.join();
+  }
+  EXPECT_TRUE(writable);
+  struct stat st {};
+  EXPECT_TRUE(::lstat(QFile::encodeName(bin + "/.quorvin-write-test").constData(), &st) == 0 &&
+              S_ISFIFO(st.st_mode));
+  EXPECT_EQ(FolderEntries(bin), QStringList({".quorvin-write-test", ".quorvin-write-test-link"}));
+}
+
+// A name typed in the save dialog without a known extension gets ".lbl";
+// where a file of that name is there, the user is asked whether to replace
+// it, as the dialog asks of a name it is given: Yes replaces, No saves
+// nothing. A name with a known extension, in any case, is kept as typed
+// (the dialog itself asked about it).
+TEST(FileDialogSeam, TheSaveDialogAsksAboutTheNameItAddsTheExtensionTo) {
+  QTemporaryDir dir;
+  PutFile(dir.filePath("base.lbl"), "older");
+  const QVector<fw::FileType> types{{"Label File", {".lbl"}}, {"Bay File", {".bay"}}};
+  const QString question = QStringLiteral("base.lbl already exists.\nDo you want to replace it?");
+  struct Case {
+    const char* typed;
+    std::optional<int> answer;  // the question's, when it is asked
+    const char* chosen;         // "" for nothing saved
+  };
+  for (const Case& c : {Case{"base", fw::MessageBox::Yes, "base.lbl"},
+                        Case{"base", fw::MessageBox::No, ""}, Case{"new", {}, "new.lbl"},
+                        Case{"base.lbl", {}, "base.lbl"}, Case{"Base.LBL", {}, "Base.LBL"},
+                        Case{"mine.bay", {}, "mine.bay"}, Case{"base.txt", {}, "base.txt.lbl"}}) {
+    SCOPED_TRACE(std::string(c.typed) + (c.answer ? " answered" : ""));
+    fw::MessageBox::Log().clear();
+    fw::FileDialogs::Script().Push(dir.filePath(c.typed));
+    if (c.answer) fw::MessageBox::Script().Push(*c.answer);
+    const QString chosen = fw::FileDialogs::GetSaveFile(types);
+    EXPECT_EQ(chosen, *c.chosen ? dir.filePath(c.chosen) : QString());
+    if (c.answer) {
+      ASSERT_EQ(fw::MessageBox::Log().size(), 1);
+      EXPECT_EQ(fw::MessageBox::Log()[0].text, question);
+    } else {
+      EXPECT_TRUE(fw::MessageBox::Log().isEmpty());
+    }
+  }
+  fw::MessageBox::Script().Clear();
+  EXPECT_EQ(FileBytes(dir.filePath("base.lbl")), "older");
 }
 
 TEST(TimerSeam, FiringRunsTheActionAndASingleTimerStops) {

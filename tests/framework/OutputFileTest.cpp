@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 
 #include "framework/OutputFile.h"
@@ -27,6 +28,19 @@ bool writeUnchecked(const QString& path, const QByteArray& bytes, qsizetype piec
   if (!file.Open()) return false;
   for (qsizetype at = 0; at < bytes.size(); at += piece) file.write(bytes.mid(at, piece));
   return file.Commit();
+}
+
+void Link(const QString& target, const QString& at) {
+  ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0)
+      << at.toStdString();
+}
+
+// Writes text through TextOutputStream, as a save does.
+bool Save(const QString& path, const QString& text) {
+  auto out = fw::TextOutputStream::Create(path);
+  if (!out) return false;
+  out->Write(text);
+  return out->Close();
 }
 
 // The mode bits of what path names, its links followed.
@@ -147,23 +161,172 @@ TEST_F(OutputFiles, APipeWithoutAReaderFailsAtOnce) {
 // one that cannot be written whole leaves nothing.
 TEST_F(OutputFiles, ANewFileIsMadeOnlyWhereNothingIs) {
   using New = fw::OutputFile::NewFile;
-  const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
   PutFile(Path("file"), kOld);
   ASSERT_EQ(::symlink("nowhere", QFile::encodeName(Path("dangling")).constData()), 0);
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
   for (const char* taken : {"file", "dangling", "folder"}) {
     SCOPED_TRACE(taken);
-    EXPECT_EQ(fw::OutputFile::WriteNew(Path(taken), "new", perms), New::Taken);
+    EXPECT_EQ(fw::OutputFile::WriteNew(Path(taken), "new", 0640), New::Taken);
   }
   EXPECT_EQ(FileBytes(Path("file")), kOld);
   EXPECT_FALSE(QFileInfo::exists(Path("nowhere")));
 
-  EXPECT_EQ(fw::OutputFile::WriteNew(Path("copy"), kOld, perms), New::Written);
+  EXPECT_EQ(fw::OutputFile::WriteNew(Path("copy"), kOld, 0640), New::Written);
   EXPECT_EQ(FileBytes(Path("copy")), kOld);
   EXPECT_EQ(modeOf(Path("copy")), mode_t(0640));
   {
     const FileSizeLimit full(5);
-    EXPECT_EQ(fw::OutputFile::WriteNew(Path("cut"), kOld, perms), New::Failed);
+    EXPECT_EQ(fw::OutputFile::WriteNew(Path("cut"), kOld, 0640), New::Failed);
   }
   EXPECT_EQ(FolderEntries(dir.path()), QStringList({"copy", "dangling", "file", "folder"}));
+}
+
+// A name means what it means to the system (`readlink -f`): a relative link
+// lying in a folder reached through another link points from the folder it
+// really lies in, and ".." after a linked folder goes up from where that
+// link leads. The file lands there, the links stay links, and the file the
+// names point at on paper is left alone; a link to nothing makes its file
+// where the system would.
+TEST_F(OutputFiles, ANameMeansWhatItMeansToTheSystem) {
+  const QDir root(dir.path());
+  for (const char* folder : {"studio/current", "studio/archive", "archive", "deep/inner", "d"})
+    ASSERT_TRUE(root.mkpath(folder));
+  const QByteArray unrelated("someone else's file\n");
+  PutFile(Path("studio/archive/v3.lbl"), kOld);
+  PutFile(Path("archive/v3.lbl"), unrelated);
+  PutFile(Path("deep/x.lbl"), kOld);
+  PutFile(Path("d/x.lbl"), unrelated);
+  Link("../archive/v3.lbl", Path("studio/current/v3.lbl"));
+  Link("../archive/new.lbl", Path("studio/current/new.lbl"));  // to nothing yet
+  Link("studio/current", Path("work"));
+  Link("../deep/inner", Path("d/sub"));
+  Link("sub/../x.lbl", Path("d/up.lbl"));
+
+  const QString real = QFileInfo(dir.path()).canonicalFilePath();
+  struct Case {
+    const char* named;
+    const char* lands;
+  };
+  for (const Case c : {Case{"work/v3.lbl", "studio/archive/v3.lbl"},
+                       Case{"work/new.lbl", "studio/archive/new.lbl"},
+                       Case{"d/up.lbl", "deep/x.lbl"}, Case{"d/sub/../x.lbl", "deep/x.lbl"},
+                       Case{"work/../archive/v3.lbl", "studio/archive/v3.lbl"}}) {
+    SCOPED_TRACE(c.named);
+    EXPECT_EQ(fw::OutputFile::Resolve(Path(c.named)), real + "/" + c.lands);
+    const QString text = QStringLiteral("saved as %1\n").arg(c.named);
+    EXPECT_TRUE(Save(Path(c.named), text));
+    EXPECT_EQ(FileBytes(Path(c.lands)), text.toUtf8());
+  }
+  EXPECT_EQ(FileBytes(Path("archive/v3.lbl")), unrelated);
+  EXPECT_EQ(FileBytes(Path("d/x.lbl")), unrelated);
+  EXPECT_EQ(FolderEntries(Path("archive")), QStringList{"v3.lbl"});
+  EXPECT_EQ(FolderEntries(Path("d")), QStringList({"sub", "up.lbl", "x.lbl"}));
+  EXPECT_EQ(FolderEntries(Path("studio/archive")), QStringList({"new.lbl", "v3.lbl"}));
+  for (const char* link :
+       {"work", "studio/current/v3.lbl", "studio/current/new.lbl", "d/sub", "d/up.lbl"})
+    EXPECT_TRUE(QFileInfo(Path(link)).isSymLink()) << link;
+
+  // What names no file is refused, and nothing is made.
+  Link("loop-b", Path("loop-a"));
+  Link("loop-a", Path("loop-b"));
+  for (const char* nothing : {"missing/x.lbl", "loop-a", "d/..", "archive/"}) {
+    SCOPED_TRACE(nothing);
+    EXPECT_EQ(fw::OutputFile::Resolve(Path(nothing)), QString());
+    EXPECT_FALSE(Save(Path(nothing), "text"));
+  }
+}
+
+// A pipe that another program replaces by a plain file between the look at
+// it and its opening is not written over from its start, the rest of the
+// old file left behind: the file is written as a plain file is, whole.
+TEST_F(OutputFiles, APipeReplacedByAFileMeanwhileIsWrittenAsAFile) {
+  NamedPipe pipe(Path("out.lbl"));
+  ASSERT_TRUE(fw::OutputFile::WritesInto(Path("out.lbl")));
+  const QByteArray longer(4096, 'o');
+  fw::OutputFile::BeforeOpeningDirectly([&] {
+    ASSERT_TRUE(QFile::remove(Path("out.lbl")));
+    PutFile(Path("out.lbl"), longer);
+  });
+  EXPECT_TRUE(Save(Path("out.lbl"), "new\n"));
+  fw::OutputFile::BeforeOpeningDirectly(nullptr);
+  EXPECT_EQ(FileBytes(Path("out.lbl")), "new\n");
+  EXPECT_EQ(FolderEntries(dir.path()), QStringList{"out.lbl"});
+}
+
+// A file replaced by a save keeps its permission bits exactly, whoever
+// saves it: root's own access is not added to a read-only file's. A file
+// only root may write is skipped for other users (they are refused).
+TEST_F(OutputFiles, AFileKeepsItsPermissionBitsExactly) {
+  for (const mode_t mode : {0444, 0400, 0640, 0604, 0600, 0664}) {
+    SCOPED_TRACE(mode);
+    if ((mode & 0200) == 0 && ::geteuid() != 0) continue;
+    const QString path = Path(QStringLiteral("mode-%1.lbl").arg(mode, 0, 8));
+    PutFile(path, kOld);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    EXPECT_EQ(fw::OutputFile::ModeOf(path), int(mode));
+    EXPECT_TRUE(Save(path, "new"));
+    EXPECT_EQ(FileBytes(path), "new");
+    EXPECT_EQ(modeOf(path), mode);
+  }
+  EXPECT_EQ(fw::OutputFile::ModeOf(Path("none")), -1);
+}
+
+// Putting the finished file in place really fails: the folder was moved
+// away meanwhile, a folder took the file's name, or (for a user other than
+// root) the folder became read-only. Commit says so, the old file is as it
+// was wherever it now lies, and no temporary file is left where one could
+// be removed.
+TEST_F(OutputFiles, AFileThatCannotBePutInPlaceFailsItsCommit) {
+  struct Case {
+    const char* what;
+    bool older;
+    std::function<void(const QString& folder)> meanwhile;
+    const char* oldFolderNow;  // where the folder, and the old file, are afterwards
+    QStringList left;          // what that folder holds afterwards
+  };
+  const Case cases[] = {
+      {"the folder moved away",
+       true,
+       [](const QString& folder) { ASSERT_TRUE(QDir().rename(folder, folder + "-moved")); },
+       "-moved",
+       {"mine.lbl"}},
+      {"a folder took the name",
+       false,
+       [](const QString& folder) { ASSERT_TRUE(QDir(folder).mkdir("mine.lbl")); },
+       "",
+       {"mine.lbl"}},
+      {"the folder became read-only",
+       true,
+       [](const QString& folder) {
+         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+       },
+       "",
+       {}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (QByteArray(c.what).contains("read-only") && ::geteuid() == 0) continue;
+    const QString folder = Path(QStringLiteral("f%1").arg(++n));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (c.older) PutFile(folder + "/mine.lbl", kOld);
+    {
+      fw::OutputFile file(folder + "/mine.lbl");
+      ASSERT_TRUE(file.Open());
+      EXPECT_EQ(file.write(QByteArray(100000, 'n')), 100000);
+      c.meanwhile(folder);
+      EXPECT_FALSE(file.Commit());
+    }
+    const QString now = folder + c.oldFolderNow;
+    ::chmod(QFile::encodeName(now).constData(), 0755);
+    if (c.older) {
+      EXPECT_EQ(FileBytes(now + "/mine.lbl"), kOld);
+    } else {
+      EXPECT_TRUE(QFileInfo(now + "/mine.lbl").isDir());
+      EXPECT_EQ(FolderEntries(now + "/mine.lbl"), QStringList{});
+    }
+    if (!c.left.isEmpty()) {
+      EXPECT_EQ(FolderEntries(now), c.left);
+    }
+  }
 }

@@ -1,11 +1,25 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "framework/PrintDialog.h"
 #include "framework/PrinterSetup.h"
+#include "framework/Seams.h"
+#include "support/TestFiles.h"
 
 TEST(PrintDialogSeam, AnswersCancelOrAPageAndLogsTheSetupShown) {
   fw::PrintDialog::Shown().clear();
@@ -77,4 +91,123 @@ TEST(PrintDialog, APdfPageIsCompleteWhenItsSurfaceIsReleased) {
   QFile pdf(path);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+namespace {
+
+// The real print dialog, as a user answers it: the PDF file printer chosen,
+// a name typed and Print pressed. A question the dialog asks is answered
+// No and logged; a dialog still up after that is cancelled.
+class RealPrintDialog {
+ public:
+  explicit RealPrintDialog(QString typed) : typed_(std::move(typed)) {
+    fw::Seams::Deactivate();
+    QObject::connect(&timer_, &QTimer::timeout, [this] { step(); });
+    timer_.start(20);
+  }
+  ~RealPrintDialog() {
+    fw::Seams::Activate(
+        [](const QString& what) { ADD_FAILURE() << "Unanswered " << what.toStdString(); });
+  }
+  RealPrintDialog(const RealPrintDialog&) = delete;
+  RealPrintDialog& operator=(const RealPrintDialog&) = delete;
+  QStringList questions;
+
+ private:
+  // Pressed from the event loop, not from the timer's handler: the press
+  // may run a question's loop, in which this timer must go on firing.
+  static void press(QAbstractButton* b) {
+    QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
+  }
+  static QAbstractButton* button(QWidget* dialog, const QString& text) {
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+      if (b->isVisible() && QString(b->text()).remove('&') == text) return b;
+    return nullptr;
+  }
+  void step() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == answered_) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      answered_ = box;
+      questions << box->text();
+      if (QAbstractButton* b = button(box, "No")) press(b);
+      else box->reject();
+      return;
+    }
+    if (!qobject_cast<QPrintDialog*>(modal)) return;
+    if (pressed_) {
+      answered_ = modal;
+      if (QAbstractButton* b = button(modal, "Cancel")) press(b);
+      return;
+    }
+    auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* name = modal->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!printers || !name) return;
+    printers->setCurrentIndex(printers->count() - 1);  // the PDF file printer
+    name->setText(typed_);
+    pressed_ = true;
+    if (QAbstractButton* b = button(modal, "Print")) press(b);
+  }
+  QString typed_;
+  QTimer timer_;
+  QPointer<QWidget> answered_;
+  bool pressed_ = false;
+};
+
+// Sets an environment variable while it lasts.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, const QByteArray& value)
+      : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    qputenv(name, value);
+  }
+  ~EnvironmentVariable() {
+    if (had_) qputenv(name_, old_);
+    else qunsetenv(name_);
+  }
+  EnvironmentVariable(const EnvironmentVariable&) = delete;
+  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+ private:
+  const char* name_;
+  QByteArray old_;
+  bool had_;
+};
+
+}  // namespace
+
+// The print dialog checks the name it was given where the print will write
+// it: a link to a file not made yet stays a link, and its target gets the
+// page; a relative name means the file under the home folder, the one the
+// print writes, so the question whether to overwrite is asked of that file.
+TEST(PrintDialog, TheDialogsCheckAndThePrintActOnTheSameFile) {
+  QTemporaryDir home, current;
+  const EnvironmentVariable homeIs("HOME", QFile::encodeName(home.path()));
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(current.path()));
+  ASSERT_TRUE(QDir(home.path()).mkdir("target"));
+  ASSERT_EQ(::symlink("target/real.pdf", QFile::encodeName(home.filePath("out.pdf")).constData()),
+            0);
+  {
+    RealPrintDialog user(home.filePath("out.pdf"));
+    auto page = fw::PrintDialog::Show(nullptr, 3.7, true);
+    ASSERT_TRUE(page.has_value());
+    page->DrawLine(10, 10, 100, 10);
+    EXPECT_TRUE(fw::PrintDialog::Complete(*page));
+    EXPECT_EQ(user.questions, QStringList{});
+  }
+  EXPECT_TRUE(QFileInfo(home.filePath("out.pdf")).isSymLink());
+  EXPECT_TRUE(FileBytes(home.filePath("target/real.pdf")).startsWith("%PDF-"));
+
+  PutFile(home.filePath("rel.pdf"), "an older print");
+  {
+    RealPrintDialog user("rel.pdf");
+    EXPECT_FALSE(fw::PrintDialog::Show(nullptr, 3.7, true).has_value());
+    const QString real = QFileInfo(home.path()).canonicalFilePath();
+    EXPECT_EQ(user.questions,
+              QStringList{real + "/rel.pdf already exists.\nDo you want to overwrite it?"});
+  }
+  EXPECT_EQ(FileBytes(home.filePath("rel.pdf")), "an older print");
+  EXPECT_EQ(FolderEntries(current.path()), QStringList{});
+  ASSERT_TRUE(QDir::setCurrent(previous));
 }

@@ -466,6 +466,35 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(fw::TextOutputStream::Failure::Write,
                                          fw::TextOutputStream::Failure::Commit)));
 
+// Save As with a name typed without its extension, where the Label File of
+// that name is there: the user is asked about that file. No saves nothing
+// and changes nothing; Yes replaces it.
+TEST_F(LabelFileTest, SaveAsAsksBeforeReplacingTheFileItAddsTheExtensionTo) {
+  MakeLabel();
+  const QString base = Path("base.lbl");
+  PutFile(base, "an older Label File\n");
+  w().GridList()->Cell(0, 0, "changed");
+  w().TitleUnsavedChanges();
+  const Snapshot before = Take();
+
+  fw::FileDialogs::Script().Push(Path("base"));
+  fw::MessageBox::Script().Push(fw::MessageBox::No);
+  w().SavingAsFiles();
+  EXPECT_EQ(Shown(), QStringList{"[52] base.lbl already exists.\nDo you want to replace it?"});
+  EXPECT_EQ(Take(), before);
+  EXPECT_EQ(FileBytes(base), "an older Label File\n");
+
+  fw::MessageBox::Log().clear();
+  fw::FileDialogs::Script().Push(Path("base"));
+  fw::MessageBox::Script().Push(fw::MessageBox::Yes);
+  w().SavingAsFiles();
+  EXPECT_EQ(Shown(), QStringList{"[52] base.lbl already exists.\nDo you want to replace it?"});
+  EXPECT_TRUE(FileBytes(base).startsWith("changed,"));
+  EXPECT_EQ(w().Title(), "base.lbl");
+  EXPECT_EQ(w().FileIsDirty(), 0);
+  EXPECT_EQ(FolderEntries(QFileInfo(base).path()), QStringList{"base.lbl"});
+}
+
 TEST_F(LabelFileTest, CancelledDialogsChangeNothing) {
   MakeLabel();
   const Snapshot before = Take();

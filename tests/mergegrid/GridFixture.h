@@ -2,12 +2,21 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "mergegrid/ListboxMergable.h"
 #include "mergegrid/MLB_DragTimer.h"
+
+inline void PrintTo(ListboxMergable::EditStatus s, std::ostream* os) {
+  using S = ListboxMergable::EditStatus;
+  *os << (s == S::NotEditing      ? "NotEditing"
+          : s == S::ListboxEditor ? "ListboxEditor"
+          : s == S::BlockEditor   ? "BlockEditor"
+                                  : "CellEditor");
+}
 
 // A grid whose protected state a test may read and whose repaint requests it
 // records.

@@ -1,6 +1,5 @@
 #pragma once
-// Files a test writes and reads back byte for byte, and how Qt's strings and
-// a save's planned failure read in GoogleTest's messages.
+// Files a test writes and reads back byte for byte.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -15,21 +14,6 @@
 #include <string>
 
 #include "framework/TextFile.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-// Bytes as a quoted string, unprintable ones escaped.
-inline void PrintTo(const QByteArray& b, std::ostream* os) {
-  *os << ::testing::PrintToString(std::string(b.constData(), std::size_t(b.size())));
-}
-
-namespace fw {
-inline void PrintTo(TextOutputStream::Failure f, std::ostream* os) {
-  *os << (f == TextOutputStream::Failure::Write    ? "Write"
-          : f == TextOutputStream::Failure::Commit ? "Commit"
-                                                   : "None");
-}
-}  // namespace fw
 
 // The whole file; "<unreadable>" when there is none to read.
 inline QByteArray FileBytes(const QString& path) {
