@@ -64,7 +64,7 @@ QByteArray resolve(QByteArray path) {
     QByteArray folder = realFolder(slash == 0 ? QByteArray("/") : path.left(slash));
     if (folder.isEmpty()) return {};
     if (!folder.endsWith('/')) folder += '/';
-    const QByteArray named = folder + name;
+    QByteArray named = folder + name;
     struct stat st {};
     if (::lstat(named.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return named;
     const QByteArray target = readLink(named);

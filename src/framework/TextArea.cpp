@@ -80,14 +80,17 @@ class TextArea::EditWidget : public QTextEdit {
     QTextEdit::insertFromMimeData(source);
   }
   // A drop the paste limit refuses is refused before Qt takes it: every
-  // move of the drag over the editor is refused, so the pointer shows it,
-  // and a drop that comes all the same is refused too, so that the drag's
-  // source is told IgnoreAction. Left to Qt, the drop was accepted with
-  // the proposed action before insertFromMimeData refused it, and a source
-  // told Move deleted its text. The drag's entering is left to Qt: Qt's
-  // widgets hand a drop only to the widget that accepted the entering. The
-  // refusal is said after the drop has returned: a box inside the drop
-  // leaves the source waiting.
+  // move of the drag over the editor is refused, so the pointer shows the
+  // no-drop sign, and Qt's own drag source then cancels the drag when the
+  // button is let go: no drop comes, nothing changes and nothing is said.
+  // A drop that comes all the same (a source that drops where its last
+  // move was refused) is refused too, so that the drag's source is told
+  // IgnoreAction, and only that refusal is said, after the drop has
+  // returned: a box inside the drop leaves the source waiting. Left to Qt,
+  // the drop was accepted with the proposed action before
+  // insertFromMimeData refused it, and a source told Move deleted its text.
+  // The drag's entering is left to Qt: Qt's widgets hand a drop only to
+  // the widget that accepted the entering.
   void dragMoveEvent(QDragMoveEvent* e) override {
     if (dropTooLong(e)) refuseDrop(e);
     else QTextEdit::dragMoveEvent(e);

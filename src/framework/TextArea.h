@@ -79,9 +79,11 @@ class TextArea : public Control {
   // inserts nothing and raises PasteTooLong. A drop goes in at the drop
   // point beside the whole text (only a move within the editor takes its
   // selection out first); one that would make the text longer is refused
-  // before Qt takes it, from the drag's moves over the editor on, so that
-  // its source is told nothing was dropped, and PasteTooLong is raised once
-  // the drop has returned. Typed keys and code are not limited.
+  // before Qt takes it, from the drag's moves over the editor on (the
+  // pointer shows the no-drop sign, and Qt's drag source then drops
+  // nothing); a drop that comes all the same is refused, so that its source
+  // is told nothing was dropped, and raises PasteTooLong once the drop has
+  // returned. Typed keys and code are not limited.
   qsizetype PasteLimit() const { return pasteLimit_; }
   void PasteLimit(qsizetype length) { pasteLimit_ = length; }
 
@@ -90,8 +92,10 @@ class TextArea : public Control {
   std::function<bool(const QString& key)> onKeyDown;
   // The user changed the text (never for changes made from code).
   std::function<void()> onTextChange;
-  // A paste or drop refused by the PasteLimit; the text is as it was. For
-  // a drop it comes after the drop has returned, from the event loop.
+  // A paste, or a drop that arrived, refused by the PasteLimit; the text is
+  // as it was. For a drop it comes after the drop has returned, from the
+  // event loop (a drag whose moves were refused drops nothing, and raises
+  // nothing).
   std::function<void()> onPasteTooLong;
   // A contextual click at (x, y) in the editor's coordinates; the handler
   // appends items to base and answers true to have the menu shown.

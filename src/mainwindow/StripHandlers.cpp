@@ -126,8 +126,10 @@ void MainEditingWindow::GridList_CellTooLongToEdit(ListboxMergable*, int, int) {
   fw::MessageBox::Show(CellEditing::TooLongToEditMessage, 48);
 }
 
-// Nothing is pasted and the edit goes on with what was typed; a refused
-// drop is said once the drop has returned.
+// Nothing is pasted and the edit goes on with what was typed. A drag that
+// would make the label too long shows the no-drop pointer and drops
+// nothing, without a word; a drop that arrives all the same is refused and
+// said once the drop has returned.
 void MainEditingWindow::GridList_CellPasteTooLong(ListboxMergable*, int, int) {
   fw::MessageBox::Show(CellEditing::PasteTooLongMessage, 48);
 }

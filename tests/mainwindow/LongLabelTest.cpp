@@ -275,11 +275,14 @@ TEST_P(PasteIntoAnEditor, ARefusedPasteSaysWhatHappenedWhateverTheLabelHeld) {
 }
 
 // Decision (docs/decisions.md): a drop that would make the label too long
-// is refused before it is taken, so the drag's source is told nothing was
-// dropped (a source that moves its text deletes it when told Move), and it
-// is said once the drop has returned, since a box inside the drop holds
-// the source up. A drop goes in at the drop point and replaces nothing: the
-// whole text counts, not the selection's place.
+// is refused before it is taken. Every move of the drag over the editor is
+// refused (Qt's own drag source then drops nothing, and nothing is said);
+// a drop that comes all the same, as this test delivers it, is refused so
+// the drag's source is told nothing was dropped (a source that moves its
+// text deletes it when told Move), and it is said once the drop has
+// returned, since a box inside the drop holds the source up. A drop goes in
+// at the drop point and replaces nothing: the whole text counts, not the
+// selection's place.
 TEST_P(PasteIntoAnEditor, ADropThatWouldMakeTheLabelTooLongIsRefusedAndSaidAfterIt) {
   if (GetParam().block) Strip()->MergeCells(0, 10, 1, 2);
   fw::TextArea* editor = EditCell();

@@ -3,7 +3,9 @@
 // bar, each row of each drop-down menu, the tool buttons, the shortcuts),
 // each closed as a user closes the real dialog (Escape, or one of its
 // buttons), then a print to a PDF file and one into a named pipe nobody
-// reads, a save, an open of that file and the exit. scripts/memcheck runs it under valgrind's
+// reads, a save, a Save As by that file's name without its extension (the
+// question whether to replace it answered No), an open of that file and the
+// exit. scripts/memcheck runs it under valgrind's
 // memcheck.
 //
 // The clicks and keys go in where the windowing system puts them (the
@@ -19,6 +21,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -496,6 +499,20 @@ std::vector<Journey> journeys(const QString& folder) {
                                                     : QStringLiteral("still unsaved after saving");
                }});
   j.push_back({"another label typed", {typeALabel("Mic 2")}, {}, dirty});
+  // The name typed without its extension, beside the file of that name:
+  // the question whether to replace it comes up, and No saves nothing.
+  j.push_back({"Save As by the name without .lbl, replacing answered No",
+               barItem("File", "Save As"),
+               {{"QFileDialog", Answer::SaveAs, QDir(folder).filePath(QStringLiteral("journey"))},
+                {"QMessageBox", Answer::Button, QStringLiteral("No")}},
+               [saved, folder, dirty] {
+                 if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("journey"))))
+                   return QStringLiteral("a file was saved by the name as typed");
+                 QFile file(saved);
+                 if (!file.open(QIODevice::ReadOnly) || file.readAll().contains("Mic 2"))
+                   return QStringLiteral("journey.lbl was replaced");
+                 return dirty();
+               }});
   j.push_back({"Open, changes given up",
                dropDown(&W::ToolButtonFileOpen, "Open Project"),
                {{"QMessageBox", Answer::Button, QStringLiteral("No")},
