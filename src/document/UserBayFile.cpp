@@ -157,7 +157,10 @@ QString UserBayFile::MoveAside(const QString& path, const QString& suffix, bool*
 }
 
 QString UserBayFile::KeepCopy(const QString& path, const QByteArray& bytes, const QString& suffix) {
-  const int permissions = fw::OutputFile::ModeOf(path);
+  // The found file's bits exactly; a file gone meanwhile leaves a copy for
+  // the user alone.
+  const int found = fw::OutputFile::ModeOf(path);
+  const int permissions = found < 0 ? 0600 : found;
   // Every name is tried: a save never fails for want of one.
   for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
     QString target = asideName(path, suffix, n);

@@ -82,9 +82,10 @@ class UserBayFile {
   // Writes bytes, what the file at path was found to hold, into a new file
   // beside it under the first free name of user.bay<suffix>,
   // user.bay<suffix>-2, ..., made anew (never over another file, nor
-  // through a link) with that file's permissions, and leaves the file at
-  // path as it is; the new path, or "" when the copy could not be written
-  // whole, which leaves nothing of it.
+  // through a link) with that file's permission bits exactly (owner-only
+  // when it is gone), and leaves the file at path as it is; the new path,
+  // or "" when the copy could not be written whole, which leaves nothing
+  // of it.
   static QString KeepCopy(const QString& path, const QByteArray& bytes,
                           const QString& suffix = OtherCopySuffix);
 };
