@@ -76,6 +76,14 @@ QByteArray resolve(QByteArray path) {
   return {};  // a loop of links
 }
 
+// Whether what the resolved path names is there and is neither a plain
+// file nor a folder.
+bool writtenInto(const QByteArray& target) {
+  struct stat st {};
+  return !target.isEmpty() && ::stat(target.constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
+         !S_ISDIR(st.st_mode);
+}
+
 // While it lasts, a write into a pipe whose reader went away fails with
 // EPIPE instead of ending the program with SIGPIPE: the signal is held for
 // this thread, and one such a write raised is taken back before the
@@ -188,18 +196,6 @@ OutputFile::OutputFile(const QString& path) : path_(path) {}
 
 OutputFile::~OutputFile() { Cancel(); }
 
-namespace {
-
-// Whether what the resolved path names is there and is neither a plain
-// file nor a folder.
-bool writtenInto(const QByteArray& target) {
-  struct stat st {};
-  return !target.isEmpty() && ::stat(target.constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
-         !S_ISDIR(st.st_mode);
-}
-
-}  // namespace
-
 bool OutputFile::WritesInto(const QString& path) { return writtenInto(resolve(encoded(path))); }
 
 bool OutputFile::Open() {
@@ -225,9 +221,9 @@ bool OutputFile::Open() {
 
 bool OutputFile::openBeside(const QByteArray& target) {
   const qsizetype slash = target.lastIndexOf('/');
-  folderPath_ = slash == 0 ? QByteArray("/") : target.left(slash);
+  target_ = target;
   name_ = target.mid(slash + 1);
-  folder_ = openFolder(folderPath_);
+  folder_ = openFolder(slash == 0 ? QByteArray("/") : target.left(slash));
   if (folder_ < 0) return false;
   // The old file: a plain file the user may write, whose permission bits
   // the new one takes exactly.
@@ -278,8 +274,7 @@ bool OutputFile::putInPlace() {
   whole = whole && file_->error() == QFileDevice::NoError;
   // Under the name the user gave, in the folder that has that name now: a
   // folder moved away meanwhile does not take the file with it.
-  whole = whole && ::renameat(folder_, temp_.constData(), AT_FDCWD,
-                              (folderPath_ + '/' + name_).constData()) == 0;
+  whole = whole && ::renameat(folder_, temp_.constData(), AT_FDCWD, target_.constData()) == 0;
   if (whole) {
     temp_.clear();
     closeFolder();

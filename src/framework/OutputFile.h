@@ -114,10 +114,10 @@ class OutputFile : public QIODevice {
   QString path_;
   // The new file beside a plain file, or the pipe or device itself.
   std::unique_ptr<QFile> file_;
-  // Beside a plain file: its folder (open, and as a path), its name and the
-  // new file's name.
+  // Beside a plain file: its path, its folder (held open), its name there
+  // and the new file's name.
   int folder_ = -1;
-  QByteArray folderPath_, name_, temp_;
+  QByteArray target_, name_, temp_;
   bool direct_ = false;
   bool failed_ = false;
   bool done_ = false;  // committed or given up
