@@ -1,8 +1,15 @@
 #include "document/UserBayFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
+#include <cstdio>
 #include <limits>
 
 #include "framework/OutputFile.h"
@@ -44,9 +51,19 @@ QString fieldText(QString cell) {
   return cell;
 }
 
-const QString kKept = QStringLiteral(
-    " It is kept as it is: before your patchbays are next saved, it is moved aside in the same "
-    "folder, under a name beginning with user.bay.unreadable.");
+// How the notice ends: where the file that could not be read is kept.
+QString kept(const QString& path) {
+  const QByteArray file = UserBayFile::FileToMoveAside(path);
+  if (path.isEmpty() || file == QFile::encodeName(path))
+    return QStringLiteral(
+        " It is kept as it is: before your patchbays are next saved, it is moved aside in the "
+        "same folder, under a name beginning with user.bay.unreadable.");
+  const QString shown = QFile::decodeName(file);
+  return QStringLiteral(
+             " It is kept as it is: before your patchbays are next saved, the file user.bay links "
+             "to, %1, is moved aside in its own folder, under a name beginning with %2.unreadable.")
+      .arg(QDir::toNativeSeparators(shown), shown.mid(shown.lastIndexOf(QLatin1Char('/')) + 1));
+}
 
 }  // namespace
 
@@ -86,7 +103,7 @@ std::optional<QVector<PatchbayDefinition>> UserBayFile::ReadBytes(const QByteArr
   return std::move(contents.rows);
 }
 
-QString UserBayFile::Message(State state) {
+QString UserBayFile::Message(State state, const QString& path) {
   switch (state) {
     case State::Read:
     case State::Missing: break;
@@ -94,15 +111,15 @@ QString UserBayFile::Message(State state) {
       return QStringLiteral(
                  "user.bay cannot be read: it is larger than 1 MB, far more than any list of "
                  "patchbays.") +
-             kKept;
+             kept(path);
     case State::NotText:
       return QStringLiteral(
                  "user.bay cannot be read: it holds NUL characters or other data that is not "
                  "text.") +
-             kKept;
+             kept(path);
     case State::Unopenable:
       return QStringLiteral("user.bay cannot be read: the program is not allowed to open it.") +
-             kKept;
+             kept(path);
   }
   return CannotLocateMessage;
 }
@@ -142,19 +159,51 @@ QString asideName(const QString& path, const QString& suffix, int n) {
 
 }  // namespace
 
-QString UserBayFile::MoveAside(const QString& path, const QString& suffix, bool* namesTaken) {
+namespace {
+
+// Renames from to to, never over anything of that name; errno tells why not.
+bool renameNew(const QByteArray& from, const QByteArray& to) {
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system that cannot rename so: a second name made only where
+  // nothing is, then the first one removed.
+  if (::link(from.constData(), to.constData()) != 0) return false;
+  if (::unlink(from.constData()) == 0) return true;
+  const int error = errno;
+  ::unlink(to.constData());
+  errno = error;
+  return false;
+}
+
+}  // namespace
+
+QByteArray UserBayFile::FileToMoveAside(const QString& path) {
+  const QByteArray named = QFile::encodeName(path);
+  struct stat st {};
+  if (named.isEmpty() || ::lstat(named.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return named;
+  return fw::OutputFile::ResolveEncoded(named);
+}
+
+std::optional<UserBayFile::Moved> UserBayFile::MoveAside(const QString& path, const QString& suffix,
+                                                         bool* namesTaken) {
   if (namesTaken) *namesTaken = false;
+  const QByteArray from = FileToMoveAside(path);
+  if (from.isEmpty()) return std::nullopt;
+  const QByteArray ending = QFile::encodeName(suffix);
   for (int n = 1; n <= MaxAsideNames; ++n) {
-    QString target = asideName(path, suffix, n);
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) continue;
-    // QFile::rename replaces nothing: it fails when the name was taken meanwhile.
-    if (QFile::rename(path, target)) return target;
-    if (QFileInfo::exists(target)) continue;
-    return {};
+    const QByteArray to = n == 1 ? from + ending : from + ending + '-' + QByteArray::number(n);
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0) continue;
+    if (renameNew(from, to)) return Moved{from, to};
+    if (errno == EEXIST) continue;  // taken meanwhile
+    return std::nullopt;
   }
   if (namesTaken) *namesTaken = true;
-  return {};
+  return std::nullopt;
 }
+
+bool UserBayFile::PutBack(const Moved& moved) { return renameNew(moved.to, moved.from); }
 
 QString UserBayFile::KeepCopy(const QString& path, const QByteArray& bytes, const QString& suffix) {
   // The found file's bits exactly; a file gone meanwhile leaves a copy for

@@ -61,8 +61,8 @@ class UserBayFile {
   // The definitions, or nothing when the file could not be read.
   static std::optional<QVector<PatchbayDefinition>> Read(const QString& path);
   static std::optional<QVector<PatchbayDefinition>> ReadBytes(const QByteArray& bytes);
-  // What the user is told about a file that was not read.
-  static QString Message(State state);
+  // What the user is told about the file at path, which was not read.
+  static QString Message(State state, const QString& path = {});
 
   // The bytes of a file of these rows. A "," or line break inside a field
   // is written as a blank, so each definition reads back as one line of
@@ -73,12 +73,24 @@ class UserBayFile {
   static bool Write(const QString& path, const QVector<PatchbayDefinition>& rows);
   // How many names MoveAside tries: user.bay.unreadable, then -2 to -1000.
   static constexpr int MaxAsideNames = 1000;
-  // Renames the file to the first free name of user.bay<suffix>,
-  // user.bay<suffix>-2, ... up to MaxAsideNames beside it, never replacing
-  // one; the new path, or "" when it could not be moved (namesTaken, when
-  // given, tells whether every name was taken).
-  static QString MoveAside(const QString& path, const QString& suffix = UnreadableSuffix,
-                           bool* namesTaken = nullptr);
+  // The file MoveAside moves for path, in the system's bytes: path itself,
+  // or where path is a link, the file the link names, in its own folder
+  // and under its own name, which is kept through the link.
+  static QByteArray FileToMoveAside(const QString& path);
+  // A file moved aside, in the system's bytes: where it was, where it is.
+  struct Moved {
+    QByteArray from, to;
+  };
+  // Renames that file (FileToMoveAside) to the first free name of
+  // <its name><suffix>, <its name><suffix>-2, ... up to MaxAsideNames
+  // beside it, never replacing one; nothing when it could not be moved
+  // (namesTaken, when given, tells whether every name was taken).
+  static std::optional<Moved> MoveAside(const QString& path,
+                                        const QString& suffix = UnreadableSuffix,
+                                        bool* namesTaken = nullptr);
+  // Puts a file moved aside back where it was, unless another file took
+  // that name meanwhile; false when it could not.
+  static bool PutBack(const Moved& moved);
   // Writes bytes, what the file at path was found to hold, into a new file
   // beside it under the first free name of user.bay<suffix>,
   // user.bay<suffix>-2, ..., made anew (never over another file, nor

@@ -24,21 +24,31 @@ QString otherCopyMessage(const QString& kept) {
       .arg(QDir::toNativeSeparators(kept));
 }
 
-QString namesTakenMessage() {
+// Where user.bay is a link, the file it names is what is moved aside: the
+// messages name that file.
+QString namesTakenMessage(const QString& path) {
   static_assert(UserBayFile::MaxAsideNames == 1000, "the message names the last name");
+  const QByteArray file = UserBayFile::FileToMoveAside(path);
+  if (file == QFile::encodeName(path))
+    return QStringLiteral(
+        "Your patchbays could not be saved: user.bay cannot be read, and it could not be moved "
+        "aside to keep it, since user.bay.unreadable and user.bay.unreadable-2 to "
+        "user.bay.unreadable-1000 are all taken. Move some of them elsewhere and save again. "
+        "user.bay is left as it was.");
   return QStringLiteral(
-      "Your patchbays could not be saved: user.bay cannot be read, and it could not be moved "
-      "aside to keep it, since user.bay.unreadable and user.bay.unreadable-2 to "
-      "user.bay.unreadable-1000 are all taken. Move some of them elsewhere and save again. "
-      "user.bay is left as it was.");
+             "Your patchbays could not be saved: %1, the file user.bay links to, cannot be read, "
+             "and it could not be moved aside to keep it, since %1.unreadable and "
+             "%1.unreadable-2 to %1.unreadable-1000 are all taken. Move some of them elsewhere "
+             "and save again. It is left as it was.")
+      .arg(QDir::toNativeSeparators(QFile::decodeName(file)));
 }
 
-QString notPutBackMessage(const QString& aside) {
+QString notPutBackMessage(const QByteArray& aside) {
   return QStringLiteral(
              "Your patchbays could not be saved: user.bay cannot be written. The user.bay that "
              "could not be read was moved aside to keep it and could not be put back: it is kept "
              "as %1.")
-      .arg(QDir::toNativeSeparators(aside));
+      .arg(QDir::toNativeSeparators(QFile::decodeName(aside)));
 }
 
 }  // namespace
@@ -48,7 +58,7 @@ bool UserPatchbayList::OpenUserBays() {
   seenState_ = contents.state;
   seenBytes_ = std::move(contents.bytes);
   if (contents.state != UserBayFile::State::Read) {
-    fw::MessageBox::Show(UserBayFile::Message(contents.state), 48);
+    fw::MessageBox::Show(UserBayFile::Message(contents.state, UserBayFile::Path()), 48);
     return false;
   }
   rows_ = std::move(contents.rows);
@@ -80,21 +90,22 @@ bool UserPatchbayList::SaveUserBays() {
   // never had: it goes aside, kept, before the list takes its place.
   const bool refused =
       found.state != UserBayFile::State::Read && found.state != UserBayFile::State::Missing;
-  QString aside;
+  std::optional<UserBayFile::Moved> aside;
   if (refused) {
     bool namesTaken = false;
     aside = UserBayFile::MoveAside(path, UserBayFile::UnreadableSuffix, &namesTaken);
-    if (aside.isEmpty()) {
-      fw::MessageBox::Show(namesTaken ? namesTakenMessage() : kNotWritten, 48);
+    if (!aside) {
+      fw::MessageBox::Show(namesTaken ? namesTakenMessage(path) : kNotWritten, 48);
       return false;
     }
   }
   if (!UserBayFile::Write(path, rows_)) {
     if (!kept.isEmpty()) QFile::remove(kept);
-    // What was moved aside comes back: a failed save leaves user.bay as it
-    // was, unless another file took its name meanwhile.
-    if (!aside.isEmpty() && !QFile::rename(aside, path)) {
-      fw::MessageBox::Show(notPutBackMessage(aside), 48);
+    // What was moved aside comes back where it was (through a link, to
+    // the file the link names): a failed save leaves user.bay as it was,
+    // unless another file took its name meanwhile.
+    if (aside && !UserBayFile::PutBack(*aside)) {
+      fw::MessageBox::Show(notPutBackMessage(aside->to), 48);
       return false;
     }
     const bool there = found.state != UserBayFile::State::Missing;

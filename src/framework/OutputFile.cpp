@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -54,10 +53,27 @@ QByteArray realFolder(const QByteArray& folder) {
   return resolved;
 }
 
+// The folder the process works in, as the system holds it; "" when it has
+// none (it was removed meanwhile): a relative name then names nothing.
+QByteArray currentFolder() {
+  char* current = ::getcwd(nullptr, 0);
+  if (!current) return {};
+  QByteArray folder(current);
+  std::free(current);
+  return folder.startsWith('/') ? folder : QByteArray();
+}
+
+// As many links as the system follows for one name: one more is a loop.
+constexpr int kMostLinks = 40;
+
 QByteArray resolve(QByteArray path) {
   if (path.isEmpty()) return {};
-  if (!path.startsWith('/')) path = QFile::encodeName(QDir::currentPath()) + '/' + path;
-  for (int depth = 0; depth < 40; ++depth) {
+  if (!path.startsWith('/')) {
+    const QByteArray current = currentFolder();
+    if (current.isEmpty()) return {};
+    path = current + '/' + path;
+  }
+  for (int links = 0;; ++links) {
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
     if (name.isEmpty() || name == "." || name == "..") return {};
@@ -67,13 +83,13 @@ QByteArray resolve(QByteArray path) {
     QByteArray named = folder + name;
     struct stat st {};
     if (::lstat(named.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return named;
+    if (links == kMostLinks) return {};  // a loop of links, or a chain as long
     const QByteArray target = readLink(named);
     if (target.isEmpty()) return {};
     // A relative target starts from the folder the link lies in, as it
     // really is: ".." in it goes up from there.
     path = target.startsWith('/') ? target : folder + target;
   }
-  return {};  // a loop of links
 }
 
 // Whether what the resolved path names is there and is neither a plain
@@ -185,6 +201,8 @@ void OutputFile::BeforeOpeningDirectly(std::function<void()> meanwhile) {
 QString OutputFile::Resolve(const QString& path) {
   return QFile::decodeName(resolve(encoded(path)));
 }
+
+QByteArray OutputFile::ResolveEncoded(const QByteArray& path) { return resolve(path); }
 
 int OutputFile::ModeOf(const QString& path) {
   struct stat st {};

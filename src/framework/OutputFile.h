@@ -17,7 +17,10 @@ namespace fw {
 // place, with the old file's permission bits exactly, only when Commit
 // finds every byte there and the file can be put there under its name; a
 // failed or given-up file leaves nothing of itself, and the old file as it
-// was. An old file the user may not write is refused. Where the path names
+// was. One thing it cannot take back: where the folder became read-only
+// while the file was written, the new file can be neither put in place nor
+// removed, and stays beside the old one under a hidden name
+// (".<name>.XXXXXX"). An old file the user may not write is refused. Where the path names
 // something else that is there (a named pipe, a device), the bytes are
 // written into it directly, and it is never replaced: a pipe that nobody
 // reads fails at once, and so does one whose reader goes away. What was
@@ -51,9 +54,14 @@ class OutputFile : public QIODevice {
   // its relative target read from the folder the link lies in. A path that
   // names nothing yet names where the system would make it. "" when it can
   // name no file: a folder on the way is missing, the last name is "." or
-  // "..", or the links go round in a loop. A relative path is taken from
-  // the current folder.
+  // "..", the links go round in a loop or there are more of them in a row
+  // than the system follows (40), or the path is relative and the current
+  // folder is gone. A relative path is taken from the current folder.
   static QString Resolve(const QString& path);
+  // The same in the system's own bytes: a name that is no valid text (an
+  // old archive's Latin-1, say) comes back whole, where Resolve's text
+  // could only stand for it.
+  static QByteArray ResolveEncoded(const QByteArray& path);
 
   // The permission bits (rwx for owner, group and others) of what path
   // names, its links followed, as the file holds them; -1 when there is

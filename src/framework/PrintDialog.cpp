@@ -1,9 +1,15 @@
 #include "framework/PrintDialog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -102,40 +108,109 @@ Graphics openPage(std::unique_ptr<QPrinter> printer, double unitsPerMm) {
   return Graphics(std::make_shared<PrinterPageSurface>(std::move(page), scale), width, height);
 }
 
-// The name the print will write, for the name typed in the dialog: a
-// relative name is taken from the home folder, as Qt's print takes it, and
-// then means what it means to the system (OutputFile::Resolve). "" when it
-// names no file; the dialog's own check then says so.
-QString nameAsPrinted(const QString& typed) {
-  if (typed.isEmpty()) return typed;
-  const QString absolute =
-      QDir::isRelativePath(typed) ? QDir::homePath() + QLatin1Char('/') + typed : typed;
-  const QString resolved = OutputFile::Resolve(absolute);
-  return resolved.isEmpty() ? absolute : resolved;
+// What the print writes, for the name typed in the dialog: a relative name
+// is taken from the home folder, as Qt's print takes it, and then means
+// what it means to the system (OutputFile::ResolveEncoded).
+struct PrintTarget {
+  // The name the field gets: the file the system reaches, where its name
+  // is text; else the typed name, made absolute, which the print's own
+  // writer resolves to the same file in bytes.
+  QString field;
+  // That file in the system's bytes; "" when the name reaches no file.
+  QByteArray file;
+  // Whether the field holds the file's own name (Qt's check can look at it).
+  bool named = true;
+};
+
+PrintTarget printTarget(const QString& typed) {
+  PrintTarget target;
+  target.field = QDir::isRelativePath(typed) ? QDir::homePath() + QLatin1Char('/') + typed : typed;
+  target.file = OutputFile::ResolveEncoded(QFile::encodeName(target.field));
+  if (target.file.isEmpty()) return target;
+  const QString text = QFile::decodeName(target.file);
+  target.named = QFile::encodeName(text) == target.file;
+  if (target.named) target.field = text;
+  return target;
+}
+
+// A named pipe or a terminal-like device: what is written into it replaces
+// nothing. (A block device is overwritten, and a socket cannot be printed
+// into: both are checked as a file is.)
+bool streamedInto(const QByteArray& file) {
+  struct stat st {};
+  return !file.isEmpty() && ::stat(file.constData(), &st) == 0 &&
+         (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode));
+}
+
+// Whether a file can be written at file, the way Qt's check finds out: an
+// existing one opened to append, a new one made and removed again (made
+// only where nothing is, never through a link).
+bool writable(const QByteArray& file, bool exists) {
+  const int fd =
+      exists ? ::open(file.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+             : ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  if (!exists) ::unlink(file.constData());
+  return true;
+}
+
+// Qt's check, asked of a file whose name is no text, so that Qt cannot
+// look at it: the same messages and question, in the same order, about
+// the file the print writes.
+bool checkedInBytes(QPrintDialog& dialog, const QByteArray& file) {
+  const QString shown = QFile::decodeName(file);
+  struct stat st {};
+  const bool exists = ::stat(file.constData(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) {
+    QMessageBox::warning(
+        &dialog, dialog.windowTitle(),
+        QPrintDialog::tr("%1 is a directory.\nPlease choose a different file name.").arg(shown));
+    return false;
+  }
+  if (!writable(file, exists)) {
+    QMessageBox::warning(
+        &dialog, dialog.windowTitle(),
+        QPrintDialog::tr("File %1 is not writable.\nPlease choose a different file name.")
+            .arg(shown));
+    return false;
+  }
+  return !exists ||
+         QMessageBox::question(
+             &dialog, dialog.windowTitle(),
+             QPrintDialog::tr("%1 already exists.\nDo you want to overwrite it?").arg(shown),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 // Qt's print dialog checks the file it is to print into, when Print is
 // pressed, by the name in its field: it opens the file to append, then
-// removes a file it made by that name. Two things go through the program
-// first:
-// - the field gets the name the print will write (nameAsPrinted), so that
+// removes a file it made by that name. The program steps in first:
+// - the field gets the name the print will write (printTarget), so that
 //   the check looks at that file, the question whether to overwrite is
 //   asked of it, and a link to a file not made yet stays a link (the check
 //   makes and removes its target, never the link);
-// - a file that is written into rather than replaced (a pipe, a device)
-//   skips the check: a named pipe nobody reads keeps the check's open
-//   waiting for good, and a pipe's reader would take the check's close for
-//   the end of what it reads. The print's own writing tells whether it can
-//   be written, and no "overwrite?" is asked, since nothing is overwritten.
+// - where that file's name is no text, Qt could only look at another name
+//   (or at the link, which its check would remove): the program asks
+//   Qt's questions itself, of the file in bytes (checkedInBytes);
+// - a named pipe or a terminal-like device skips the check: a named pipe
+//   nobody reads keeps the check's open waiting for good, and a pipe's
+//   reader would take the check's close for the end of what it reads. The
+//   print's own writing tells whether it can be written, and no
+//   "overwrite?" is asked, since nothing is overwritten.
 void checkTheFileThePrintWrites(QPrintDialog& dialog) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
   auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   if (!buttons || !name || dialog.metaObject()->indexOfSlot("_q_checkFields()") < 0) return;
   QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, name] {
-    if (name->isEnabled()) {
-      name->setText(nameAsPrinted(name->text()));
-      if (OutputFile::WritesInto(name->text())) return dialog.accept();
+    if (name->isEnabled() && !name->text().isEmpty()) {
+      const PrintTarget target = printTarget(name->text());
+      name->setText(target.field);
+      if (streamedInto(target.file)) return dialog.accept();
+      if (!target.named) {
+        if (checkedInBytes(dialog, target.file)) dialog.accept();
+        return;
+      }
     }
     QMetaObject::invokeMethod(&dialog, "_q_checkFields");
   });

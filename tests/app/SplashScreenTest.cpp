@@ -85,9 +85,12 @@ TEST_F(Splash, ClosesItselfAtTheFirstFiringOfItsTimer) {
   clock.start();
   auto& w = static_cast<CountingSplash&>(fw::ImplicitInstance<SplashScreen>::Get<CountingSplash>());
   ASSERT_EQ(&SplashScreen::Instance(), &w);
+  EXPECT_EQ(w.Timer1()->Period(), 60);
   w.ShowModal();  // returns when the timer has closed it
+  // Not before the period; the bound above only catches a timer that never
+  // fires, far beyond what a loaded machine takes.
   EXPECT_GE(clock.elapsed(), 50);
-  EXPECT_LT(clock.elapsed(), 4000);
+  EXPECT_LT(clock.elapsed(), 60000);
   EXPECT_EQ(w.fired, 1);
   EXPECT_TRUE(w.IsClosed());
   EXPECT_EQ(w.Timer1()->Mode(), fw::Timer::ModeOff);

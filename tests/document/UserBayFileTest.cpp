@@ -18,7 +18,13 @@
 
 namespace {
 
-const QString kGolden = QStringLiteral(QUORVIN_TEST_DIR "/golden/user.bay");
+// The test's own folder, or a copy of it named in QUORVIN_TEST_DIR (where
+// the tests run as a user who may not read the clone).
+QString TestFolder() {
+  const QString copy = qEnvironmentVariable("QUORVIN_TEST_DIR");
+  return copy.isEmpty() ? QStringLiteral(QUORVIN_TEST_DIR) : copy;
+}
+const QString kGolden = TestFolder() + "/golden/user.bay";
 const QString kCannotLocate =
     "Cannot locate user.bay.  Please locate this file and put it inside the Folder where your "
     "program resides.";
@@ -480,16 +486,6 @@ TEST_F(UserBays, AFailedSaveSaysTheFileIsMissingOnlyWhenItIs) {
   }
 }
 
-namespace {
-
-// The mode bits of what path names, its links followed.
-mode_t modeOf(const QString& path) {
-  struct stat st {};
-  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-}  // namespace
-
 // A user.bay another copy changed is kept by a copy of what it held, a
 // plain file of its own that later saves leave alone, and the list is then
 // saved into user.bay as any save is: through its link, with its
@@ -511,7 +507,7 @@ TEST_F(UserBays, AChangedFileIsKeptByACopyAndSavedIntoWhereItLies) {
     ASSERT_TRUE(QFile::setPermissions(
         real, linked ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    const mode_t mode = linked ? 0640 : 0600;
+    const FileMode mode{linked ? 0640u : 0600u};
     if (linked) {
       ASSERT_TRUE(QFile::link("lists/mine.bay", file()));
     }
@@ -529,8 +525,8 @@ TEST_F(UserBays, AChangedFileIsKeptByACopyAndSavedIntoWhereItLies) {
     EXPECT_EQ(messages(), QStringList{saved.arg(QDir::toNativeSeparators(aside))});
     EXPECT_EQ(FileBytes(file()), "Renamed,6,7,40,5\n");
     EXPECT_EQ(FileBytes(aside), theirs);
-    EXPECT_EQ(modeOf(real), mode);
-    EXPECT_EQ(modeOf(aside), mode);
+    EXPECT_EQ(ModeOf(real), mode);
+    EXPECT_EQ(ModeOf(aside), mode);
     EXPECT_FALSE(QFileInfo(aside).isSymLink());
     if (linked) {
       EXPECT_EQ(QFileInfo(file()).symLinkTarget(), elsewhere);
@@ -542,7 +538,7 @@ TEST_F(UserBays, AChangedFileIsKeptByACopyAndSavedIntoWhereItLies) {
     EXPECT_EQ(FileBytes(file()), theirs);
     EXPECT_EQ(FileBytes(aside), theirs);
     EXPECT_EQ(FileBytes(aside + "-2"), "Renamed,6,7,40,5\n");
-    EXPECT_EQ(modeOf(real), mode);
+    EXPECT_EQ(ModeOf(real), mode);
     EXPECT_EQ(FolderEntries(dir.path()),
               QStringList({"lists", "user.bay", "user.bay.other-copy", "user.bay.other-copy-2"}));
   }
@@ -552,16 +548,17 @@ TEST_F(UserBays, AChangedFileIsKeptByACopyAndSavedIntoWhereItLies) {
 // the file holds them: a read-only user.bay gives a read-only copy, also
 // when root runs the program.
 TEST_F(UserBays, AKeptCopyTakesThePermissionBitsOfItsFile) {
-  for (const mode_t mode : {0444, 0400, 0640, 0600, 0604}) {
-    SCOPED_TRACE(mode);
+  for (const unsigned bits : {0444, 0400, 0640, 0600, 0604}) {
+    const FileMode mode{bits};
+    SCOPED_TRACE(::testing::PrintToString(mode));
     for (const QString& name : FolderEntries(dir.path())) QFile::remove(dir.filePath(name));
     PutFile(file(), "Mine,6,7,40,5\n");
-    ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), mode), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), bits), 0);
     const QString kept = UserBayFile::KeepCopy(file(), "Theirs,1,2,3,4\n", ".other-copy");
     ASSERT_EQ(kept, dir.filePath("user.bay.other-copy"));
     EXPECT_EQ(FileBytes(kept), "Theirs,1,2,3,4\n");
-    EXPECT_EQ(modeOf(kept), mode);
-    EXPECT_EQ(modeOf(file()), mode);
+    EXPECT_EQ(ModeOf(kept), mode);
+    EXPECT_EQ(ModeOf(file()), mode);
   }
 }
 
@@ -657,4 +654,80 @@ TEST_F(UserBays, AnUnreadableFileThatCannotBeMovedAsideOrPutBackIsToldTruly) {
   EXPECT_EQ(FileBytes(aside), unreadable);
   EXPECT_EQ(FileBytes(file()), "Theirs,1,2,3,4\n");
   EXPECT_EQ(list.Names(), QStringList{"Mine"});
+}
+
+// Where user.bay is a link (here a relative one, in a folder reached
+// through another link), the file it names is what cannot be read: that
+// file is moved aside in its own folder, the notice says so, a failed save
+// puts it back there, and the list is saved through the link, which stays
+// a link. The file the names point at on paper is left alone.
+TEST_F(UserBays, ALinkedFileThatCannotBeReadIsMovedAsideThroughItsLink) {
+  const QDir root(dir.path());
+  for (const char* folder : {"real/app", "real/bays", "bays"}) ASSERT_TRUE(root.mkpath(folder));
+  ASSERT_TRUE(QFile::link("real/app", dir.filePath("app")));
+  ASSERT_TRUE(QFile::link("../bays/studio.bay", dir.filePath("real/app/user.bay")));
+  fw::ProgramFolder::Override(dir.filePath("app"));
+  const QString bay = dir.filePath("app/user.bay");
+  const QString real = QFileInfo(dir.path()).canonicalFilePath() + "/real/bays/studio.bay";
+  const QByteArray unrelated("Someone else's,1,2,3,4\n");
+  PutFile(dir.filePath("bays/studio.bay"), unrelated);
+
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool unopenable;
+    const char* why;
+  } cases[] = {
+      {"NUL characters", QByteArray("A,1,2,3,4\n\0\n", 12), false,
+       "it holds NUL characters or other data that is not text."},
+      {"not to be opened", "A,1,2,3,4\n", true, "the program is not allowed to open it."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.unopenable && ::geteuid() == 0) continue;  // root opens any file
+    for (const QString& name : FolderEntries(dir.filePath("real/bays")))
+      QFile::remove(dir.filePath("real/bays/" + name));
+    PutFile(real, c.bytes);
+    if (c.unopenable) {
+      ASSERT_TRUE(QFile::setPermissions(real, {}));
+    }
+    const FileMode found = ModeOf(real);
+
+    UserPatchbayList list;
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    EXPECT_FALSE(list.OpenUserBays());
+    EXPECT_EQ(messages(),
+              QStringList{QString("user.bay cannot be read: ") + c.why +
+                          " It is kept as it is: before your patchbays are next saved, the file "
+                          "user.bay links to, " +
+                          real +
+                          ", is moved aside in its own folder, under a name beginning with "
+                          "studio.bay.unreadable."});
+
+    // A save that fails puts the file back where it was found.
+    list.AddRow({"Mine", "6", "7", "40", "5"});
+    fw::MessageBox::Log().clear();
+    fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::Write, bay);
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    EXPECT_FALSE(list.SaveUserBays());
+    EXPECT_EQ(messages(), QStringList{kNotSaved});
+    EXPECT_EQ(FolderEntries(dir.filePath("real/bays")), QStringList{"studio.bay"});
+    EXPECT_EQ(ModeOf(real), found);
+
+    fw::MessageBox::Log().clear();
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    EXPECT_TRUE(list.SaveUserBays());
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_EQ(LinkText(bay), "../bays/studio.bay");
+    EXPECT_EQ(FileBytes(real), "Mine,6,7,40,5\n");
+    if (c.unopenable) {
+      ASSERT_TRUE(QFile::setPermissions(real + ".unreadable", QFileDevice::ReadOwner));
+    }
+    EXPECT_EQ(FileBytes(real + ".unreadable"), c.bytes);
+    EXPECT_EQ(FolderEntries(dir.filePath("real/bays")),
+              QStringList({"studio.bay", "studio.bay.unreadable"}));
+    EXPECT_EQ(FolderEntries(dir.filePath("real/app")), QStringList{"user.bay"});
+    EXPECT_EQ(FileBytes(dir.filePath("bays/studio.bay")), unrelated);
+    EXPECT_EQ(list.Names(), QStringList{"Mine"});
+  }
 }

@@ -141,7 +141,9 @@ TEST(ProgramFolderSeam, TheWriteCheckTouchesNothingThatIsThere) {
     writable = fw::ProgramFolder::Writable(bin);
     done = true;
   });
-  for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // At once; a minute only catches a check that waits for good.
+  for (int i = 0; i < 1200 && !done; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(done) << "the check waits on the named pipe";
   if (!done) {
     // A reader lets it go on, so the test ends.

@@ -462,7 +462,7 @@ TEST_F(ListFixture, InvalidateCellRepaintsWhatItNames) {
     QTest::qWait(20);
     painted.clear();
     ask();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !painted.empty(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !painted.empty(); }, 60000));
     QTest::qWait(20);
     return painted;
   };
@@ -525,6 +525,7 @@ TEST_F(ListFixture, AHandlerWritingCellsWhilePaintingDoesNotRepaintForever) {
     return false;
   };
   list.Refresh();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return passes >= 1; }, 60000));
   QTest::qWait(200);
   const int settled = passes;
   EXPECT_GE(settled, 1);

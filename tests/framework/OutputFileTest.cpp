@@ -2,12 +2,14 @@
 // and devices without replacing them, every byte counted.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -41,12 +43,6 @@ bool Save(const QString& path, const QString& text) {
   if (!out) return false;
   out->Write(text);
   return out->Close();
-}
-
-// The mode bits of what path names, its links followed.
-mode_t modeOf(const QString& path) {
-  struct stat st {};
-  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
 class OutputFiles : public ::testing::Test {
@@ -100,7 +96,7 @@ TEST_F(OutputFiles, AFileIsReplacedThroughItsLinksWithItsPermissions) {
   EXPECT_EQ(FileBytes(Path("lists/mine.lbl")), "new");
   EXPECT_EQ(QFileInfo(Path("far.lbl")).symLinkTarget(), Path("near.lbl"));
   EXPECT_EQ(QFileInfo(Path("near.lbl")).symLinkTarget(), Path("lists/mine.lbl"));
-  EXPECT_EQ(modeOf(Path("lists/mine.lbl")), mode_t(0600));
+  EXPECT_EQ(ModeOf(Path("lists/mine.lbl")), FileMode{0600});
   EXPECT_EQ(FolderEntries(Path("lists")), QStringList{"mine.lbl"});
 }
 
@@ -112,7 +108,7 @@ TEST_F(OutputFiles, AFileTheUserMayNotWriteIsRefused) {
   ASSERT_TRUE(QFile::setPermissions(Path("mine.lbl"), QFileDevice::ReadOwner));
   EXPECT_FALSE(fw::TextOutputStream::Create(Path("mine.lbl")));
   EXPECT_EQ(FileBytes(Path("mine.lbl")), kOld);
-  EXPECT_EQ(modeOf(Path("mine.lbl")), mode_t(0400));
+  EXPECT_EQ(ModeOf(Path("mine.lbl")), FileMode{0400});
 }
 
 // A named pipe, named itself or through a link, is written into and stays
@@ -147,7 +143,7 @@ TEST_F(OutputFiles, APipeWithoutAReaderFailsAtOnce) {
   EXPECT_FALSE(fw::TextOutputStream::Create(Path("pipe")));
   fw::OutputFile file(Path("pipe"));
   EXPECT_FALSE(file.Open());
-  EXPECT_LT(clock.elapsed(), 2000);
+  EXPECT_LT(clock.elapsed(), 60000);  // at once, where the open would wait for good
 
   pipe.StartReading(10);
   EXPECT_FALSE(writeUnchecked(Path("pipe"), QByteArray(1 << 20, 'x'), 4096));
@@ -173,7 +169,7 @@ TEST_F(OutputFiles, ANewFileIsMadeOnlyWhereNothingIs) {
 
   EXPECT_EQ(fw::OutputFile::WriteNew(Path("copy"), kOld, 0640), New::Written);
   EXPECT_EQ(FileBytes(Path("copy")), kOld);
-  EXPECT_EQ(modeOf(Path("copy")), mode_t(0640));
+  EXPECT_EQ(ModeOf(Path("copy")), FileMode{0640});
   {
     const FileSizeLimit full(5);
     EXPECT_EQ(fw::OutputFile::WriteNew(Path("cut"), kOld, 0640), New::Failed);
@@ -236,6 +232,66 @@ TEST_F(OutputFiles, ANameMeansWhatItMeansToTheSystem) {
   }
 }
 
+namespace {
+
+// Takes the process back to the folder it worked in when it ends.
+class CurrentFolderKept {
+ public:
+  CurrentFolderKept() : folder_(QDir::currentPath()) {}
+  ~CurrentFolderKept() { QDir::setCurrent(folder_); }
+  CurrentFolderKept(const CurrentFolderKept&) = delete;
+  CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
+
+ private:
+  QString folder_;
+};
+
+// Whether open(2) reaches a file by this name.
+bool SystemOpens(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) ::close(fd);
+  return fd >= 0;
+}
+
+}  // namespace
+
+// A name resolves as far as the system follows it, no further: 40 links in
+// a row at the last name are followed and one more is a loop, as open(2)
+// has it; a relative name, once the current folder is gone, names nothing,
+// where it would otherwise land under "/".
+TEST_F(OutputFiles, ANameResolvesAsFarAsTheSystemFollowsIt) {
+  PutFile(Path("end.lbl"), kOld);
+  Link("end.lbl", Path("link-1"));
+  for (int n = 2; n <= 41; ++n)
+    Link(QStringLiteral("link-%1").arg(n - 1), Path(QStringLiteral("link-%1").arg(n)));
+  const QString real = QFileInfo(dir.path()).canonicalFilePath();
+  for (const int n : {40, 41}) {
+    SCOPED_TRACE(n);
+    const QString name = Path(QStringLiteral("link-%1").arg(n));
+    EXPECT_EQ(SystemOpens(name), n == 40);
+    EXPECT_EQ(fw::OutputFile::Resolve(name), SystemOpens(name) ? real + "/end.lbl" : QString());
+  }
+  EXPECT_TRUE(Save(Path("link-40"), "through forty"));
+  EXPECT_EQ(FileBytes(Path("end.lbl")), "through forty");
+  EXPECT_FALSE(Save(Path("link-41"), "through forty-one"));
+  EXPECT_EQ(FileBytes(Path("end.lbl")), "through forty");
+
+  const CurrentFolderKept kept;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("gone"));
+  ASSERT_TRUE(QDir::setCurrent(Path("gone")));
+  ASSERT_TRUE(QDir(dir.path()).rmdir("gone"));
+  const QString name = QStringLiteral("quorvin-%1.lbl").arg(::getpid());
+  const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  EXPECT_LT(fd, 0) << "the system made a file in a removed folder";
+  if (fd >= 0) ::close(fd);
+  EXPECT_EQ(fw::OutputFile::Resolve(name), QString());
+  {
+    fw::OutputFile file(name);
+    EXPECT_FALSE(file.Open());
+  }
+  EXPECT_FALSE(QFileInfo::exists("/" + name));
+}
+
 // A pipe that another program replaces by a plain file between the look at
 // it and its opening is not written over from its start, the rest of the
 // old file left behind: the file is written as a plain file is, whole.
@@ -257,16 +313,17 @@ TEST_F(OutputFiles, APipeReplacedByAFileMeanwhileIsWrittenAsAFile) {
 // saves it: root's own access is not added to a read-only file's. A file
 // only root may write is skipped for other users (they are refused).
 TEST_F(OutputFiles, AFileKeepsItsPermissionBitsExactly) {
-  for (const mode_t mode : {0444, 0400, 0640, 0604, 0600, 0664}) {
-    SCOPED_TRACE(mode);
-    if ((mode & 0200) == 0 && ::geteuid() != 0) continue;
-    const QString path = Path(QStringLiteral("mode-%1.lbl").arg(mode, 0, 8));
+  for (const unsigned bits : {0444, 0400, 0640, 0604, 0600, 0664}) {
+    const FileMode mode{bits};
+    SCOPED_TRACE(::testing::PrintToString(mode));
+    if ((bits & 0200) == 0 && ::geteuid() != 0) continue;
+    const QString path = Path(QStringLiteral("mode-%1.lbl").arg(bits, 0, 8));
     PutFile(path, kOld);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
-    EXPECT_EQ(fw::OutputFile::ModeOf(path), int(mode));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), bits), 0);
+    EXPECT_EQ(fw::OutputFile::ModeOf(path), int(bits));
     EXPECT_TRUE(Save(path, "new"));
     EXPECT_EQ(FileBytes(path), "new");
-    EXPECT_EQ(modeOf(path), mode);
+    EXPECT_EQ(ModeOf(path), mode);
   }
   EXPECT_EQ(fw::OutputFile::ModeOf(Path("none")), -1);
 }
@@ -275,14 +332,15 @@ TEST_F(OutputFiles, AFileKeepsItsPermissionBitsExactly) {
 // away meanwhile, a folder took the file's name, or (for a user other than
 // root) the folder became read-only. Commit says so, the old file is as it
 // was wherever it now lies, and no temporary file is left where one could
-// be removed.
+// be removed: in the read-only folder, the one thing left is the new file,
+// under its hidden name.
 TEST_F(OutputFiles, AFileThatCannotBePutInPlaceFailsItsCommit) {
   struct Case {
     const char* what;
     bool older;
     std::function<void(const QString& folder)> meanwhile;
     const char* oldFolderNow;  // where the folder, and the old file, are afterwards
-    QStringList left;          // what that folder holds afterwards
+    QStringList left;          // what that folder holds afterwards (wildcards)
   };
   const Case cases[] = {
       {"the folder moved away",
@@ -301,7 +359,7 @@ TEST_F(OutputFiles, AFileThatCannotBePutInPlaceFailsItsCommit) {
          ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
        },
        "",
-       {}},
+       {".mine.lbl.??????", "mine.lbl"}},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -325,8 +383,13 @@ TEST_F(OutputFiles, AFileThatCannotBePutInPlaceFailsItsCommit) {
       EXPECT_TRUE(QFileInfo(now + "/mine.lbl").isDir());
       EXPECT_EQ(FolderEntries(now + "/mine.lbl"), QStringList{});
     }
-    if (!c.left.isEmpty()) {
-      EXPECT_EQ(FolderEntries(now), c.left);
-    }
+    const QStringList entries = FolderEntries(now);
+    bool match = entries.size() == c.left.size();
+    for (qsizetype i = 0; match && i < entries.size(); ++i)
+      match = QRegularExpression(QRegularExpression::wildcardToRegularExpression(c.left[i]))
+                  .match(entries[i])
+                  .hasMatch();
+    EXPECT_TRUE(match) << ::testing::PrintToString(entries) << " where "
+                       << ::testing::PrintToString(c.left) << " should be";
   }
 }

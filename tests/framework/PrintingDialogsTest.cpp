@@ -1,6 +1,12 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -15,6 +21,8 @@
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cstring>
 
 #include "framework/PrintDialog.h"
 #include "framework/PrinterSetup.h"
@@ -97,10 +105,12 @@ namespace {
 
 // The real print dialog, as a user answers it: the PDF file printer chosen,
 // a name typed and Print pressed. A question the dialog asks is answered
-// No and logged; a dialog still up after that is cancelled.
+// (No unless told otherwise) and logged, a message closed; a dialog still
+// up after that is cancelled.
 class RealPrintDialog {
  public:
-  explicit RealPrintDialog(QString typed) : typed_(std::move(typed)) {
+  explicit RealPrintDialog(QString typed, QString answer = QStringLiteral("No"))
+      : typed_(std::move(typed)), answer_(std::move(answer)) {
     fw::Seams::Deactivate();
     QObject::connect(&timer_, &QTimer::timeout, [this] { step(); });
     timer_.start(20);
@@ -130,7 +140,7 @@ class RealPrintDialog {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       answered_ = box;
       questions << box->text();
-      if (QAbstractButton* b = button(box, "No")) press(b);
+      if (QAbstractButton* b = button(box, answer_)) press(b);
       else box->reject();
       return;
     }
@@ -148,7 +158,7 @@ class RealPrintDialog {
     pressed_ = true;
     if (QAbstractButton* b = button(modal, "Print")) press(b);
   }
-  QString typed_;
+  QString typed_, answer_;
   QTimer timer_;
   QPointer<QWidget> answered_;
   bool pressed_ = false;
@@ -210,4 +220,157 @@ TEST(PrintDialog, TheDialogsCheckAndThePrintActOnTheSameFile) {
   EXPECT_EQ(FileBytes(home.filePath("rel.pdf")), "an older print");
   EXPECT_EQ(FolderEntries(current.path()), QStringList{});
   ASSERT_TRUE(QDir::setCurrent(previous));
+}
+
+namespace {
+
+// The names in a folder as the system holds them, in byte order.
+QByteArrayList FolderNames(const QByteArray& folder) {
+  QByteArrayList names;
+  if (DIR* d = ::opendir(folder.constData())) {
+    while (const dirent* e = ::readdir(d))
+      if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0) names << e->d_name;
+    ::closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The bytes of the file of that name; "<unreadable>" when there is none.
+QByteArray BytesAt(const QByteArray& path) {
+  QByteArray bytes;
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "<unreadable>";
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;) bytes.append(chunk, n);
+  ::close(fd);
+  return bytes;
+}
+
+// Removes, as it ends, names that are no text, which QTemporaryDir cannot
+// remove: files and links, then folders, in the order given.
+class RemovedByBytes {
+ public:
+  explicit RemovedByBytes(QByteArrayList names) : names_(std::move(names)) {}
+  ~RemovedByBytes() {
+    for (const QByteArray& name : names_)
+      if (::unlink(name.constData()) != 0) ::rmdir(name.constData());
+  }
+  RemovedByBytes(const RemovedByBytes&) = delete;
+  RemovedByBytes& operator=(const RemovedByBytes&) = delete;
+
+ private:
+  QByteArrayList names_;
+};
+
+// Prints one page through the real dialog into what typed names, the
+// question answered as given; the questions asked.
+QStringList PrintedThroughTheDialog(const QString& typed, const QString& answer) {
+  RealPrintDialog user(typed, answer);
+  auto page = fw::PrintDialog::Show(nullptr, 3.7, true);
+  EXPECT_TRUE(page.has_value());
+  if (page) {
+    page->DrawLine(10, 10, 100, 10);
+    EXPECT_TRUE(fw::PrintDialog::Complete(*page));
+  }
+  return user.questions;
+}
+
+}  // namespace
+
+// A name the system resolves to bytes that are no text (an old archive's
+// Latin-1 "\xfc" for "ü") is checked and printed where it leads: the
+// question names that file and the page lands in it, through a link to
+// it or a link to its folder, and no other file is made.
+TEST(PrintDialog, ANameWhoseBytesAreNoTextIsPrintedWhereItLeads) {
+  QTemporaryDir home;
+  const EnvironmentVariable homeIs("HOME", QFile::encodeName(home.path()));
+  const QByteArray h = QFile::encodeName(QFileInfo(home.path()).canonicalFilePath());
+  const QByteArray mueller = h + "/M\xfcller.pdf";
+  const QByteArray druecke = h +
+                             "/Dr\xfc"
+                             "cke";
+  const RemovedByBytes removed({druecke + "/x.pdf", druecke, mueller});
+  PutFile(QFile::decodeName(h) + "/older", "an older print");
+  ASSERT_EQ(::rename((h + "/older").constData(), mueller.constData()), 0);
+  ASSERT_EQ(::symlink("M\xfcller.pdf", (h + "/out.pdf").constData()), 0);
+
+  EXPECT_EQ(
+      PrintedThroughTheDialog("out.pdf", "Yes"),
+      QStringList{QFile::decodeName(mueller) + " already exists.\nDo you want to overwrite it?"});
+  EXPECT_TRUE(BytesAt(mueller).startsWith("%PDF-"));
+  EXPECT_TRUE(QFileInfo(home.filePath("out.pdf")).isSymLink());
+  EXPECT_EQ(FolderNames(h), QByteArrayList({"M\xfcller.pdf", "out.pdf"}));
+
+  ASSERT_EQ(::mkdir(druecke.constData(), 0700), 0);
+  ASSERT_EQ(::symlink("Dr\xfc"
+                      "cke",
+                      (h + "/prints").constData()),
+            0);
+  EXPECT_EQ(PrintedThroughTheDialog("prints/x.pdf", "No"), QStringList{});
+  EXPECT_TRUE(BytesAt(druecke + "/x.pdf").startsWith("%PDF-"));
+  EXPECT_EQ(FolderNames(druecke), QByteArrayList{"x.pdf"});
+  EXPECT_EQ(FolderNames(h), QByteArrayList({"Dr\xfc"
+                                            "cke",
+                                            "M\xfcller.pdf", "out.pdf", "prints"}));
+}
+
+namespace {
+
+// A block device number no driver of this system takes ("Block devices"
+// in /proc/devices lists those that are), from the range kept for local
+// use; 0 when all of them are taken.
+unsigned FreeBlockMajor() {
+  QFile devices("/proc/devices");
+  QList<unsigned> taken;
+  if (devices.open(QIODevice::ReadOnly)) {
+    bool block = false;
+    for (const QByteArray& line : devices.readAll().split('\n')) {
+      if (line.startsWith("Block devices:")) block = true;
+      else if (block) taken << line.trimmed().split(' ').value(0).toUInt();
+    }
+  }
+  for (unsigned major = 240; major <= 254; ++major)
+    if (!taken.contains(major)) return major;
+  return 0;
+}
+
+}  // namespace
+
+// A block device is overwritten by a print, so the dialog checks it as it
+// checks a file; so it does a socket, which cannot be printed into. Here
+// neither can be opened (the device's number belongs to no driver): the
+// dialog says so and prints nothing. Never aimed at a real disk.
+TEST(PrintDialog, ABlockDeviceOrASocketIsCheckedAsAFileIs) {
+  QTemporaryDir dir;
+  const QString socketPath = dir.filePath("socket");
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray socketName = QFile::encodeName(socketPath);
+  ASSERT_LT(std::size_t(socketName.size()), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketName.constData(), std::size_t(socketName.size()));
+  ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  QStringList names{"socket"};
+  const unsigned major = FreeBlockMajor();
+  const bool device = major != 0 && ::mknod(QFile::encodeName(dir.filePath("disk")).constData(),
+                                            S_IFBLK | 0600, makedev(major, 0)) == 0;
+  if (device) names.prepend("disk");
+
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const QString path = dir.filePath(name);
+    RealPrintDialog user(path, "Yes");
+    EXPECT_FALSE(fw::PrintDialog::Show(nullptr, 3.7, true).has_value());
+    EXPECT_EQ(
+        user.questions,
+        QStringList{"File " + path + " is not writable.\nPlease choose a different file name."});
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_TRUE(name == "disk" ? S_ISBLK(st.st_mode) : S_ISSOCK(st.st_mode));
+  }
+  ::close(listening);
+  EXPECT_EQ(FolderEntries(dir.path()), names);
+  if (!device) GTEST_SKIP() << "no block device node could be made here (only root may)";
 }

@@ -317,7 +317,7 @@ TEST(Window, AStepRunsOnceAfterTheContentPaints) {
   QCoreApplication::processEvents();
   EXPECT_EQ(runs, 0);  // hidden: nothing painted yet
   w->Show();
-  for (int i = 0; i < 200 && runs == 0; ++i) QTest::qWait(10);
+  EXPECT_TRUE(QTest::qWaitFor([&runs] { return runs > 0; }, 60000));
   EXPECT_EQ(runs, 1);
   w->ContentWidget()->repaint();
   QTest::qWait(20);

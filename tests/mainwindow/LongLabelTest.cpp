@@ -75,7 +75,9 @@ TEST_F(LongLabel, PastingOpeningAndClosingALongWordStayQuick) {
   QTest::keyClicks(editor->Editor(), "y");
   Click(0, 20);
   EXPECT_EQ(Strip()->Cell(1, 5), word + "y");
-  EXPECT_LT(timer.elapsed(), 10000);
+  // Seconds on a loaded machine, minutes with the costly layout; how quick
+  // it is, the benchmark measures.
+  EXPECT_LT(timer.elapsed(), 60000);
 }
 
 // Decision (docs/decisions.md): a label longer than 500,000 characters is

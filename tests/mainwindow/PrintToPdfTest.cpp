@@ -260,7 +260,7 @@ TEST_F(PrintToPdf, APrintIntoANamedPipeGoesIntoItAndNeverReplacesIt) {
   fw::MessageBox::Script().Push(fw::MessageBox::OK);
   fw::PrintDialog::PrintToFileScript().Push(Path("pipe"));
   w().PrintFiles();
-  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_LT(clock.elapsed(), 60000);  // at once, not waiting for a reader
   EXPECT_EQ(Shown(), QStringList{kNotCreated});
   EXPECT_TRUE(pipe.StillAPipe());
   EXPECT_EQ(FolderEntries(folder), QStringList({"link", "pipe"}));

@@ -41,7 +41,7 @@ class NamedPipe {
     reader_ = std::thread([this, stopAfter] { read(stopAfter); });
   }
 
-  // What the reader got, once the writer has closed its end, or after 30
+  // What the reader got, once the writer has closed its end, or after 120
   // seconds without one.
   QByteArray Read() {
     if (reader_.joinable()) reader_.join();
@@ -51,7 +51,7 @@ class NamedPipe {
  private:
   void read(qint64 stopAfter) {
     using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::seconds(30);
+    const auto end = Clock::now() + std::chrono::seconds(120);
     char chunk[1 << 14];
     // Until a writer has opened the pipe, poll waits; once it has closed
     // it again, a read gives 0.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -35,6 +37,22 @@ inline QStringList FileLineFields(const QString& path, int line) {
   if (!f.open(QIODevice::ReadOnly)) return {};
   const QList<QByteArray> lines = f.readAll().split('\n');
   return line < lines.size() ? QString::fromUtf8(lines[line]).split(',') : QStringList{};
+}
+
+// The permission bits of what path names, its links followed; {0} when
+// there is nothing there.
+inline FileMode ModeOf(const QString& path) {
+  struct stat st {};
+  return {::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777)
+                                                                : 0u};
+}
+
+// What the symbolic link at path holds, as it holds it; "<no link>" when
+// there is none.
+inline QByteArray LinkText(const QString& path) {
+  char text[4096];
+  const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+  return n < 0 ? QByteArray("<no link>") : QByteArray(text, n);
 }
 
 // Everything in a folder by name, hidden files, pipes and links to nothing
