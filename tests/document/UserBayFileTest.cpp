@@ -730,4 +730,23 @@ TEST_F(UserBays, ALinkedFileThatCannotBeReadIsMovedAsideThroughItsLink) {
     EXPECT_EQ(FileBytes(dir.filePath("bays/studio.bay")), unrelated);
     EXPECT_EQ(list.Names(), QStringList{"Mine"});
   }
+
+  // Every name beside that file taken: the message names them there.
+  const QByteArray unreadable("A,1,2,3,4\n\0\n", 12);
+  PutFile(real, unreadable);
+  for (int n = 2; n <= 1000; ++n) PutFile(real + QStringLiteral(".unreadable-%1").arg(n), "kept\n");
+  UserPatchbayList list;
+  list.AddRow({"Mine", "6", "7", "40", "5"});
+  fw::MessageBox::Log().clear();
+  fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  EXPECT_FALSE(list.SaveUserBays());
+  EXPECT_EQ(messages(), QStringList{QString("Your patchbays could not be saved: %1, the file "
+                                            "user.bay links to, cannot be read, and it could not "
+                                            "be moved aside to keep it, since %1.unreadable and "
+                                            "%1.unreadable-2 to %1.unreadable-1000 are all taken. "
+                                            "Move some of them elsewhere and save again. It is "
+                                            "left as it was.")
+                                        .arg(real)});
+  EXPECT_EQ(FileBytes(real), unreadable);
+  EXPECT_EQ(LinkText(bay), "../bays/studio.bay");
 }

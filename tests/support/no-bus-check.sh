@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the program on X (under xvfb-run) a few times with no session bus
+# Starts the program on X (a virtual screen of its own) a few times with no session bus
 # running, as on a build machine: it must launch no bus and leave no process
 # behind. Where no bus is known, libdbus would fork and run dbus-launch;
 # a child forked while other threads allocate can hang before it runs
@@ -16,12 +16,12 @@ program=$1
 skip=77
 
 if [ "${NO_BUS_CHECK_INSIDE:-}" != 1 ]; then
-  command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit $skip; }
+  command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit $skip; }
   if command -v dbus-launch >/dev/null || [ -e /usr/bin/dbus-launch ]; then
     echo "dbus-launch is installed: a launch could not be noted"
     exit $skip
   fi
-  NO_BUS_CHECK_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  NO_BUS_CHECK_INSIDE=1 exec "$(dirname "$0")/virtual-screen.sh" 1280x1024x24 "$0" "$@"
 fi
 
 scratch=$(mktemp -d)
@@ -37,11 +37,12 @@ EOF
 chmod +x "$scratch/bin/dbus-launch"
 
 # A live Unix socket outside the runtime folder, listening until the end
-# (perl's IO::Socket::UNIX is there wherever git is).
+# (perl's IO::Socket::UNIX is there wherever git is). Every wait here only
+# catches what never comes: a loaded machine may take many times as long.
 perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1)
   or die "no socket: $!\n"; sleep 600' "$scratch/elsewhere/socket" &
 listener=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   [ -S "$scratch/elsewhere/socket" ] && break
   sleep 0.1
 done
@@ -57,7 +58,7 @@ for run in 1 2 3 4; do
   # session id.
   setsid env -u DBUS_SESSION_BUS_ADDRESS PATH="$scratch/bin:$PATH" XDG_RUNTIME_DIR="$scratch/run" \
     QT_QPA_PLATFORM=xcb QUORVIN_EXIT_AT_FIRST_PAINT=1 \
-    timeout 120 "$program" >"$scratch/out" 2>&1 &
+    timeout 300 "$program" >"$scratch/out" 2>&1 &
   session=$!
   wait $session || { echo "run $run did not start and end by itself:"; cat "$scratch/out"; exit 1; }
   grep -q '^first-paint ' "$scratch/out" || { echo "run $run: no first paint:"; cat "$scratch/out"; exit 1; }
