@@ -179,7 +179,7 @@ bool renameNew(const QByteArray& from, const QByteArray& to) {
 }  // namespace
 
 QByteArray UserBayFile::FileToMoveAside(const QString& path) {
-  const QByteArray named = QFile::encodeName(path);
+  QByteArray named = QFile::encodeName(path);
   struct stat st {};
   if (named.isEmpty() || ::lstat(named.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return named;
   return fw::OutputFile::ResolveEncoded(named);
