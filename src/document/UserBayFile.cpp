@@ -54,7 +54,7 @@ QString fieldText(QString cell) {
 // How the notice ends: where the file that could not be read is kept.
 QString kept(const QString& path) {
   const QByteArray file = UserBayFile::FileToMoveAside(path);
-  if (path.isEmpty() || file == QFile::encodeName(path))
+  if (file == QFile::encodeName(path))
     return QStringLiteral(
         " It is kept as it is: before your patchbays are next saved, it is moved aside in the "
         "same folder, under a name beginning with user.bay.unreadable.");
@@ -156,10 +156,6 @@ namespace {
 QString asideName(const QString& path, const QString& suffix, int n) {
   return n == 1 ? path + suffix : path + suffix + QLatin1Char('-') + QString::number(n);
 }
-
-}  // namespace
-
-namespace {
 
 // Renames from to to, never over anything of that name; errno tells why not.
 bool renameNew(const QByteArray& from, const QByteArray& to) {
