@@ -27,6 +27,7 @@
 #include "framework/PrintDialog.h"
 #include "framework/PrinterSetup.h"
 #include "framework/Seams.h"
+#include "support/NamesInBytes.h"
 #include "support/TestFiles.h"
 
 TEST(PrintDialogSeam, AnswersCancelOrAPageAndLogsTheSetupShown) {
@@ -223,45 +224,6 @@ TEST(PrintDialog, TheDialogsCheckAndThePrintActOnTheSameFile) {
 }
 
 namespace {
-
-// The names in a folder as the system holds them, in byte order.
-QByteArrayList FolderNames(const QByteArray& folder) {
-  QByteArrayList names;
-  if (DIR* d = ::opendir(folder.constData())) {
-    while (const dirent* e = ::readdir(d))
-      if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0) names << e->d_name;
-    ::closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// The bytes of the file of that name; "<unreadable>" when there is none.
-QByteArray BytesAt(const QByteArray& path) {
-  QByteArray bytes;
-  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return "<unreadable>";
-  char chunk[4096];
-  for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;) bytes.append(chunk, n);
-  ::close(fd);
-  return bytes;
-}
-
-// Removes, as it ends, names that are no text, which QTemporaryDir cannot
-// remove: files and links, then folders, in the order given.
-class RemovedByBytes {
- public:
-  explicit RemovedByBytes(QByteArrayList names) : names_(std::move(names)) {}
-  ~RemovedByBytes() {
-    for (const QByteArray& name : names_)
-      if (::unlink(name.constData()) != 0) ::rmdir(name.constData());
-  }
-  RemovedByBytes(const RemovedByBytes&) = delete;
-  RemovedByBytes& operator=(const RemovedByBytes&) = delete;
-
- private:
-  QByteArrayList names_;
-};
 
 // Prints one page through the real dialog into what typed names, the
 // question answered as given; the questions asked.
