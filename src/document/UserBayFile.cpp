@@ -157,19 +157,33 @@ QString asideName(const QString& path, const QString& suffix, int n) {
   return n == 1 ? path + suffix : path + suffix + QLatin1Char('-') + QString::number(n);
 }
 
-// Renames from to to, never over anything of that name; errno tells why not.
+// Renames from to to, never over anything of that name; errno tells why not
+// (EEXIST: the name is taken).
 bool renameNew(const QByteArray& from, const QByteArray& to) {
   if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
     return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system that cannot rename so: a second name made only where
   // nothing is, then the first one removed.
-  if (::link(from.constData(), to.constData()) != 0) return false;
-  if (::unlink(from.constData()) == 0) return true;
-  const int error = errno;
-  ::unlink(to.constData());
-  errno = error;
-  return false;
+  if (::link(from.constData(), to.constData()) == 0) {
+    if (::unlink(from.constData()) == 0) return true;
+    const int error = errno;
+    ::unlink(to.constData());
+    errno = error;
+    return false;
+  }
+  // Nor make a second name (some shared-folder and FUSE file systems make
+  // no hard links): a plain rename where the name is seen to be free. A
+  // file made at that name in between would be replaced, as with any
+  // rename that looks first.
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK) return false;
+  struct stat st {};
+  if (::lstat(to.constData(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  if (errno != ENOENT) return false;
+  return ::rename(from.constData(), to.constData()) == 0;
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ class UserBayFile {
   static std::optional<QVector<PatchbayDefinition>> Read(const QString& path);
   static std::optional<QVector<PatchbayDefinition>> ReadBytes(const QByteArray& bytes);
   // What the user is told about the file at path, which was not read.
-  static QString Message(State state, const QString& path = {});
+  static QString Message(State state, const QString& path);
 
   // The bytes of a file of these rows. A "," or line break inside a field
   // is written as a blank, so each definition reads back as one line of

@@ -43,12 +43,19 @@ QString namesTakenMessage(const QString& path) {
       .arg(QDir::toNativeSeparators(QFile::decodeName(file)));
 }
 
-QString notPutBackMessage(const QByteArray& aside) {
+QString notPutBackMessage(const QString& path, const UserBayFile::Moved& aside) {
+  const QString kept = QDir::toNativeSeparators(QFile::decodeName(aside.to));
+  if (aside.from == QFile::encodeName(path))
+    return QStringLiteral(
+               "Your patchbays could not be saved: user.bay cannot be written. The user.bay that "
+               "could not be read was moved aside to keep it and could not be put back: it is "
+               "kept as %1.")
+        .arg(kept);
   return QStringLiteral(
-             "Your patchbays could not be saved: user.bay cannot be written. The user.bay that "
-             "could not be read was moved aside to keep it and could not be put back: it is kept "
-             "as %1.")
-      .arg(QDir::toNativeSeparators(QFile::decodeName(aside)));
+             "Your patchbays could not be saved: user.bay cannot be written. %1, the file "
+             "user.bay links to, could not be read and was moved aside to keep it, and it could "
+             "not be put back: it is kept as %2.")
+      .arg(QDir::toNativeSeparators(QFile::decodeName(aside.from)), kept);
 }
 
 }  // namespace
@@ -105,7 +112,7 @@ bool UserPatchbayList::SaveUserBays() {
     // the file the link names): a failed save leaves user.bay as it was,
     // unless another file took its name meanwhile.
     if (aside && !UserBayFile::PutBack(*aside)) {
-      fw::MessageBox::Show(notPutBackMessage(aside->to), 48);
+      fw::MessageBox::Show(notPutBackMessage(path, *aside), 48);
       return false;
     }
     const bool there = found.state != UserBayFile::State::Missing;

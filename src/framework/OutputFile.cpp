@@ -63,11 +63,20 @@ QByteArray currentFolder() {
   return folder.startsWith('/') ? folder : QByteArray();
 }
 
-// As many links as the system follows for one name: one more is a loop.
+// As many links as the system follows in a row at the last name: one more
+// is a loop. The system also counts the links of the folders on the way
+// against the same limit, for the whole lookup: resolve asks the system
+// itself about those.
 constexpr int kMostLinks = 40;
 
 QByteArray resolve(QByteArray path) {
   if (path.isEmpty()) return {};
+  // A name whose lookup takes more links than the system follows, in its
+  // folders and at its end together, names no file for the system: a
+  // chain whose steps each pass a link to a folder, say, shorter at its
+  // last name than the walk below counts.
+  struct stat named {};
+  if (::stat(path.constData(), &named) != 0 && errno == ELOOP) return {};
   if (!path.startsWith('/')) {
     const QByteArray current = currentFolder();
     if (current.isEmpty()) return {};
@@ -213,8 +222,6 @@ int OutputFile::ModeOf(const QString& path) {
 OutputFile::OutputFile(const QString& path) : path_(path) {}
 
 OutputFile::~OutputFile() { Cancel(); }
-
-bool OutputFile::WritesInto(const QString& path) { return writtenInto(resolve(encoded(path))); }
 
 bool OutputFile::Open() {
   if (file_ || done_) return false;

@@ -54,9 +54,11 @@ class OutputFile : public QIODevice {
   // its relative target read from the folder the link lies in. A path that
   // names nothing yet names where the system would make it. "" when it can
   // name no file: a folder on the way is missing, the last name is "." or
-  // "..", the links go round in a loop or there are more of them in a row
-  // than the system follows (40), or the path is relative and the current
-  // folder is gone. A relative path is taken from the current folder.
+  // "..", the links go round in a loop, the system refuses the name for
+  // its links (more than 40 in the whole lookup, those of the folders on
+  // the way counted with those at the last name), or the path is relative
+  // and the current folder is gone. A relative path is taken from the
+  // current folder.
   static QString Resolve(const QString& path);
   // The same in the system's own bytes: a name that is no valid text (an
   // old archive's Latin-1, say) comes back whole, where Resolve's text
@@ -67,11 +69,6 @@ class OutputFile : public QIODevice {
   // names, its links followed, as the file holds them; -1 when there is
   // nothing to look at.
   static int ModeOf(const QString& path);
-
-  // Whether path names, its links followed, something that is there and is
-  // neither a plain file nor a folder (a named pipe, a device): such a
-  // thing is written into, never replaced.
-  static bool WritesInto(const QString& path);
 
   // Makes a new file at path holding bytes, with the given permission bits,
   // never over anything of that name (a file, a link, a folder) nor

@@ -36,6 +36,7 @@
 #include "support/DocumentFiles.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/TestFiles.h"
+#include "support/WindowWait.h"
 
 namespace {
 
@@ -129,9 +130,9 @@ class Journey : public ProgramFolderTest {
     app_ = StartQuorvin(*fw::Application::Instance());
     ASSERT_NE(MainEditingWindow::Existing(), nullptr) << "no main window after start-up";
     w_ = &MainEditingWindow::Instance();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_->TopWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_->TopWidget(), kWindowWaitMs));
     w_->TopWidget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w_->TopWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w_->TopWidget(), kWindowWaitMs));
   }
   // The program has quit (under test a quit only notes its code): the
   // windows go, then the application object, as at the end of main().

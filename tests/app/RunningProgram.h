@@ -11,6 +11,7 @@
 #include "framework/ImplicitInstance.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/WindowWait.h"
 
 // The program as start-up leaves it, in a program folder of its own whose
 // user.bay holds one definition, its window shown and active, with the
@@ -22,9 +23,9 @@ class RunningProgram : public ProgramFolderTest {
     SplashScreen::Period() = 20;
     app_ = StartQuorvin(*fw::Application::Instance());
     w_ = &MainEditingWindow::Instance();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_->TopWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_->TopWidget(), kWindowWaitMs));
     w_->TopWidget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w_->TopWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w_->TopWidget(), kWindowWaitMs));
   }
   // The windows go, then the application object, as at the end of main().
   void TearDown() override {

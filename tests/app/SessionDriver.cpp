@@ -24,6 +24,7 @@
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
 #include "support/DocumentFiles.h"
+#include "support/WindowWait.h"
 
 namespace session {
 
@@ -196,7 +197,8 @@ std::string Driver::Start(const std::function<void(const QString&)>& unanswered)
   if (!w_) return "no main window after start-up";
   std::string failure;
   w_->TopWidget()->activateWindow();
-  if (!QTest::qWaitForWindowActive(w_->TopWidget())) failure = "the window did not become active";
+  if (!QTest::qWaitForWindowActive(w_->TopWidget(), kWindowWaitMs))
+    failure = "the window did not become active";
   // The splash closes itself.
   for (int i = 0; i < 50 && fw::ImplicitInstance<SplashScreen>::Existing(); ++i) QTest::qWait(2);
   QApplication::processEvents();

@@ -18,6 +18,7 @@
 #include "framework/Screen.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mainwindow/UserPatchbays.h"
+#include "support/WindowWait.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(StartUp, TheProgramStartsOnAnUntitledLaidOutLabel) {
   EXPECT_TRUE(fw::ImplicitInstance<SplashScreen>::Existing()->IsClosed());
   // Qt's painting threads: one until the window has painted, then all.
   EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 1);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w->TopWidget()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w->TopWidget(), kWindowWaitMs));
   QTest::qWait(20);
   EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), QThread::idealThreadCount());
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "NoHardLinks.h"
 #include "document/UserBayFile.h"
 #include "document/UserPatchbayList.h"
 #include "framework/MessageBox.h"
@@ -172,25 +173,37 @@ TEST_F(UserBays, AFileThatCannotBeReadIsKeptAndMovedAsideBeforeASave) {
   const QString tooLarge =
       "user.bay cannot be read: it is larger than 1 MB, far more than any list of patchbays." +
       kept;
+  // Where the file system makes no hard links, and cannot rename without
+  // replacing either, the file is still moved aside (and a save that fails
+  // puts it back), never over a name that is taken.
   const struct {
     const char* name;
     QByteArray bytes;
     QString message;
+    std::optional<int> noHardLinks;  // what link gives there
   } cases[] = {
-      {"a NUL byte", QByteArray("A,1,2,3,4\n\0\n", 12), notText},
+      {"a NUL byte", QByteArray("A,1,2,3,4\n\0\n", 12), notText, {}},
       {"UTF-16 without byte-order mark",
        QByteArray("\0A\0,\0"
                   "1\0\n",
                   8),
-       notText},
+       notText,
+       {}},
       {"UTF-16 cut in the middle of a character",
        QByteArray("\xFF\xFE"
                   "A\0,",
                   5),
-       notText},
-      {"larger than 1 MiB", QByteArray((1 << 20) + 1, '\n'), tooLarge},
+       notText,
+       {}},
+      {"larger than 1 MiB", QByteArray((1 << 20) + 1, '\n'), tooLarge, {}},
       {"growing past 1 MiB once saved as UTF-8",
-       QByteArray(1 << 19, '\xE9') + "," + QByteArray((1 << 19) - 1, '\n'), tooLarge},
+       QByteArray(1 << 19, '\xE9') + "," + QByteArray((1 << 19) - 1, '\n'),
+       tooLarge,
+       {}},
+      {"a NUL byte, where no hard links are made", QByteArray("B,1,2,3,4\n\0\n", 12), notText,
+       EPERM},
+      {"a NUL byte, where links are not supported", QByteArray("C,1,2,3,4\n\0\n", 12), notText,
+       EOPNOTSUPP},
   };
   QStringList aside;
   for (const auto& c : cases) {
@@ -206,12 +219,28 @@ TEST_F(UserBays, AFileThatCannotBeReadIsKeptAndMovedAsideBeforeASave) {
     EXPECT_EQ(list.Names(), QStringList{"Kept"});
     EXPECT_EQ(FileBytes(file()), c.bytes);
 
+    const QString next = aside.isEmpty()
+                             ? QStringLiteral("user.bay.unreadable")
+                             : QStringLiteral("user.bay.unreadable-%1").arg(aside.size() + 1);
+    std::optional<NoHardLinks> fileSystem;
+    if (c.noHardLinks) {
+      fileSystem.emplace(*c.noHardLinks);
+      fw::MessageBox::Log().clear();
+      fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::Write, file());
+      fw::MessageBox::Script().Push(fw::MessageBox::OK);
+      EXPECT_FALSE(list.SaveUserBays());
+      fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None);
+      EXPECT_EQ(messages(), QStringList{kNotSaved});
+      EXPECT_EQ(FileBytes(file()), c.bytes);
+      EXPECT_FALSE(QFileInfo::exists(dir.filePath(next)));
+      fw::MessageBox::Log().clear();
+    }
     ASSERT_TRUE(list.SaveUserBays());
-    aside << (aside.isEmpty() ? QStringLiteral("user.bay.unreadable")
-                              : QStringLiteral("user.bay.unreadable-%1").arg(aside.size() + 1));
+    fileSystem.reset();
+    aside << next;
     EXPECT_EQ(FileBytes(dir.filePath(aside.last())), c.bytes);
     EXPECT_EQ(FileBytes(file()), "Kept,7,7,48,10\n");
-    EXPECT_EQ(messages(), QStringList{c.message});
+    EXPECT_EQ(messages(), c.noHardLinks ? QStringList{} : QStringList{c.message});
   }
   QStringList all = aside;
   all << "user.bay";
@@ -672,19 +701,34 @@ TEST_F(UserBays, ALinkedFileThatCannotBeReadIsMovedAsideThroughItsLink) {
   const QByteArray unrelated("Someone else's,1,2,3,4\n");
   PutFile(dir.filePath("bays/studio.bay"), unrelated);
 
+  const char* const notText = "it holds NUL characters or other data that is not text.";
+  // Where the file system makes no hard links, and cannot rename without
+  // replacing either, the file is still moved aside and put back, never
+  // over a file that took its name meanwhile (another copy saved, say).
   const struct {
     const char* name;
     QByteArray bytes;
     bool unopenable;
     const char* why;
+    bool noHardLinks;
+    bool takenMeanwhile;  // a file takes its name while the save fails
   } cases[] = {
-      {"NUL characters", QByteArray("A,1,2,3,4\n\0\n", 12), false,
-       "it holds NUL characters or other data that is not text."},
-      {"not to be opened", "A,1,2,3,4\n", true, "the program is not allowed to open it."},
+      {"NUL characters", QByteArray("A,1,2,3,4\n\0\n", 12), false, notText, false, false},
+      {"not to be opened", "A,1,2,3,4\n", true, "the program is not allowed to open it.", false,
+       false},
+      {"NUL characters, where no hard links are made", QByteArray("B,1,2,3,4\n\0\n", 12), false,
+       notText, true, false},
+      {"not to be opened, where no hard links are made", "B,1,2,3,4\n", true,
+       "the program is not allowed to open it.", true, false},
+      {"its name taken while the save fails", QByteArray("C,1,2,3,4\n\0\n", 12), false, notText,
+       false, true},
+      {"its name taken while the save fails, where no hard links are made",
+       QByteArray("D,1,2,3,4\n\0\n", 12), false, notText, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.unopenable && ::geteuid() == 0) continue;  // root opens any file
+    std::optional<NoHardLinks> fileSystem;
     for (const QString& name : FolderEntries(dir.filePath("real/bays")))
       QFile::remove(dir.filePath("real/bays/" + name));
     PutFile(real, c.bytes);
@@ -694,6 +738,7 @@ TEST_F(UserBays, ALinkedFileThatCannotBeReadIsMovedAsideThroughItsLink) {
     const FileMode found = ModeOf(real);
 
     UserPatchbayList list;
+    fw::MessageBox::Log().clear();
     fw::MessageBox::Script().Push(fw::MessageBox::OK);
     EXPECT_FALSE(list.OpenUserBays());
     EXPECT_EQ(messages(),
@@ -704,12 +749,31 @@ TEST_F(UserBays, ALinkedFileThatCannotBeReadIsMovedAsideThroughItsLink) {
                           ", is moved aside in its own folder, under a name beginning with "
                           "studio.bay.unreadable."});
 
-    // A save that fails puts the file back where it was found.
+    // A save that fails puts the file back where it was found, unless
+    // another file took its place meanwhile: then it is told where it is.
     list.AddRow({"Mine", "6", "7", "40", "5"});
     fw::MessageBox::Log().clear();
-    fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::Write, bay);
+    if (c.noHardLinks) fileSystem.emplace();
+    const QByteArray theirs("Theirs,1,2,3,4\n");
+    fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::Write, bay,
+                                   [real, theirs, taken = c.takenMeanwhile] {
+                                     if (taken) PutFile(real, theirs);
+                                   });
     fw::MessageBox::Script().Push(fw::MessageBox::OK);
     EXPECT_FALSE(list.SaveUserBays());
+    fw::TextOutputStream::FailNext(fw::TextOutputStream::Failure::None);
+    if (c.takenMeanwhile) {
+      EXPECT_EQ(
+          messages(),
+          QStringList{"Your patchbays could not be saved: user.bay cannot be written. " + real +
+                      ", the file user.bay links to, could not be read and was moved aside "
+                      "to keep it, and it could not be put back: it is kept as " +
+                      real + ".unreadable."});
+      EXPECT_EQ(FileBytes(real), theirs);
+      EXPECT_EQ(FileBytes(real + ".unreadable"), c.bytes);
+      EXPECT_EQ(LinkText(bay), "../bays/studio.bay");
+      continue;
+    }
     EXPECT_EQ(messages(), QStringList{kNotSaved});
     EXPECT_EQ(FolderEntries(dir.filePath("real/bays")), QStringList{"studio.bay"});
     EXPECT_EQ(ModeOf(real), found);
@@ -717,6 +781,7 @@ TEST_F(UserBays, ALinkedFileThatCannotBeReadIsMovedAsideThroughItsLink) {
     fw::MessageBox::Log().clear();
     fw::MessageBox::Script().Push(fw::MessageBox::OK);
     EXPECT_TRUE(list.SaveUserBays());
+    fileSystem.reset();
     EXPECT_EQ(messages(), QStringList{});
     EXPECT_EQ(LinkText(bay), "../bays/studio.bay");
     EXPECT_EQ(FileBytes(real), "Mine,6,7,40,5\n");
@@ -749,4 +814,46 @@ TEST_F(UserBays, ALinkedFileThatCannotBeReadIsMovedAsideThroughItsLink) {
                                         .arg(real)});
   EXPECT_EQ(FileBytes(real), unreadable);
   EXPECT_EQ(LinkText(bay), "../bays/studio.bay");
+}
+
+// A user.bay the system cannot reach for its links (a loop, or a chain each
+// of whose steps passes a link to a folder, more links in all than the
+// system follows) is no file to the program either: it is reported missing,
+// and a save says so and writes nothing, so the file at the chain's end
+// keeps its definitions.
+TEST_F(UserBays, AFileTheSystemReachesThroughTooManyLinksIsNeverWrittenOver) {
+  const QDir root(dir.path());
+  ASSERT_TRUE(root.mkpath("real"));
+  ASSERT_TRUE(QFile::link("real", dir.filePath("via")));
+  const QByteArray definitions("Theirs,1,2,3,4\nOurs,5,6,7,8\n");
+  PutFile(dir.filePath("real/end.bay"), definitions);
+  ASSERT_TRUE(QFile::link("../via/end.bay", dir.filePath("real/step-1")));
+  for (int n = 2; n <= 25; ++n)
+    ASSERT_TRUE(QFile::link(QStringLiteral("../via/step-%1").arg(n - 1),
+                            dir.filePath(QStringLiteral("real/step-%1").arg(n))));
+  ASSERT_TRUE(QFile::link("loop-b", dir.filePath("loop-a")));
+  ASSERT_TRUE(QFile::link("loop-a", dir.filePath("loop-b")));
+  const QStringList before = FolderEntries(dir.path());
+  for (const char* target : {"via/step-25", "loop-a"}) {
+    SCOPED_TRACE(target);
+    QFile::remove(file());
+    ASSERT_TRUE(QFile::link(target, file()));
+    UserPatchbayList list;
+    fw::MessageBox::Log().clear();
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    EXPECT_FALSE(list.OpenUserBays());
+    EXPECT_EQ(messages(), QStringList{kCannotLocate});
+    list.AddRow({"Mine", "6", "7", "40", "5"});
+    fw::MessageBox::Log().clear();
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    EXPECT_FALSE(list.SaveUserBays());
+    EXPECT_EQ(messages(), QStringList{kCannotLocate});
+    EXPECT_EQ(FileBytes(dir.filePath("real/end.bay")), definitions);
+    EXPECT_EQ(LinkText(file()), target);
+    QStringList now = before;
+    now << "user.bay";
+    now.sort();
+    EXPECT_EQ(FolderEntries(dir.path()), now);
+    EXPECT_EQ(FolderEntries(dir.filePath("real")).size(), 26);
+  }
 }

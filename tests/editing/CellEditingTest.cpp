@@ -9,6 +9,7 @@
 #include "framework/Control.h"
 #include "framework/TextArea.h"
 #include "mergegrid/MergedLBEF.h"
+#include "support/WindowWait.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct Editing : ::testing::Test {
     strip2.Cell(0, 6, "Pair");
     strip2.MergeCells(0, 6, 1, 2);
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, kWindowWaitMs));
   }
   void TearDown() override { fw::FocusManager::SetFocus(nullptr); }
 

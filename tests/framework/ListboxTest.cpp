@@ -16,6 +16,7 @@
 #include "framework/Keys.h"
 #include "framework/Listbox.h"
 #include "framework/TextArea.h"
+#include "support/WindowWait.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ struct ListFixture : ::testing::Test {
 
   void show() {
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, kWindowWaitMs));
   }
   // The middle of a cell plus (dx, dy), in the list's coordinates.
   QPoint at(int row, int column, int dx = 0, int dy = 0) const {

@@ -23,6 +23,7 @@
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "framework/Window.h"
+#include "support/WindowWait.h"
 
 namespace {
 
@@ -90,9 +91,9 @@ struct MenuFixture : ::testing::Test {
   }
   static void showActive(fw::Window& w) {
     w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.TopWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.TopWidget(), kWindowWaitMs));
     w.TopWidget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.TopWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.TopWidget(), kWindowWaitMs));
   }
   static QStringList texts(const QList<QAction*>& actions) {
     QStringList out;

@@ -257,7 +257,8 @@ bool SystemOpens(const QString& path) {
 
 // A name resolves as far as the system follows it, no further: 40 links in
 // a row at the last name are followed and one more is a loop, as open(2)
-// has it; a relative name, once the current folder is gone, names nothing,
+// has it, and a chain the system refuses for the links of the folders on
+// its way is refused too; a relative name, once the current folder is gone, names nothing,
 // where it would otherwise land under "/".
 TEST_F(OutputFiles, ANameResolvesAsFarAsTheSystemFollowsIt) {
   PutFile(Path("end.lbl"), kOld);
@@ -275,6 +276,32 @@ TEST_F(OutputFiles, ANameResolvesAsFarAsTheSystemFollowsIt) {
   EXPECT_EQ(FileBytes(Path("end.lbl")), "through forty");
   EXPECT_FALSE(Save(Path("link-41"), "through forty-one"));
   EXPECT_EQ(FileBytes(Path("end.lbl")), "through forty");
+
+  // The system counts the links of the folders on the way too: a chain
+  // whose every step passes the link "via" to the folder "real" takes two
+  // links a step, and the links in the temporary folder's own path count
+  // as well, so the system says where the chain ends.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+  Link("real", Path("via"));
+  PutFile(Path("real/end.lbl"), kOld);
+  Link("../via/end.lbl", Path("real/step-0"));
+  for (int n = 1; n <= 30; ++n)
+    Link(QStringLiteral("../via/step-%1").arg(n - 1), Path(QStringLiteral("real/step-%1").arg(n)));
+  bool opened = false, refused = false;
+  QByteArray expected = kOld;
+  for (int n = 10; n <= 30; ++n) {
+    const QString name = Path(QStringLiteral("via/step-%1").arg(n));
+    SCOPED_TRACE(name.toStdString());
+    const bool opens = SystemOpens(name);
+    (opens ? opened : refused) = true;
+    EXPECT_EQ(fw::OutputFile::Resolve(name), opens ? real + "/real/end.lbl" : QString());
+    const QByteArray text = QByteArray("through step ") + QByteArray::number(n);
+    EXPECT_EQ(Save(name, text), opens);
+    if (opens) expected = text;
+    EXPECT_EQ(FileBytes(Path("real/end.lbl")), expected);
+  }
+  EXPECT_TRUE(opened && refused) << "the chain does not cross the system's limit";
+  EXPECT_EQ(FolderEntries(Path("real")).filter("end.lbl"), QStringList{"end.lbl"});
 
   const CurrentFolderKept kept;
   ASSERT_TRUE(QDir(dir.path()).mkdir("gone"));
@@ -297,7 +324,9 @@ TEST_F(OutputFiles, ANameResolvesAsFarAsTheSystemFollowsIt) {
 // old file left behind: the file is written as a plain file is, whole.
 TEST_F(OutputFiles, APipeReplacedByAFileMeanwhileIsWrittenAsAFile) {
   NamedPipe pipe(Path("out.lbl"));
-  ASSERT_TRUE(fw::OutputFile::WritesInto(Path("out.lbl")));
+  struct stat st {};
+  ASSERT_TRUE(::stat(QFile::encodeName(Path("out.lbl")).constData(), &st) == 0 &&
+              S_ISFIFO(st.st_mode));
   const QByteArray longer(4096, 'o');
   fw::OutputFile::BeforeOpeningDirectly([&] {
     ASSERT_TRUE(QFile::remove(Path("out.lbl")));

@@ -18,6 +18,7 @@
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "framework/Window.h"
+#include "support/WindowWait.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ class Shortcuts : public ::testing::Test {
     area->SetBounds(10, 50, 150, 40);
     window.Construct();
     window.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.TopWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.TopWidget(), kWindowWaitMs));
     window.TopWidget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.TopWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.TopWidget(), kWindowWaitMs));
   }
   void TearDown() override {
     for (const QString& k : keys) app.BindMenuHandler(k, nullptr);
@@ -249,7 +250,7 @@ TEST(Application, AnErrorRaisedWhilePaintingIsHandedOverAfterThePaint) {
   };
   w.Construct();
   w.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.TopWidget()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.TopWidget(), kWindowWaitMs));
   QCoreApplication::processEvents();
   paints = 0;
   errors.seen.clear();

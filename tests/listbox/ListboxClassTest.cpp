@@ -7,6 +7,7 @@
 #include "framework/Text.h"
 #include "framework/TextArea.h"
 #include "listbox/ListHarness.h"
+#include "support/WindowWait.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST(ListboxClass, IsActive) {
   QWidget host;
   host.show();
   host.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host, kWindowWaitMs));
   ListHarness list;
   ListHarness other;
   list.Host(&host);

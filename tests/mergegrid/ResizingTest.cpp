@@ -10,6 +10,7 @@
 #include "GridFixture.h"
 #include "StripFixture.h"
 #include "framework/MouseCursor.h"
+#include "support/WindowWait.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ struct Headed : ::testing::Test {
     a = Merge(grid, 1, 1, 2, 2);
     e = Merge(grid, 15, 4, 1, 2);
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, kWindowWaitMs));
   }
 
   QWidget* w() { return grid.Widget(); }

@@ -13,6 +13,7 @@
 #include "framework/Keys.h"
 #include "framework/TextArea.h"
 #include "mergegrid/MergedLBEF.h"
+#include "support/WindowWait.h"
 
 // A grid whose editing state and mouse hooks a test may reach.
 class StripGrid : public TestGrid {
@@ -66,7 +67,7 @@ struct Strip : ::testing::Test {
 
   void show() {
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, kWindowWaitMs));
   }
   // Types text into the editor as the user would.
   void type(const QString& text) { QTest::keyClicks(editor.Editor(), text); }

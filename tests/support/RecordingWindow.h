@@ -99,6 +99,7 @@ class RecordingWindow : public MainEditingWindow {
 #include <QTest>
 
 #include "support/ProgramFolderFixture.h"
+#include "support/WindowWait.h"
 
 // A recording main window, built and opened as at start-up in a program
 // folder of its own.
@@ -111,9 +112,9 @@ class RecordingWindowTest : public ProgramFolderTest {
   RecordingWindow& w() { return *window_; }
   void ShowActive() {
     window_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_->TopWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_->TopWidget(), kWindowWaitMs));
     window_->TopWidget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_->TopWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_->TopWidget(), kWindowWaitMs));
   }
 
  private:

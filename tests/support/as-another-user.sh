@@ -21,11 +21,21 @@ user=$(id -u nobody) && group=$(id -g nobody) || { echo "no user nobody to run a
 scratch=$(mktemp -d /tmp/quorvin-as-user.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
-cp "$suppressions" "$scratch/lsan.supp"
+# Readable by that user whatever root's umask (077 makes a copy root's
+# alone, and a sanitized program that cannot read its suppressions stops).
+install -m 0644 "$suppressions" "$scratch/lsan.supp"
 mkdir -m 700 "$scratch/home" "$scratch/run" "$scratch/tmp"
 chown "$user:$group" "$scratch/home" "$scratch/run" "$scratch/tmp"
 setpriv --reuid="$user" --regid="$group" --clear-groups true ||
   { echo "setpriv could not switch to user $user"; exit 1; }
+# The programs run from the scratch folder: a /tmp mounted noexec allows no
+# program to run from it.
+install -m 0755 "$(type -P true)" "$scratch/runs"
+setpriv --reuid="$user" --regid="$group" --clear-groups "$scratch/runs" || {
+  echo "user $user cannot run programs from $(dirname "$scratch") (is it mounted noexec?):"
+  echo "these suites need a /tmp that programs may be run from"
+  exit 1
+}
 
 status=0
 n=0
