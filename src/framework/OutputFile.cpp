@@ -221,11 +221,17 @@ int OutputFile::ModeOf(const QString& path) {
 
 OutputFile::OutputFile(const QString& path) : path_(path) {}
 
+std::unique_ptr<OutputFile> OutputFile::FromEncoded(const QByteArray& path) {
+  auto file = std::make_unique<OutputFile>(QFile::decodeName(path));
+  file->encoded_ = path;
+  return file;
+}
+
 OutputFile::~OutputFile() { Cancel(); }
 
 bool OutputFile::Open() {
   if (file_ || done_) return false;
-  const QByteArray target = resolve(encoded(path_));
+  const QByteArray target = resolve(encoded_.isEmpty() ? encoded(path_) : encoded_);
   if (target.isEmpty()) return false;
   bool plain = !writtenInto(target);
   if (!plain) {

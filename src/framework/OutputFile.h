@@ -33,6 +33,11 @@ namespace fw {
 class OutputFile : public QIODevice {
  public:
   explicit OutputFile(const QString& path);
+  // The file at a path in the system's own bytes: a name that is no valid
+  // text (an old archive's Latin-1) is written as itself, where a QString
+  // could only stand for another name. (A factory, since a QString and a
+  // QByteArray constructor side by side could not take a string literal.)
+  static std::unique_ptr<OutputFile> FromEncoded(const QByteArray& path);
   ~OutputFile() override;  // an uncommitted file is given up
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -117,6 +122,9 @@ class OutputFile : public QIODevice {
   void removeBeside();
   void closeFolder();
   QString path_;
+  // The path in the system's bytes, for a file made FromEncoded (path_ is
+  // then its text, which FailNext's path is compared with); "" otherwise.
+  QByteArray encoded_;
   // The new file beside a plain file, or the pipe or device itself.
   std::unique_ptr<QFile> file_;
   // Beside a plain file: its path, its folder (held open), its name there

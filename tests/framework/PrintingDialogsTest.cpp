@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "framework/PrintDialog.h"
 #include "framework/PrinterSetup.h"
@@ -107,11 +109,14 @@ namespace {
 // The real print dialog, as a user answers it: the PDF file printer chosen,
 // a name typed and Print pressed. A question the dialog asks is answered
 // (No unless told otherwise) and logged, a message closed; a dialog still
-// up after that is cancelled.
+// up after that is cancelled. meanwhile, when given, runs once while the
+// first question or message is up, before it is answered, as another
+// program acting while the user reads it would.
 class RealPrintDialog {
  public:
-  explicit RealPrintDialog(QString typed, QString answer = QStringLiteral("No"))
-      : typed_(std::move(typed)), answer_(std::move(answer)) {
+  explicit RealPrintDialog(QString typed, QString answer = QStringLiteral("No"),
+                           std::function<void()> meanwhile = {})
+      : typed_(std::move(typed)), answer_(std::move(answer)), meanwhile_(std::move(meanwhile)) {
     fw::Seams::Deactivate();
     QObject::connect(&timer_, &QTimer::timeout, [this] { step(); });
     timer_.start(20);
@@ -141,6 +146,7 @@ class RealPrintDialog {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       answered_ = box;
       questions << box->text();
+      if (auto meanwhile = std::exchange(meanwhile_, nullptr)) meanwhile();
       if (QAbstractButton* b = button(box, answer_)) press(b);
       else box->reject();
       return;
@@ -160,6 +166,7 @@ class RealPrintDialog {
     if (QAbstractButton* b = button(modal, "Print")) press(b);
   }
   QString typed_, answer_;
+  std::function<void()> meanwhile_;
   QTimer timer_;
   QPointer<QWidget> answered_;
   bool pressed_ = false;
@@ -226,9 +233,11 @@ TEST(PrintDialog, TheDialogsCheckAndThePrintActOnTheSameFile) {
 namespace {
 
 // Prints one page through the real dialog into what typed names, the
-// question answered as given; the questions asked.
-QStringList PrintedThroughTheDialog(const QString& typed, const QString& answer) {
-  RealPrintDialog user(typed, answer);
+// question answered as given (meanwhile run before it is, see
+// RealPrintDialog); the questions asked.
+QStringList PrintedThroughTheDialog(const QString& typed, const QString& answer,
+                                    std::function<void()> meanwhile = {}) {
+  RealPrintDialog user(typed, answer, std::move(meanwhile));
   auto page = fw::PrintDialog::Show(nullptr, 3.7, true);
   EXPECT_TRUE(page.has_value());
   if (page) {
@@ -275,6 +284,87 @@ TEST(PrintDialog, ANameWhoseBytesAreNoTextIsPrintedWhereItLeads) {
   EXPECT_EQ(FolderNames(h), QByteArrayList({"Dr\xfc"
                                             "cke",
                                             "M\xfcller.pdf", "out.pdf", "prints"}));
+}
+
+// The page lands in the file the dialog asked about, by that file's bytes:
+// where the link that led there is pointed at another file while the
+// question is up (another program, a sync tool), the other file is left
+// as it was.
+TEST(PrintDialog, ThePrintGoesIntoTheFileAskedAboutThoughTheLinkMovesMeanwhile) {
+  QTemporaryDir home;
+  const EnvironmentVariable homeIs("HOME", QFile::encodeName(home.path()));
+  const QByteArray h = QFile::encodeName(QFileInfo(home.path()).canonicalFilePath());
+  const QByteArray mueller = h + "/M\xfcller.pdf";
+  const QByteArray link = h + "/out.pdf";
+  const RemovedByBytes removed({mueller});
+  ASSERT_TRUE(PutBytesAt(mueller, "an older print"));
+  ASSERT_TRUE(PutBytesAt(h + "/other.pdf", "another file"));
+  ASSERT_EQ(::symlink("M\xfcller.pdf", link.constData()), 0);
+
+  const auto pointedElsewhere = [&link] {
+    ASSERT_EQ(::unlink(link.constData()), 0);
+    ASSERT_EQ(::symlink("other.pdf", link.constData()), 0);
+  };
+  EXPECT_EQ(
+      PrintedThroughTheDialog("out.pdf", "Yes", pointedElsewhere),
+      QStringList{QFile::decodeName(mueller) + " already exists.\nDo you want to overwrite it?"});
+  EXPECT_TRUE(BytesAt(mueller).startsWith("%PDF-"));
+  EXPECT_EQ(BytesAt(h + "/other.pdf"), "another file");
+  EXPECT_EQ(LinkText(home.filePath("out.pdf")), "other.pdf");
+  EXPECT_EQ(FolderNames(h), QByteArrayList({"M\xfcller.pdf", "other.pdf", "out.pdf"}));
+}
+
+// No to the question whether to overwrite a file whose name is no text
+// prints nothing: the file is left as it was.
+TEST(PrintDialog, NoToTheQuestionAboutANameThatIsNoTextLeavesTheFileAsItWas) {
+  QTemporaryDir home;
+  const EnvironmentVariable homeIs("HOME", QFile::encodeName(home.path()));
+  const QByteArray h = QFile::encodeName(QFileInfo(home.path()).canonicalFilePath());
+  const QByteArray mueller = h + "/M\xfcller.pdf";
+  const RemovedByBytes removed({mueller});
+  ASSERT_TRUE(PutBytesAt(mueller, "an older print"));
+  ASSERT_EQ(::symlink("M\xfcller.pdf", (h + "/out.pdf").constData()), 0);
+  {
+    RealPrintDialog user(home.filePath("out.pdf"), "No");
+    EXPECT_FALSE(fw::PrintDialog::Show(nullptr, 3.7, true).has_value());
+    EXPECT_EQ(user.questions, QStringList{QFile::decodeName(mueller) +
+                                          " already exists.\nDo you want to overwrite it?"});
+  }
+  EXPECT_EQ(BytesAt(mueller), "an older print");
+  EXPECT_EQ(FolderNames(h), QByteArrayList({"M\xfcller.pdf", "out.pdf"}));
+}
+
+// A relative name is taken from the home folder by HOME's own bytes, where
+// they are no text ("h\xfcome"): it is checked and printed there, and a
+// folder named as Qt's text spells that name ("h\xef\xbf\xbdome") is left
+// alone. A name that reaches no file there is refused by the program
+// itself, though under that look-alike folder it would pass Qt's check.
+TEST(PrintDialog, ARelativeNameIsTakenFromTheHomeFolderInItsOwnBytes) {
+  QTemporaryDir dir;
+  const QByteArray d = QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath());
+  const QByteArray h = d + "/h\xfcome";
+  const QByteArray lookAlike = QFile::encodeName(QFile::decodeName(h));
+  ASSERT_NE(lookAlike, h);
+  const RemovedByBytes removed({h + "/x.pdf", h});
+  ASSERT_EQ(::mkdir(h.constData(), 0700), 0);
+  const EnvironmentVariable homeIs("HOME", h);
+
+  EXPECT_EQ(PrintedThroughTheDialog("x.pdf", "No"), QStringList{});
+  EXPECT_TRUE(BytesAt(h + "/x.pdf").startsWith("%PDF-"));
+  EXPECT_EQ(FolderNames(h), QByteArrayList{"x.pdf"});
+
+  ASSERT_EQ(::mkdir(lookAlike.constData(), 0700), 0);
+  ASSERT_EQ(::mkdir((lookAlike + "/prints").constData(), 0700), 0);
+  {
+    RealPrintDialog user("prints/x.pdf", "Yes");
+    EXPECT_FALSE(fw::PrintDialog::Show(nullptr, 3.7, true).has_value());
+    EXPECT_EQ(user.questions,
+              QStringList{"File " + QFile::decodeName(h + "/prints/x.pdf") +
+                          " is not writable.\nPlease choose a different file name."});
+  }
+  EXPECT_EQ(FolderNames(d), QByteArrayList({"h\xef\xbf\xbdome", "h\xfcome"}));
+  EXPECT_EQ(FolderNames(lookAlike + "/prints"), QByteArrayList{});
+  EXPECT_EQ(FolderNames(h), QByteArrayList{"x.pdf"});
 }
 
 namespace {

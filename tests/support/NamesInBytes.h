@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 // The names in a folder as the system holds them, in byte order.
@@ -31,6 +32,15 @@ inline QByteArray BytesAt(const QByteArray& path) {
   for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;) bytes.append(chunk, n);
   ::close(fd);
   return bytes;
+}
+
+// Makes the file of that name hold exactly these bytes; false when it
+// cannot be written whole.
+inline bool PutBytesAt(const QByteArray& path, const QByteArray& bytes) {
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool whole = ::write(fd, bytes.constData(), std::size_t(bytes.size())) == bytes.size();
+  return ::close(fd) == 0 && whole;
 }
 
 // Removes, as it ends, names that are no text, which QTemporaryDir cannot
