@@ -92,7 +92,8 @@ bool App::Event_UnhandledException(const fw::RuntimeException* error) {
   const QString elsewhere = fw::ProgramFolder::FellBack()
                                 ? QDir::toNativeSeparators(fw::ProgramFolder::Path())
                                 : QString();
-  MessageBoxHandler(fw::MessageBox::Show(CrashReport::Message(written, eol, elsewhere), 48));
+  MessageBoxHandler(fw::MessageBox::Show(
+      CrashReport::Message(written, eol, elsewhere, fw::ProgramFolder::NameUnreadable()), 48));
   application_.Quit(CrashExitCode);
   return true;
 }

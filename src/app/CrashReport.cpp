@@ -17,7 +17,8 @@ bool Write(const QString& path, const QString& text) {
   return out->Close();
 }
 
-QString Message(bool reportWritten, const QString& eol, const QString& elsewhere) {
+QString Message(bool reportWritten, const QString& eol, const QString& elsewhere,
+                bool nameUnreadable) {
   const QString a = QStringLiteral("The Program encountered and error and must shut down.");
   const QString d = QStringLiteral("We apologize for the inconvenience.");
   if (reportWritten) {
@@ -28,9 +29,12 @@ QString Message(bool reportWritten, const QString& eol, const QString& elsewhere
                   "program is installed.  ")
             : QStringLiteral("A file called 'Error File' has been created in the folder ") +
                   elsewhere +
-                  QStringLiteral(
-                      ", as the Folder where the program is installed cannot be "
-                      "written to.  ");
+                  (nameUnreadable
+                       ? QStringLiteral(
+                             ", as the name of the Folder where the program is installed cannot "
+                             "be read.  ")
+                       : QStringLiteral(", as the Folder where the program is installed cannot be "
+                                        "written to.  "));
     return a + eol + where + eol + eol +
            QStringLiteral(
                "Please email this file to our support department along with a description and "

@@ -21,7 +21,9 @@ bool Write(const QString& path, const QString& text);
 // The shut-down message: four texts, an empty line between the second and
 // the third. When no report could be written it says so instead of naming a
 // file it did not create. A report written elsewhere than beside the
-// program (its folder could not be written to) is named with its folder.
-QString Message(bool reportWritten, const QString& eol, const QString& elsewhere = {});
+// program is named with its folder and why: the program's folder could not
+// be written to, or its name could not be read (nameUnreadable).
+QString Message(bool reportWritten, const QString& eol, const QString& elsewhere = {},
+                bool nameUnreadable = false);
 
 }  // namespace CrashReport

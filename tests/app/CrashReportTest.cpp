@@ -213,6 +213,50 @@ TEST_F(Crash, AReportInTheFallbackFolderIsNamedWithItsFolder) {
                                           "be written to.  "));
 }
 
+// Where the name Qt gives for the program's folder does not lead to the
+// program (a folder on the way has a name that is not text), the report goes
+// to the data folder, and the message gives that reason rather than a
+// folder that cannot be written to. Where the data folder cannot be made
+// either, there is no folder for the report: the message says none was
+// written, and nothing lands in the current folder.
+TEST_F(Crash, AProgramFolderWhoseNameCannotBeReadGetsTheTrueReason) {
+  ASSERT_NO_FATAL_FAILURE(PutFile(QDir(folder_).filePath("plain"), ""));
+  QTemporaryDir here;
+  const struct {
+    const char* name;
+    QString data;
+    QString message;
+  } cases[] = {
+      {"in the data folder", folder_,
+       QString(kWritten).replace("in the Folder where the program is installed.  ",
+                                 "in the folder " + QDir::toNativeSeparators(folder_) +
+                                     ", as the name of the Folder where the program is installed "
+                                     "cannot be read.  ")},
+      // A folder inside a plain file can hold nothing, whoever runs the test.
+      {"no data folder", QDir(folder_).filePath("plain/Quorvin"), kNotWritten},
+  };
+  const QString current = QDir::currentPath();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    discard();
+    app_.reset();
+    app_ = StartQuorvin(*fw::Application::Instance());
+    fw::MessageBox::Log().clear();
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    ASSERT_TRUE(QDir::setCurrent(here.path()));
+    // Qt gives no name for the program.
+    fw::ProgramFolder::Override({});
+    fw::ProgramFolder::Settle({}, {}, c.data);
+    raiseFromAnEvent<fw::NilObjectException>("nil");
+    QDir::setCurrent(current);
+    ASSERT_EQ(fw::MessageBox::Log().size(), 1);
+    EXPECT_EQ(fw::MessageBox::Log()[0].text, c.message);
+    EXPECT_EQ(FolderEntries(here.path()), QStringList());
+    fw::ProgramFolder::Override(folder_);
+  }
+  EXPECT_TRUE(FileBytes(errorFile()).startsWith("NilObjectException\n\n"));
+}
+
 TEST_F(Crash, AProgramFolderThatCannotBeWrittenGetsAMessageThatSaysSo) {
   // A folder inside a plain file can hold nothing, whoever runs the test.
   ASSERT_NO_FATAL_FAILURE(PutFile(QDir(folder_).filePath("plain"), ""));

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -19,6 +21,7 @@
 #include "framework/ProgramFolder.h"
 #include "framework/Seams.h"
 #include "framework/Timer.h"
+#include "support/NamesInBytes.h"
 #include "support/TestFiles.h"
 
 TEST(MessageBoxSeam, ScriptedBoxesReturnTheirCodesAndAreLogged) {
@@ -66,14 +69,56 @@ TEST(ProgramFolderSeam, FilesByPlainNameLandInTheFolder) {
   EXPECT_FALSE(fw::ProgramFolder::Path().isEmpty());
 }
 
+namespace {
+
+// Every folder on the way to path, made by the names' bytes.
+void MakeFolders(const QByteArray& path) {
+  for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+    ::mkdir((slash < 0 ? path : path.left(slash)).constData(), 0700);
+    if (slash < 0) break;
+  }
+}
+
+// The file of that name holds exactly these bytes.
+void PutBytes(const QByteArray& path, const QByteArray& bytes) {
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0) << path.toStdString();
+  const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+  ::close(fd);
+  ASSERT_EQ(written, bytes.size()) << path.toStdString();
+}
+
+// The current folder, as it was, once the scope ends.
+class CurrentFolderKept {
+ public:
+  CurrentFolderKept() : folder_(QDir::currentPath()) {}
+  ~CurrentFolderKept() { QDir::setCurrent(folder_); }
+  CurrentFolderKept(const CurrentFolderKept&) = delete;
+  CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
+
+ private:
+  QString folder_;
+};
+
+}  // namespace
+
 // The starter file reaches the folder the program keeps its files in: from
 // beside the executable (a build) or from share/quorvin (an install), never
 // over a file the user already has there. Where neither the executable's
 // folder may be written nor the data folder made, the executable's stays.
+// Where a folder on the way to the program has a name that is not text
+// (Latin-1 "\xfc"), Qt names the program by nothing, or by a look-alike
+// folder spelled as Qt's text spells that name: the data folder takes the
+// files and the starter is copied by its bytes; nothing is made in the
+// current folder or the look-alike, and without a data folder there is no
+// folder for the program's files at all.
 // Decision (docs/decisions.md): the program's folder and its starter user.bay.
 TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
+  // How Qt names the executable: rightly, with nothing, or by a look-alike.
+  enum Naming { Named, Unnamed, LookAlike };
   struct Case {
     const char* name;
+    Naming naming;
     bool writable;
     const char* beside;  // null: no such file
     const char* shared;
@@ -82,36 +127,83 @@ TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
     bool inExecutableFolder;
     QByteArray expected;
   } cases[] = {
-      {"build, writable", true, "beside", nullptr, nullptr, false, true, "beside"},
-      {"install, writable", true, nullptr, "shared", nullptr, false, true, "shared"},
-      {"build, read-only", false, "beside", nullptr, nullptr, false, false, "beside"},
-      {"install, read-only", false, nullptr, "shared", nullptr, false, false, "shared"},
-      {"both: beside first", false, "beside", "shared", nullptr, false, false, "beside"},
-      {"the user's own file stays", false, nullptr, "shared", "own", false, false, "own"},
-      {"nowhere", false, nullptr, nullptr, nullptr, false, false, {}},
+      {"build, writable", Named, true, "beside", nullptr, nullptr, false, true, "beside"},
+      {"install, writable", Named, true, nullptr, "shared", nullptr, false, true, "shared"},
+      {"build, read-only", Named, false, "beside", nullptr, nullptr, false, false, "beside"},
+      {"install, read-only", Named, false, nullptr, "shared", nullptr, false, false, "shared"},
+      {"both: beside first", Named, false, "beside", "shared", nullptr, false, false, "beside"},
+      {"the user's own file stays", Named, false, nullptr, "shared", "own", false, false, "own"},
+      {"nowhere", Named, false, nullptr, nullptr, nullptr, false, false, {}},
       // A read-only home: the file beside the program is the one read.
-      {"read-only, no data folder", false, "beside", nullptr, nullptr, true, true, "beside"},
+      {"read-only, no data folder", Named, false, "beside", nullptr, nullptr, true, true, "beside"},
+      // A name that is not text, in folders the write check would take.
+      {"no text, build", Unnamed, true, "beside", nullptr, nullptr, false, false, "beside"},
+      {"no text, install", Unnamed, true, nullptr, "shared", nullptr, false, false, "shared"},
+      {"no text, look-alike", LookAlike, true, "beside", nullptr, nullptr, false, false, "beside"},
+      {"no text, no data folder", Unnamed, true, "beside", nullptr, nullptr, true, false, {}},
+      {"look-alike, no data folder", LookAlike, true, "beside", nullptr, nullptr, true, false, {}},
   };
   fw::ProgramFolder::SetSeedFiles({"user.bay"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir root;
-    const QString bin = root.filePath("prefix/bin");
+    const QByteArray top =
+        QFile::encodeName(root.path()) + (c.naming == Named ? "/prefix" : "/Quorvin f\xfcr Studio");
+    const QByteArray bin = top + "/bin";
+    const QByteArray program = bin + "/quorvin";
+    const QByteArray shared = top + "/share/quorvin";
+    const RemovedByBytes removed(
+        {program, bin + "/user.bay", shared + "/user.bay", shared, top + "/share", bin, top});
+    // The folder spelled as Qt's text spells the name.
+    const QByteArray lookAlike = QFile::encodeName(QFile::decodeName(bin));
+    ASSERT_TRUE(c.naming == Named || lookAlike != bin);
     // A file where the data folder's parent would be: no folder can be made
     // there, whoever runs the test.
     const QString data = root.filePath(c.dataBlocked ? "home/Quorvin" : "data/Quorvin");
-    for (const QString& folder : {bin, root.filePath("prefix/share/quorvin")})
-      QDir().mkpath(folder);
+    const QByteArray here = QFile::encodeName(root.filePath("here"));
+    for (const QByteArray& folder : {bin, shared, here}) MakeFolders(folder);
     if (c.dataBlocked) PutFile(root.filePath("home"), "not a folder");
     else QDir().mkpath(data);
-    if (c.beside) PutFile(bin + "/user.bay", c.beside);
-    if (c.shared) PutFile(root.filePath("prefix/share/quorvin/user.bay"), c.shared);
-    if (c.already) PutFile((c.inExecutableFolder ? bin : data) + "/user.bay", c.already);
-    const QString chosen = fw::ProgramFolder::Choose(bin, c.writable, data);
-    EXPECT_EQ(chosen, c.inExecutableFolder ? bin : data);
-    EXPECT_EQ(FileBytes(chosen + "/user.bay"),
-              c.expected.isEmpty() ? QByteArray("<unreadable>") : c.expected);
+    if (c.beside) PutBytes(bin + "/user.bay", c.beside);
+    if (c.shared) PutBytes(shared + "/user.bay", c.shared);
+    if (c.already)
+      PutBytes((c.inExecutableFolder ? bin : QFile::encodeName(data)) + "/user.bay", c.already);
+    const CurrentFolderKept kept;
+    ASSERT_TRUE(QDir::setCurrent(root.filePath("here")));
+
+    QString chosen;
+    if (c.naming == Named) {
+      chosen = fw::ProgramFolder::Choose(QFile::decodeName(bin), c.writable, data);
+    } else {
+      PutBytes(program, "the program");
+      QString qtName;
+      if (c.naming == LookAlike) {
+        MakeFolders(lookAlike);
+        PutBytes(lookAlike + "/quorvin", "another program");
+        PutBytes(lookAlike + "/user.bay", "look-alike");
+        qtName = QFile::decodeName(program);
+      }
+      fw::ProgramFolder::Settle(qtName, program, data);
+      const QString file = fw::ProgramFolder::File("user.bay");
+      chosen = file.isEmpty() ? QString() : QFileInfo(file).path();
+      EXPECT_FALSE(fw::ProgramFolder::Path().isEmpty());
+      EXPECT_EQ(fw::ProgramFolder::FellBack(), !c.dataBlocked);
+      EXPECT_TRUE(fw::ProgramFolder::NameUnreadable());
+    }
+    EXPECT_EQ(chosen, c.inExecutableFolder ? QFile::decodeName(bin)
+                      : c.dataBlocked      ? QString()
+                                           : data);
+    if (!chosen.isEmpty()) {
+      EXPECT_EQ(BytesAt(QFile::encodeName(chosen) + "/user.bay"),
+                c.expected.isEmpty() ? QByteArray("<unreadable>") : c.expected);
+    }
+    EXPECT_EQ(FolderNames(here), QByteArrayList());
+    if (c.naming == LookAlike) {
+      EXPECT_EQ(FolderNames(lookAlike), QByteArrayList({"quorvin", "user.bay"}));
+      EXPECT_EQ(BytesAt(lookAlike + "/user.bay"), "look-alike");
+    }
   }
+  fw::ProgramFolder::Override({});
   fw::ProgramFolder::SetSeedFiles({});
 }
 
