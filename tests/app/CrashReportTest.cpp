@@ -89,6 +89,15 @@ class Crash : public ::testing::Test {
     return {log.begin(), log.end()};
   }
   QString errorFile() const { return QDir(folder_).filePath("Error File"); }
+  // Starts the program anew, as the next case of a table needs it, with one
+  // OK ready for the message its crash shows.
+  void restart() {
+    discard();
+    app_.reset();
+    app_ = StartQuorvin(*fw::Application::Instance());
+    fw::MessageBox::Log().clear();
+    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+  }
 
   QTemporaryDir dir_;
   QString folder_;
@@ -183,11 +192,7 @@ TEST_F(Crash, TheReportNamesTheErrorsOwnClass) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    discard();
-    app_.reset();
-    app_ = StartQuorvin(*fw::Application::Instance());
-    fw::MessageBox::Log().clear();
-    fw::MessageBox::Script().Push(fw::MessageBox::OK);
+    restart();
     QTimer::singleShot(0, c.raise);
     QCoreApplication::processEvents();
     EXPECT_TRUE(FileBytes(errorFile()).startsWith(QByteArray(c.name) + "\n\n"))
@@ -235,20 +240,17 @@ TEST_F(Crash, AProgramFolderWhoseNameCannotBeReadGetsTheTrueReason) {
       // A folder inside a plain file can hold nothing, whoever runs the test.
       {"no data folder", QDir(folder_).filePath("plain/Quorvin"), kNotWritten},
   };
-  const QString current = QDir::currentPath();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    discard();
-    app_.reset();
-    app_ = StartQuorvin(*fw::Application::Instance());
-    fw::MessageBox::Log().clear();
-    fw::MessageBox::Script().Push(fw::MessageBox::OK);
-    ASSERT_TRUE(QDir::setCurrent(here.path()));
-    // Qt gives no name for the program.
-    fw::ProgramFolder::Override({});
-    fw::ProgramFolder::Settle({}, {}, c.data);
-    raiseFromAnEvent<fw::NilObjectException>("nil");
-    QDir::setCurrent(current);
+    restart();
+    {
+      const CurrentFolderKept kept;
+      ASSERT_TRUE(QDir::setCurrent(here.path()));
+      // Qt gives no name for the program.
+      fw::ProgramFolder::Override({});
+      fw::ProgramFolder::Settle({}, {}, c.data);
+      raiseFromAnEvent<fw::NilObjectException>("nil");
+    }
     ASSERT_EQ(fw::MessageBox::Log().size(), 1);
     EXPECT_EQ(fw::MessageBox::Log()[0].text, c.message);
     EXPECT_EQ(FolderEntries(here.path()), QStringList());

@@ -79,27 +79,6 @@ void MakeFolders(const QByteArray& path) {
   }
 }
 
-// The file of that name holds exactly these bytes.
-void PutBytes(const QByteArray& path, const QByteArray& bytes) {
-  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  ASSERT_GE(fd, 0) << path.toStdString();
-  const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
-  ::close(fd);
-  ASSERT_EQ(written, bytes.size()) << path.toStdString();
-}
-
-// The current folder, as it was, once the scope ends.
-class CurrentFolderKept {
- public:
-  CurrentFolderKept() : folder_(QDir::currentPath()) {}
-  ~CurrentFolderKept() { QDir::setCurrent(folder_); }
-  CurrentFolderKept(const CurrentFolderKept&) = delete;
-  CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
-
- private:
-  QString folder_;
-};
-
 }  // namespace
 
 // The starter file reaches the folder the program keeps its files in: from
@@ -164,10 +143,16 @@ TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
     for (const QByteArray& folder : {bin, shared, here}) MakeFolders(folder);
     if (c.dataBlocked) PutFile(root.filePath("home"), "not a folder");
     else QDir().mkpath(data);
-    if (c.beside) PutBytes(bin + "/user.bay", c.beside);
-    if (c.shared) PutBytes(shared + "/user.bay", c.shared);
-    if (c.already)
-      PutBytes((c.inExecutableFolder ? bin : QFile::encodeName(data)) + "/user.bay", c.already);
+    if (c.beside) {
+      ASSERT_TRUE(PutBytesAt(bin + "/user.bay", c.beside));
+    }
+    if (c.shared) {
+      ASSERT_TRUE(PutBytesAt(shared + "/user.bay", c.shared));
+    }
+    if (c.already) {
+      ASSERT_TRUE(PutBytesAt((c.inExecutableFolder ? bin : QFile::encodeName(data)) + "/user.bay",
+                             c.already));
+    }
     const CurrentFolderKept kept;
     ASSERT_TRUE(QDir::setCurrent(root.filePath("here")));
 
@@ -175,12 +160,12 @@ TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
     if (c.naming == Named) {
       chosen = fw::ProgramFolder::Choose(QFile::decodeName(bin), c.writable, data);
     } else {
-      PutBytes(program, "the program");
+      ASSERT_TRUE(PutBytesAt(program, "the program"));
       QString qtName;
       if (c.naming == LookAlike) {
         MakeFolders(lookAlike);
-        PutBytes(lookAlike + "/quorvin", "another program");
-        PutBytes(lookAlike + "/user.bay", "look-alike");
+        ASSERT_TRUE(PutBytesAt(lookAlike + "/quorvin", "another program"));
+        ASSERT_TRUE(PutBytesAt(lookAlike + "/user.bay", "look-alike"));
         qtName = QFile::decodeName(program);
       }
       fw::ProgramFolder::Settle(qtName, program, data);

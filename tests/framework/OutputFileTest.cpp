@@ -234,18 +234,6 @@ TEST_F(OutputFiles, ANameMeansWhatItMeansToTheSystem) {
 
 namespace {
 
-// Takes the process back to the folder it worked in when it ends.
-class CurrentFolderKept {
- public:
-  CurrentFolderKept() : folder_(QDir::currentPath()) {}
-  ~CurrentFolderKept() { QDir::setCurrent(folder_); }
-  CurrentFolderKept(const CurrentFolderKept&) = delete;
-  CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
-
- private:
-  QString folder_;
-};
-
 // Whether open(2) reaches a file by this name.
 bool SystemOpens(const QString& path) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);

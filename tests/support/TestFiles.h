@@ -17,6 +17,18 @@
 
 #include "framework/TextFile.h"
 
+// Takes the process back to the folder it worked in when it ends.
+class CurrentFolderKept {
+ public:
+  CurrentFolderKept() : folder_(QDir::currentPath()) {}
+  ~CurrentFolderKept() { QDir::setCurrent(folder_); }
+  CurrentFolderKept(const CurrentFolderKept&) = delete;
+  CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
+
+ private:
+  QString folder_;
+};
+
 // The whole file; "<unreadable>" when there is none to read.
 inline QByteArray FileBytes(const QString& path) {
   QFile f(path);
