@@ -113,7 +113,7 @@ QString choose(const QString& executableFolder, bool executableFolderWritable,
   // are read from there.
   const bool toData =
       !executableFolderWritable && !dataFolder.isEmpty() && QDir().mkpath(dataFolder);
-  const QString chosen = toData ? dataFolder : executableFolder;
+  QString chosen = toData ? dataFolder : executableFolder;
   if (chosen.isEmpty() || beside.isEmpty()) return chosen;
   for (const auto& name : seeds) {
     const QString target = QDir(chosen).filePath(name);
