@@ -13,7 +13,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# Installed as a package installs it, folders open to every user whatever
+# the umask this runs under (077 would leave them root's alone, and the run
+# as another user below could reach neither the program nor its starter).
+(umask 022 && cmake --install "$build" --prefix "$prefix" >/dev/null)
 status=0
 for f in bin/quorvin share/quorvin/user.bay share/applications/quorvin.desktop \
          share/icons/hicolor/scalable/apps/quorvin.svg; do
@@ -68,7 +71,7 @@ cmp "$starter" "$scratch/home2/data/Quorvin/user.bay" || {
 # data folder to be had (a read-only home): the program keeps its own
 # folder and reads that file. Were the file not found, start-up would wait
 # at its message and never paint.
-cp "$starter" "$prefix/bin/user.bay"
+install -m 0644 "$starter" "$prefix/bin/user.bay"
 chmod a-w "$prefix/bin"
 mkdir -p "$scratch/home3"
 chmod a-w "$scratch/home3"
