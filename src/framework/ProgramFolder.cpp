@@ -10,7 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <cerrno>
+
+#include "framework/OutputFile.h"
 
 namespace fw {
 
@@ -69,38 +70,24 @@ bool leadsToProgram(const QString& executableFile, const QByteArray& runningProg
          named.st_dev == running.st_dev && named.st_ino == running.st_ino;
 }
 
-// Copies the plain file at from into a new file at to, with from's
-// permissions, by the names' bytes; never over anything at to. A copy cut
-// short is removed.
-bool copyNew(const QByteArray& from, const QByteArray& to) {
+// Copies the plain file at from, named by its bytes, into a new file at
+// to with from's permissions, never over anything at to (a copy cut short
+// leaves nothing).
+bool copyNew(const QByteArray& from, const QString& to) {
   const int in = ::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return false;
   struct stat st {};
-  const int out = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode)
-                      ? ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
-                      : -1;
-  if (out < 0) {
+  QFile file;
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode) ||
+      !file.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(in);
     return false;
   }
-  bool ok = true;
-  char chunk[8192];
-  for (ssize_t n; ok && (n = ::read(in, chunk, sizeof chunk)) != 0;) {
-    if (n < 0) {
-      ok = errno == EINTR;
-      continue;
-    }
-    for (ssize_t done = 0; ok && done < n;) {
-      const ssize_t w = ::write(out, chunk + done, size_t(n - done));
-      if (w >= 0) done += w;
-      else ok = errno == EINTR;
-    }
-  }
-  ok = ::fchmod(out, st.st_mode & 07777) == 0 && ok;
-  ok = ::close(out) == 0 && ok;
-  ::close(in);
-  if (!ok) ::unlink(to.constData());
-  return ok;
+  const QByteArray bytes = file.readAll();
+  const bool read = file.error() == QFileDevice::NoError;
+  file.close();
+  return read &&
+         OutputFile::WriteNew(to, bytes, int(st.st_mode & 0777)) == OutputFile::NewFile::Written;
 }
 
 // The choice, with the seed files taken from the folder named beside, in
@@ -122,7 +109,7 @@ QString choose(const QString& executableFolder, bool executableFolderWritable,
       const QByteArray source = from + '/' + QFile::encodeName(name);
       struct stat st {};
       if (source != QFile::encodeName(target) && ::stat(source.constData(), &st) == 0) {
-        copyNew(source, QFile::encodeName(target));
+        copyNew(source, target);
         break;
       }
     }
