@@ -331,7 +331,7 @@ bool MeasureInWindow(int runs) {
   QTemporaryDir dir;
   if (!dir.isValid()) return Fail("no temporary folder");
   // A program folder of its own, with the starter user.bay.
-  QFile::copy(fw::ProgramFolder::ExecutableFolder() + QStringLiteral("/user.bay"),
+  QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/user.bay"),
               dir.filePath(QStringLiteral("user.bay")));
   fw::ProgramFolder::Override(dir.path());
 

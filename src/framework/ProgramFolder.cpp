@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <optional>
 
 #include "framework/OutputFile.h"
 
@@ -18,11 +19,17 @@ namespace fw {
 namespace {
 QString overridePath;
 bool overrideFellBack = false;
-bool settled = false;
-QString resolved;
-bool noFolder = false;
-bool fellBack = false;
-bool nameUnreadable = false;
+
+// What the start settled: the folder and why it is the one it is.
+struct Settled {
+  // Never "": where there is no folder, the data folder that could not be
+  // made.
+  QString folder;
+  bool noFolder = false;
+  bool fellBack = false;
+  bool nameUnreadable = false;
+};
+std::optional<Settled> settled;
 QStringList seeds;
 
 // The folder an executable's file lies in, as Qt names it: on macOS the
@@ -40,39 +47,48 @@ QString folderOf(const QString& executableFile) {
   return dir.absolutePath();
 }
 
-// The folder the running program lies in, in the system's bytes; "" where
-// its name cannot be read. /proc/self/exe is a link whose text may end in
-// " (deleted)": only the folder before the last slash is taken.
-QByteArray runningFolder(const QByteArray& runningProgram) {
+// The running program's own name in the system's bytes: the text of the
+// link that names it (/proc/self/exe), or the name itself where that is no
+// link; "" where it cannot be read or is not a whole path. It is the text,
+// never where the link itself leads: under valgrind or a user-mode emulator
+// (qemu-user) the link's text names the program while the link leads to
+// the runner. A program replaced while it runs is named "<name> (deleted)".
+QByteArray runningName(const QByteArray& runningProgram) {
   struct stat st {};
   if (runningProgram.isEmpty() || ::lstat(runningProgram.constData(), &st) != 0) return {};
-  QByteArray file = runningProgram;
+  QByteArray name = runningProgram;
   if (S_ISLNK(st.st_mode)) {
     char text[4096];
     const ssize_t n = ::readlink(runningProgram.constData(), text, sizeof text);
     if (n <= 0 || n == ssize_t(sizeof text)) return {};
-    file = QByteArray(text, n);
+    name = QByteArray(text, n);
   }
-  if (!file.startsWith('/')) return {};
-  const qsizetype slash = file.lastIndexOf('/');
-  return slash == 0 ? QByteArray("/") : file.left(slash);
+  return name.startsWith('/') ? name : QByteArray();
 }
 
-// Whether Qt's name for the executable leads to the running program: the
-// same device and inode. Where the running program cannot be looked at,
-// Qt's name is taken if it gives one.
-bool leadsToProgram(const QString& executableFile, const QByteArray& runningProgram) {
+// The folder part of a whole path in bytes ("/" for a file at the root).
+QByteArray folderPart(const QByteArray& file) {
+  const qsizetype slash = file.lastIndexOf('/');
+  return slash <= 0 ? QByteArray("/") : file.left(slash);
+}
+
+// Whether Qt's name for the executable leads to the file the running
+// program's name names: the same device and inode. It answers yes where it
+// cannot tell: that name cannot be read, or names no file (the program was
+// replaced while it runs); no where Qt gives no name at all.
+bool leadsToProgramUnlessUntold(const QString& executableFile, const QByteArray& running) {
   if (executableFile.isEmpty()) return false;
-  struct stat running {};
-  if (runningProgram.isEmpty() || ::stat(runningProgram.constData(), &running) != 0) return true;
+  struct stat program {};
+  if (running.isEmpty() || ::stat(running.constData(), &program) != 0) return true;
   struct stat named {};
   return ::stat(QFile::encodeName(executableFile).constData(), &named) == 0 &&
-         named.st_dev == running.st_dev && named.st_ino == running.st_ino;
+         named.st_dev == program.st_dev && named.st_ino == program.st_ino;
 }
 
 // Copies the plain file at from, named by its bytes, into a new file at
-// to with from's permissions, never over anything at to (a copy cut short
-// leaves nothing).
+// to with from's permissions and write for its owner (an install may keep
+// its files read-only, and the copy is the user's own to save into), never
+// over anything at to (a copy cut short leaves nothing).
 bool copyNew(const QByteArray& from, const QString& to) {
   const int in = ::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return false;
@@ -86,8 +102,8 @@ bool copyNew(const QByteArray& from, const QString& to) {
   const QByteArray bytes = file.readAll();
   const bool read = file.error() == QFileDevice::NoError;
   file.close();
-  return read &&
-         OutputFile::WriteNew(to, bytes, int(st.st_mode & 0777)) == OutputFile::NewFile::Written;
+  return read && OutputFile::WriteNew(to, bytes, int((st.st_mode & 0777) | S_IWUSR)) ==
+                     OutputFile::NewFile::Written;
 }
 
 // The choice, with the seed files taken from the folder named beside, in
@@ -124,23 +140,19 @@ void ProgramFolder::Override(const QString& path, bool fellBackToo) {
   overridePath = path;
   overrideFellBack = !path.isEmpty() && fellBackToo;
   // Back to the real one, which a test may have settled from names of its own.
-  if (path.isEmpty()) settled = false;
+  if (path.isEmpty()) settled.reset();
 }
 
 bool ProgramFolder::FellBack() {
   if (!overridePath.isEmpty()) return overrideFellBack;
   Path();
-  return fellBack;
+  return settled->fellBack;
 }
 
 bool ProgramFolder::NameUnreadable() {
   if (!overridePath.isEmpty()) return false;
   Path();
-  return nameUnreadable;
-}
-
-QString ProgramFolder::ExecutableFolder() {
-  return folderOf(QCoreApplication::applicationFilePath());
+  return settled->nameUnreadable;
 }
 
 bool ProgramFolder::Writable(const QString& folder) {
@@ -167,18 +179,21 @@ void ProgramFolder::Settle(const QString& executableFile, const QByteArray& runn
   // Qt names "" where a folder on the way to the program has a name that is
   // not text, or a look-alike folder spelled as Qt spells that name: no
   // write check is made in a folder that is not the program's.
-  const bool named = leadsToProgram(executableFile, runningProgram);
+  const QByteArray running = runningName(runningProgram);
+  const bool named = leadsToProgramUnlessUntold(executableFile, running);
   const QString exe = named ? folderOf(executableFile) : QString();
-  QByteArray beside = runningFolder(runningProgram);
-  if (beside.isEmpty()) beside = QFile::encodeName(exe);
+  const QByteArray beside = running.isEmpty() ? QFile::encodeName(exe) : folderPart(running);
   const QString chosen = choose(exe, named && Writable(exe), dataFolder, beside);
-  noFolder = chosen.isEmpty();
+  Settled s;
+  s.noFolder = chosen.isEmpty();
   // A folder inside a device can hold nothing: Qt always names the data
   // folder, so this stands only for a name it did not give.
-  resolved = !noFolder ? chosen : !dataFolder.isEmpty() ? dataFolder : QStringLiteral("/dev/null");
-  fellBack = !noFolder && chosen != exe;
-  nameUnreadable = !named;
-  settled = true;
+  s.folder = !s.noFolder             ? chosen
+             : !dataFolder.isEmpty() ? dataFolder
+                                     : QStringLiteral("/dev/null");
+  s.fellBack = !s.noFolder && chosen != exe;
+  s.nameUnreadable = !named;
+  settled = s;
 }
 
 QString ProgramFolder::Path() {
@@ -186,12 +201,12 @@ QString ProgramFolder::Path() {
   if (!settled)
     Settle(QCoreApplication::applicationFilePath(), QByteArrayLiteral("/proc/self/exe"),
            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-  return resolved;
+  return settled->folder;
 }
 
 QString ProgramFolder::File(const QString& name) {
   const QString folder = Path();
-  if (overridePath.isEmpty() && noFolder) return {};
+  if (overridePath.isEmpty() && settled->noFolder) return {};
   return QDir(folder).filePath(QFileInfo(name).fileName());
 }
 

@@ -15,7 +15,8 @@ namespace fw {
 // for the program's files. A seed file (the starter user.bay) missing from
 // the chosen folder is copied into it on first use, by the names' bytes,
 // from beside the executable or, for an installed program, from the
-// install's share/quorvin folder. Tests can set it.
+// install's share/quorvin folder, writable by its owner whatever the
+// install's own bits. Tests can set it.
 class ProgramFolder {
  public:
   // Never "": where there is no folder, the data folder that could not be
@@ -34,20 +35,21 @@ class ProgramFolder {
   // Whether the executable's folder is passed over because the name Qt
   // gives for the executable does not lead to the running program.
   static bool NameUnreadable();
-  // Where the executable lives, as Qt names it.
-  static QString ExecutableFolder();
   // The choice Path makes, from the executable's folder, whether it is
   // writable and the user's data folder, seed files copied as described.
   static QString Choose(const QString& executableFolder, bool executableFolderWritable,
                         const QString& dataFolder);
   // Settles the folder as Path does on its first call, from the name Qt
   // gives for the executable (applicationFilePath, "" where it has none),
-  // the running program as the system names it (/proc/self/exe) and the
-  // user's data folder; Override({}) goes back to the real one. The
-  // executable's folder is a candidate only where both names give the same
-  // file (device and inode), or where the running program's name cannot be
-  // read and Qt gives one; only then is its write check made. The seed
-  // files come from the running program's folder, by its bytes.
+  // the running program as the system names it (/proc/self/exe, whose text
+  // is read: a runner such as valgrind answers it with the program's name
+  // while the link itself leads to the runner) and the user's data folder;
+  // Override({}) goes back to the real one. The executable's folder is a
+  // candidate only where Qt's name and the file that text names are the
+  // same file (device and inode), or where it cannot be told (the text
+  // cannot be read or names no file) and Qt gives a name; only then is its
+  // write check made. The seed files come from the folder that text names,
+  // by its bytes.
   static void Settle(const QString& executableFile, const QByteArray& runningProgram,
                      const QString& dataFolder);
   // Whether a new file can be made in folder: the check makes one of its

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -398,6 +399,41 @@ TEST_F(UserBays, RowsOutsideTheListReadEmptyAndIgnoreWrites) {
   EXPECT_EQ(list.Cell(-1, 0), "");
   EXPECT_EQ(list.Cell(0, 5), "");
   EXPECT_EQ(list.RowCount(), 1);
+}
+
+// A package may keep its files read-only (a store that installs every file
+// 0444, a bin folder 0555): the starter the first start copies for the user
+// is theirs to save into all the same. Run as another user than root, the
+// copy lands in the data folder; root may write the bin folder, so there it
+// lands beside the program.
+TEST_F(UserBays, AStarterFromAReadOnlyInstallIsSavedInto) {
+  const QString bin = dir.filePath("prefix/bin");
+  const QString shared = dir.filePath("prefix/share/quorvin");
+  const QString data = dir.filePath("home/data/Quorvin");
+  ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(shared));
+  PutFile(bin + "/quorvin", "the program");
+  PutFile(shared + "/user.bay", "Starter,7,7,48,10\n");
+  ASSERT_TRUE(QFile::setPermissions(shared + "/user.bay",
+                                    QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  ASSERT_EQ(::chmod(QFile::encodeName(bin).constData(), 0555), 0);
+  const auto restore = qScopeGuard([&] {
+    ::chmod(QFile::encodeName(bin).constData(), 0755);
+    fw::ProgramFolder::SetSeedFiles({});
+  });
+  fw::ProgramFolder::Override({});
+  UserBayFile::DeclareSeedFile();
+  fw::ProgramFolder::Settle(bin + "/quorvin", QFile::encodeName(bin + "/quorvin"), data);
+  const QString copy = fw::ProgramFolder::File(UserBayFile::FileName);
+  EXPECT_EQ(QFileInfo(copy).path(), ::geteuid() == 0 ? bin : data);
+  EXPECT_EQ(ModeOf(copy), FileMode{0644});
+
+  UserPatchbayList list;
+  ASSERT_TRUE(list.OpenUserBays());
+  list.AddRow({"Mine", "10", "1", "2", "10"});
+  EXPECT_TRUE(list.SaveUserBays());
+  EXPECT_EQ(FileBytes(copy), "Starter,7,7,48,10\nMine,10,1,2,10\n");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+  EXPECT_EQ(FileBytes(shared + "/user.bay"), "Starter,7,7,48,10\n");
 }
 
 TEST_F(UserBays, AFailedSaveShowsTheMessageAndChangesNothing) {

@@ -14,7 +14,9 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 
+#include "RunnerLink.h"
 #include "framework/FileDialogs.h"
 #include "framework/Fonts.h"
 #include "framework/MessageBox.h"
@@ -90,7 +92,9 @@ void MakeFolders(const QByteArray& path) {
 // folder spelled as Qt's text spells that name: the data folder takes the
 // files and the starter is copied by its bytes; nothing is made in the
 // current folder or the look-alike, and without a data folder there is no
-// folder for the program's files at all.
+// folder for the program's files at all. The copy is the user's to save
+// into, writable by its owner, however read-only the install keeps its
+// starter; a file the user already has keeps its own bits.
 // Decision (docs/decisions.md): the program's folder and its starter user.bay.
 TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
   // How Qt names the executable: rightly, with nothing, or by a look-alike.
@@ -105,6 +109,7 @@ TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
     bool dataBlocked;     // the data folder cannot be made
     bool inExecutableFolder;
     QByteArray expected;
+    unsigned mode = 0644;  // of the starters and of the user's own file
   } cases[] = {
       {"build, writable", Named, true, "beside", nullptr, nullptr, false, true, "beside"},
       {"install, writable", Named, true, nullptr, "shared", nullptr, false, true, "shared"},
@@ -112,6 +117,11 @@ TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
       {"install, read-only", Named, false, nullptr, "shared", nullptr, false, false, "shared"},
       {"both: beside first", Named, false, "beside", "shared", nullptr, false, false, "beside"},
       {"the user's own file stays", Named, false, nullptr, "shared", "own", false, false, "own"},
+      // A package that keeps its files read-only.
+      {"install, starter read-only", Named, false, nullptr, "shared", nullptr, false, false,
+       "shared", 0444},
+      {"the user's own read-only file stays so", Named, false, nullptr, "shared", "own", false,
+       false, "own", 0444},
       {"nowhere", Named, false, nullptr, nullptr, nullptr, false, false, {}},
       // A read-only home: the file beside the program is the one read.
       {"read-only, no data folder", Named, false, "beside", nullptr, nullptr, true, true, "beside"},
@@ -143,16 +153,14 @@ TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
     for (const QByteArray& folder : {bin, shared, here}) MakeFolders(folder);
     if (c.dataBlocked) PutFile(root.filePath("home"), "not a folder");
     else QDir().mkpath(data);
-    if (c.beside) {
-      ASSERT_TRUE(PutBytesAt(bin + "/user.bay", c.beside));
-    }
-    if (c.shared) {
-      ASSERT_TRUE(PutBytesAt(shared + "/user.bay", c.shared));
-    }
-    if (c.already) {
-      ASSERT_TRUE(PutBytesAt((c.inExecutableFolder ? bin : QFile::encodeName(data)) + "/user.bay",
-                             c.already));
-    }
+    const QByteArray own = (c.inExecutableFolder ? bin : QFile::encodeName(data)) + "/user.bay";
+    for (const auto& [file, bytes] :
+         {std::pair{bin + "/user.bay", c.beside}, std::pair{shared + "/user.bay", c.shared},
+          std::pair{own, c.already}})
+      if (bytes) {
+        ASSERT_TRUE(PutBytesAt(file, bytes));
+        ASSERT_EQ(::chmod(file.constData(), c.mode), 0);
+      }
     const CurrentFolderKept kept;
     ASSERT_TRUE(QDir::setCurrent(root.filePath("here")));
 
@@ -181,12 +189,96 @@ TEST(ProgramFolderSeam, TheChosenFolderGetsTheStarterFileOnce) {
     if (!chosen.isEmpty()) {
       EXPECT_EQ(BytesAt(QFile::encodeName(chosen) + "/user.bay"),
                 c.expected.isEmpty() ? QByteArray("<unreadable>") : c.expected);
+      if (!c.expected.isEmpty()) {
+        EXPECT_EQ(ModeOf(QDir(chosen).filePath("user.bay")),
+                  FileMode{c.already ? c.mode : c.mode | 0200});
+      }
     }
     EXPECT_EQ(FolderNames(here), QByteArrayList());
     if (c.naming == LookAlike) {
       EXPECT_EQ(FolderNames(lookAlike), QByteArrayList({"quorvin", "user.bay"}));
       EXPECT_EQ(BytesAt(lookAlike + "/user.bay"), "look-alike");
     }
+  }
+  fw::ProgramFolder::Override({});
+  fw::ProgramFolder::SetSeedFiles({});
+}
+
+// However Qt's name for the executable reaches the running program (through
+// a linked folder, by a second hard link, or while a runner such as valgrind
+// or qemu-user answers /proc/self/exe with the program's name though the
+// link itself leads to the runner), the program keeps the folder Qt names:
+// the starter is copied there from beside the program, no data folder is
+// made, and the name counts as read. Where the running program's name
+// cannot be read, or names no file (the program replaced while it runs),
+// Qt's name stands.
+TEST(ProgramFolderSeam, TheProgramKeepsItsFolderHoweverQtReachesIt) {
+  enum Way { Plainly, FolderLink, HardLink, Runner, NoLink, Replaced };
+  const struct {
+    const char* name;
+    Way way;
+  } cases[] = {
+      {"plainly", Plainly},
+      {"through a linked folder", FolderLink},
+      {"by a hard link", HardLink},
+      {"under a runner that answers with the program's name", Runner},
+      {"the running program's name cannot be read", NoLink},
+      {"the running program replaced while it runs", Replaced},
+  };
+  fw::ProgramFolder::SetSeedFiles({"user.bay"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir root;
+    const QString bin = root.filePath("bin");
+    const QString program = bin + "/quorvin";
+    const QString data = root.filePath("data/Quorvin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    PutFile(program, "the program");
+    PutFile(bin + "/user.bay", "beside");
+    PutFile(root.filePath("runner"), "the runner");
+    const QByteArray procExe = QFile::encodeName(root.filePath("exe"));
+    auto linkTo = [&](const QString& target) {
+      return ::symlink(QFile::encodeName(target).constData(), procExe.constData()) == 0;
+    };
+    // Qt's name for the executable, and where the running program's link
+    // leads.
+    QString qtName = program;
+    std::optional<RunnerLink> runner;
+    switch (c.way) {
+      case Plainly: ASSERT_TRUE(linkTo(program)); break;
+      case FolderLink:
+        ASSERT_TRUE(QFile::link(bin, root.filePath("linked")));
+        qtName = root.filePath("linked/quorvin");
+        ASSERT_TRUE(linkTo(program));
+        break;
+      case HardLink:
+        ASSERT_TRUE(QDir().mkpath(root.filePath("other")));
+        qtName = root.filePath("other/quorvin");
+        ASSERT_EQ(
+            ::link(QFile::encodeName(program).constData(), QFile::encodeName(qtName).constData()),
+            0);
+        ASSERT_TRUE(linkTo(program));
+        break;
+      case Runner:
+        ASSERT_TRUE(linkTo(root.filePath("runner")));
+        runner.emplace(procExe, QFile::encodeName(program));
+        break;
+      case NoLink: break;
+      case Replaced: ASSERT_TRUE(linkTo(program + " (deleted)")); break;
+    }
+    const CurrentFolderKept kept;
+    ASSERT_TRUE(QDir::setCurrent(root.path()));
+    fw::ProgramFolder::Settle(qtName, procExe, data);
+    runner.reset();
+
+    const QString folder = QFileInfo(qtName).path();
+    EXPECT_EQ(fw::ProgramFolder::Path(), folder);
+    EXPECT_EQ(fw::ProgramFolder::File("user.bay"), folder + "/user.bay");
+    EXPECT_FALSE(fw::ProgramFolder::FellBack());
+    EXPECT_FALSE(fw::ProgramFolder::NameUnreadable());
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("data"))) << "a data folder was made";
+    EXPECT_EQ(FileBytes(folder + "/user.bay"), "beside");
+    EXPECT_EQ(FileBytes(root.filePath("runner")), "the runner");
   }
   fw::ProgramFolder::Override({});
   fw::ProgramFolder::SetSeedFiles({});

@@ -37,6 +37,13 @@ setpriv --reuid="$user" --regid="$group" --clear-groups "$scratch/runs" || {
   exit 1
 }
 
+# LeakSanitizer reads its suppressions only once it finds a leak: a copy the
+# user may not read would pass unseen until then, so it is read now.
+setpriv --reuid="$user" --regid="$group" --clear-groups cat "$scratch/lsan.supp" >/dev/null || {
+  echo "user $user cannot read the leak suppressions copied to $scratch/lsan.supp"
+  exit 1
+}
+
 status=0
 n=0
 while [ $# -ge 3 ]; do

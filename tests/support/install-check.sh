@@ -51,9 +51,11 @@ cmp "$starter" "$prefix/bin/user.bay" || { echo "the first run did not copy the 
 
 # The program's folder read-only: the data folder takes the starter, from
 # the install's share/quorvin, and nothing is written beside the program.
-# Root writes anywhere, so there the program runs as nobody.
+# The starter is read-only, as some packages keep their files: the copy is
+# the user's own to save into all the same. Root writes anywhere, so there
+# the program runs as nobody.
 rm "$prefix/bin/user.bay"
-chmod a-w "$prefix/bin"
+chmod a-w "$prefix/bin" "$prefix/share/quorvin/user.bay"
 user=""
 if [ "$(id -u)" -eq 0 ]; then
   user=$(id -u nobody)
@@ -66,6 +68,8 @@ chmod u+w "$prefix/bin"
 [ ! -e "$prefix/bin/user.bay" ] || { echo "user.bay written beside a read-only program"; exit 1; }
 cmp "$starter" "$scratch/home2/data/Quorvin/user.bay" || {
   echo "the fallback run did not copy the starter into the data folder"; ls -R "$scratch/home2"; exit 1; }
+mode=$(stat -c %a "$scratch/home2/data/Quorvin/user.bay")
+[ "$mode" = 644 ] || { echo "the copy of a read-only starter has mode $mode, not 644"; exit 1; }
 
 # The program's folder read-only with a user.bay beside the program, and no
 # data folder to be had (a read-only home): the program keeps its own

@@ -1,12 +1,12 @@
-// The program as main() starts it, driven through journeys a user takes: every
-// dialog and message box opened from every path there is to it (the menu
-// bar, each row of each drop-down menu, the tool buttons, the shortcuts),
-// each closed as a user closes the real dialog (Escape, or one of its
-// buttons), then a print to a PDF file and one into a named pipe nobody
-// reads, a save, a Save As by that file's name without its extension (the
-// question whether to replace it answered No), an open of that file and the
-// exit. scripts/memcheck runs it under valgrind's
-// memcheck.
+// The program as main() starts it, driven through journeys a user takes: it
+// comes up keeping its files in its own folder, then every dialog and
+// message box is opened from every path there is to it (the menu bar, each
+// row of each drop-down menu, the tool buttons, the shortcuts), each closed
+// as a user closes the real dialog (Escape, or one of its buttons), then a
+// print to a PDF file and one into a named pipe nobody reads, a save, a Save
+// As by that file's name without its extension (the question whether to
+// replace it answered No), an open of that file and the exit.
+// scripts/memcheck runs it under valgrind's memcheck.
 //
 // The clicks and keys go in where the windowing system puts them (the
 // window), so every menu, button and dialog handles them as it handles a
@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -44,6 +45,7 @@
 #include "app/StartUp.h"
 #include "framework/Application.h"
 #include "framework/BevelButton.h"
+#include "framework/ProgramFolder.h"
 #include "framework/Window.h"
 #include "mainwindow/MainEditingWindow.h"
 #include "mergegrid/ListboxMergable.h"
@@ -186,6 +188,20 @@ QAbstractButton* buttonOf(QWidget* dialog, const QString& text) {
   for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
     if (b->isVisible() && b->isEnabled() && plain(b->text()) == text) return b;
   return nullptr;
+}
+
+// The program keeps its files in its own folder, which is writable here
+// (beside the journeys, as beside the program in a build), also under
+// valgrind, whose /proc/self/exe leads to valgrind itself: it neither falls
+// back to the user's data folder nor makes one. Empty, or what is wrong.
+QString ownFolderKept() {
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (fw::ProgramFolder::FellBack())
+    return "the program left its own folder for " + fw::ProgramFolder::Path();
+  if (QFileInfo::exists(data)) return "the user's data folder was made: " + data;
+  if (fw::ProgramFolder::Path() != QCoreApplication::applicationDirPath())
+    return "the program keeps its files in " + fw::ProgramFolder::Path();
+  return {};
 }
 
 class Driver : public QObject {
@@ -378,7 +394,7 @@ std::vector<Journey> journeys(const QString& folder) {
                                        : QStringLiteral("the typed label is not unsaved");
   };
   std::vector<Journey> j;
-  j.push_back({"the main window comes up", {ready}, {}, {}});
+  j.push_back({"the main window comes up", {ready}, {}, ownFolderKept});
   j.push_back({"a label typed", {typeALabel("Mic 1")}, {}, [dirty] {
                  return labelShown() == "Mic 1" ? dirty() : "the strip shows " + labelShown();
                }});
