@@ -58,17 +58,24 @@ void drawText(fw::Graphics& g, const PrintedStrip& s, int row, int column, doubl
 }  // namespace
 
 void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s, int column,
-                     double x, double merged, double single) {
+                     double x, double single, int gap) {
   g.ForeColor(fw::RGB(0, 0, 0));
   g.Bold(false);
   const bool top = s.HasCell(0, column);
   const bool bottom = s.HasCell(1, column);
-  // The bold the strip shows, read while a block starting here is whole.
-  const bool boldTop = top && s.strip.CellBold(0, column);
-  const bool boldBottom = bottom && s.strip.CellBold(1, column);
   // Each cell must then hold only its own text.
   if (top) s.strip.UnMergeCells(0, column);
   if (bottom) s.strip.UnMergeCells(1, column);
+
+  // A merged text is centred on its block: the strip's own, as wide as it
+  // showed it (a block grows past a pair by Merge on its last cell), or
+  // the pair the flag makes.
+  const auto mergedOffset = [&](int row) {
+    const int columns = s.ShownAt(row, column).columns;
+    return m.ColumnsWidth(column, columns >= 2 ? columns : 2, gap) / 2;
+  };
+  const bool boldTop = s.ShownAt(0, column).bold;
+  const bool boldBottom = s.ShownAt(1, column).bold;
 
   // Merged texts first, then single ones; a flag other than "1" is a single
   // column, so every text is printed once. A pair the layout cut at the
@@ -76,10 +83,10 @@ void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip&
   const bool mergedTop = s.FlagSet(s.mergeTopRow, column) && s.HasCell(0, column + 1);
   const bool mergedBottom = s.FlagSet(s.mergeBottomRow, column) && s.HasCell(1, column + 1);
   if (top && mergedTop)
-    drawText(g, s, 0, column, x, merged, m.TopTextY, s.boldTopRow,
+    drawText(g, s, 0, column, x, mergedOffset(0), m.TopTextY, s.boldTopRow,
              boldTop || s.FlagSet(s.boldTopRow, column + 1));
   if (bottom && mergedBottom)
-    drawText(g, s, 1, column, x, merged, m.BottomTextY, s.boldBottomRow,
+    drawText(g, s, 1, column, x, mergedOffset(1), m.BottomTextY, s.boldBottomRow,
              boldBottom || s.FlagSet(s.boldBottomRow, column + 1));
   if (top && !mergedTop) drawText(g, s, 0, column, x, single, m.TopTextY, s.boldTopRow, boldTop);
   if (bottom && !mergedBottom)

@@ -18,7 +18,10 @@ void PrintColumnDivider(fw::Graphics& g, const PrintMetrics& m, const PrintedStr
                         double x);
 
 // Takes the column's merged blocks apart in both lines, then draws the
-// texts of its top and bottom line centred on x + merged (merge flag set)
-// or x + single (any other flag), bold where the bold flag is set.
+// texts of its top and bottom line, bold where the bold flag is set or the
+// strip showed it bold. A text whose merge flag is set is centred on the
+// whole block the strip showed beginning at the column (on the pair the
+// flag makes where it showed none), the piece's gap column `gap` taken at
+// GapWidth; any other text on x + single.
 void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s, int column,
-                     double x, double merged, double single);
+                     double x, double single, int gap);

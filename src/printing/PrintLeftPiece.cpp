@@ -1,5 +1,7 @@
 #include "printing/PrintLeftPiece.h"
 
+#include <algorithm>
+
 #include "printing/PrintColumnSteps.h"
 
 // Every walk starts at column 0 and StartX; column c starts at
@@ -48,18 +50,19 @@ void PrintLeftPiece::DividerWalk(fw::Graphics& g, const PrintMetrics& m, const P
 void PrintLeftPiece::TextWalk(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s) {
   const double p = m.PointCount;
   const int columns = s.strip.ColumnCount();
+  // Known before the walk reaches it: a block may take it in.
+  const int gap = std::max(0, m.GapColumn());
   double x = m.StartX;
   int c = 0;
   for (; c <= p / 2 - 1; ++c) {
     if (c >= columns) return;
-    PrintColumnText(g, m, s, c, x, m.ColumnWidth, m.HalfColumnWidth);
+    PrintColumnText(g, m, s, c, x, m.HalfColumnWidth, gap);
     x += m.ColumnWidth;
   }
-  const int gap = c;
-  PrintColumnText(g, m, s, gap, x, m.GapMergedOffset(), m.HalfGapWidth);
+  PrintColumnText(g, m, s, gap, x, m.HalfGapWidth, gap);
   x += m.GapWidth;
   for (c = gap + 1; c <= gap + 4; ++c) {
-    PrintColumnText(g, m, s, c, x, m.ColumnWidth, m.HalfColumnWidth);
+    PrintColumnText(g, m, s, c, x, m.HalfColumnWidth, gap);
     x += m.ColumnWidth;
   }
 }

@@ -43,3 +43,17 @@ void PrintMetrics::NextBand() {
   for (int* y : {&TopY, &BottomY, &MidY, &TopTextY, &BottomTextY})
     *y = fw::whole(double(*y) + StripPitch);
 }
+
+double PrintMetrics::ColumnsWidth(int first, int count, int gap) const {
+  double width = 0;
+  for (int c = first; c < first + count; ++c) width += c == gap ? GapWidth : ColumnWidth;
+  return width;
+}
+
+int PrintMetrics::GapColumn() const {
+  const double p = PointCount;
+  int g = fw::whole(p / 2 - 1);
+  while (g <= p / 2 - 1) ++g;
+  while (g - 1 > p / 2 - 1) --g;
+  return g;
+}

@@ -44,7 +44,10 @@ struct PrintMetrics {
                               int tweakBottom);
   void NextBand();
 
-  // Offset of a merged text whose block begins at the gap column: the
-  // middle of the gap column and the column after it.
-  double GapMergedOffset() const { return (GapWidth + ColumnWidth) / 2; }
+  // The first whole number greater than PointCount / 2 - 1: the column the
+  // pieces print GapWidth wide.
+  int GapColumn() const;
+  // The printed width of `count` columns from `first`, the piece's gap
+  // column `gap` among them at GapWidth.
+  double ColumnsWidth(int first, int count, int gap) const;
 };

@@ -3,24 +3,13 @@
 #include "framework/Numbers.h"
 #include "printing/PrintColumnSteps.h"
 
-namespace {
-// The first whole number greater than p/2 - 1: the gap column.
-int gapColumn(double p) {
-  int g = fw::whole(p / 2 - 1);
-  while (g <= p / 2 - 1) ++g;
-  while (g - 1 > p / 2 - 1) --g;
-  return g;
-}
-}  // namespace
-
 // Each walk starts at StartX with its own first column; a walk stops at
 // the first column past the last that the table (colours, dividers) or the
 // strip (texts) has.
 
 void PrintRightPiece::ColourWalk(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip& s) {
-  const double p = m.PointCount;
   const int columns = s.table.ColumnCount();
-  const int gap = gapColumn(p);
+  const int gap = m.GapColumn();
   double x = m.StartX;
   for (int c = gap - 2; c < gap; ++c) {
     PrintColumnColour(g, m, s, c, x, m.ColumnWidth);
@@ -63,15 +52,15 @@ void PrintRightPiece::TextWalk(fw::Graphics& g, const PrintMetrics& m, const Pri
   const int columns = s.strip.ColumnCount();
   const int t = fw::whole(p / 2 - 2);
   double x = m.StartX;
+  const int gap = t + 2;  // taken as the gap column
   for (int c = t; c <= t + 1; ++c) {
-    PrintColumnText(g, m, s, c, x, m.ColumnWidth, m.HalfColumnWidth);
+    PrintColumnText(g, m, s, c, x, m.HalfColumnWidth, gap);
     x += m.ColumnWidth;
   }
-  // Taken as the gap column.
-  PrintColumnText(g, m, s, t + 2, x, m.GapMergedOffset(), m.HalfGapWidth);
+  PrintColumnText(g, m, s, gap, x, m.HalfGapWidth, gap);
   x += m.GapWidth;
   for (int c = fw::whole(p / 2 + 1); c <= p && c < columns; ++c) {
-    PrintColumnText(g, m, s, c, x, m.ColumnWidth, m.HalfColumnWidth);
+    PrintColumnText(g, m, s, c, x, m.HalfColumnWidth, gap);
     x += m.ColumnWidth;
   }
 }

@@ -286,12 +286,16 @@ struct PrintedLayout {
         G(int(std::floor(P / 2))) {}
   bool InPiece(int c, int piece) const { return piece == 0 ? c <= G + 4 : c >= G - 2 && c <= P; }
   // Where a text of `length` characters in strip st's row r, column c
-  // stands in a piece: its left end and its base line.
-  QPoint Place(int st, int r, int c, int piece, bool merged, qsizetype length) const {
+  // stands in a piece: its left end and its base line. It is centred on
+  // the `columns` columns from c, the gap column among them as wide as it
+  // prints.
+  QPoint Place(int st, int r, int c, int piece, int columns, qsizetype length) const {
     const int band = Band(st, piece);
     const int first = piece == 0 ? 0 : G - 2;
     const double left = c <= G ? start + (c - first) * cw : start + (c - first - 1) * cw + gw;
-    const double offset = merged ? cw : c == G ? gw / 2 : cw / 2;
+    double width = 0;
+    for (int k = c; k < c + columns; ++k) width += k == G ? gw : cw;
+    const double offset = width / 2;
     const double half = double(length) * size * kCharacterWidth / 2;
     const double mid = kBandPitch * band;
     const int topY = Whole(mid - h * kPointsPerMillimetre / 2);
@@ -320,16 +324,17 @@ void CheckPrintedPage(const StepToCheck& s, Failures& f) {
       for (int c = 0; c < m.columns; ++c) {
         if (l.span[std::size_t(c)] == 0 || l.text[std::size_t(c)].isEmpty()) continue;
         // A pair cut by the layout at the strip's last column prints as
-        // that one cell.
+        // that one cell; a merged text is centred on its whole block as
+        // the strip shows it, or on the pair its flag makes.
         const bool merged = m.table[std::size_t(Model::MergeRow(st, r))][std::size_t(c)] == "1" &&
                             c + 1 < m.columns;
-        if (merged && c == page.G) continue;  // where that text stands is left open
+        const int columns = merged ? std::max(2, m.ShownSpan(st, r, c)) : 1;
         const QString text = PrintedOnOneLine(l.text[std::size_t(c)]);
         const bool bold = l.bold[std::size_t(c)];
         for (int piece = 0; piece < 2; ++piece) {
           if (!page.InPiece(c, piece)) continue;
           const int band = PrintedLayout::Band(st, piece);
-          const QPoint at = page.Place(st, r, c, piece, merged, text.size());
+          const QPoint at = page.Place(st, r, c, piece, columns, text.size());
           bool found = false;
           QString near;
           for (const fw::DrawOp& op : strings) {
