@@ -133,6 +133,8 @@ TEST_F(MergedBlocksPrint, BlocksOfEveryWidthOnBothStripsLinesAndPieces) {
   ASSERT_NO_FATAL_FAILURE(MakeBlock(1, 1, 25, 2, "BUS"));
   // Past the left piece's last text column (28), and in the right group.
   ASSERT_NO_FATAL_FAILURE(MakeBlock(1, 0, 27, 3, "RIGHT"));
+  Select(1, 0, 28);  // its middle point, reached with the arrow keys
+  w().Bold();
   ASSERT_NO_FATAL_FAILURE(MakeBlock(1, 0, 31, 4, "KEYS"));
   ASSERT_NO_FATAL_FAILURE(MakeBlock(1, 1, 44, 5, "END"));  // to the last column
   ASSERT_NO_FATAL_FAILURE(MakeBlock(2, 0, 2, 3, "TWO"));
@@ -148,7 +150,7 @@ TEST_F(MergedBlocksPrint, BlocksOfEveryWidthOnBothStripsLinesAndPieces) {
                                     {"five", 1, 0, 14, 5, "FIVE"},
                                     {"bottom three", 1, 1, 1, 3, "LOW"},
                                     {"pair past the gap", 1, 1, 25, 2, "BUS", false, {716, 146}},
-                                    {"three past the left piece", 1, 0, 27, 3, "RIGHT"},
+                                    {"bold three past the left piece", 1, 0, 27, 3, "RIGHT", true},
                                     {"right four", 1, 0, 31, 4, "KEYS"},
                                     {"five to the last column", 1, 1, 44, 5, "END"},
                                     {"strip 2 three", 2, 0, 2, 3, "TWO"},
@@ -204,6 +206,8 @@ TEST_F(MergedBlocksPrint, BlocksOverTheGapColumnFromALabelFile) {
   Table().Cell(T::MergedRows + 1, 24, "1");
   s2->Cell(0, 22, "G4");  // 22-25
   for (int c : {22, 23, 24}) Table().Cell(T::MergedRows + 2, c, "1");
+  s2->Cell(1, 23, "TO");  // 23-24: a pair that ends on the gap column
+  Table().Cell(T::MergedRows + 3, 23, "1");
   const QString path = Path("gap.lbl");
   SaveTo(path);
   OpenFrom(path);
@@ -211,11 +215,13 @@ TEST_F(MergedBlocksPrint, BlocksOverTheGapColumnFromALabelFile) {
   ASSERT_EQ(s1->CellInfo(0, 23).Columns, 3);
   ASSERT_EQ(s1->CellInfo(1, 24).Columns, 2);
   ASSERT_EQ(s2->CellInfo(0, 22).Columns, 4);
+  ASSERT_EQ(s2->CellInfo(1, 23).Columns, 2);
   Print();
   ExpectCentred({7, 7, 48, 10}, {
                                     {"three over the gap", 1, 0, 23, 3, "GAP"},
                                     {"pair from the gap", 1, 1, 24, 2, "G2", false, {687, 118}},
                                     {"four over the gap", 2, 0, 22, 4, "G4"},
+                                    {"pair onto the gap", 2, 1, 23, 2, "TO"},
                                 });
 }
 
