@@ -72,7 +72,7 @@ void PrintColumnText(fw::Graphics& g, const PrintMetrics& m, const PrintedStrip&
   // the pair the flag makes.
   const auto mergedOffset = [&](int row) {
     const int columns = s.ShownAt(row, column).columns;
-    return m.ColumnsWidth(column, columns >= 2 ? columns : 2, gap) / 2;
+    return m.ColumnsWidth(column, std::max(2, columns), gap) / 2;
   };
   const bool boldTop = s.ShownAt(0, column).bold;
   const bool boldBottom = s.ShownAt(1, column).bold;
